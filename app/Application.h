@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. An exception that reaches the event loop, from a
+// click handler or from any other event, is shown in the error box, and the
+// loop goes on with the next event.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    QString Title() const { return title_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void ReportError(const std::exception& error) const;
+
+    QString title_;
+};

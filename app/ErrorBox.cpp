@@ -1,0 +1,25 @@
+#include "ErrorBox.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString ApplicationTitle(const QString& programPath)
+{
+    const QString fileName = QFileInfo(programPath).fileName();
+    const QString name = fileName.left(fileName.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowErrorBox(const QString& message, const QString& applicationTitle)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle, ErrorBoxText(message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,52 @@
+#include "HexConversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+
+// HexDigitBits indexed by character code, so each digit costs one look-up.
+struct BitRowIndex {
+    std::array<const char*, 256> rows{};
+
+    constexpr BitRowIndex()
+    {
+        for (const HexDigitRow& row : HexDigitBits)
+            rows[static_cast<unsigned char>(row.key)] = row.bits.data();
+    }
+};
+
+constexpr BitRowIndex kBitRows;
+
+} // namespace
+
+void AppendHexCodes(WorkingState& state, std::string_view text)
+{
+    std::string& hex = state.HexString;
+    const std::size_t start = hex.size();
+    hex.resize(start + 2 * text.size());
+    char* out = hex.data() + start;
+    for (const char character : text) {
+        state.CurrentCharCode = static_cast<unsigned char>(character);
+        *out++ = kUpperHexDigits[state.CurrentCharCode >> 4];
+        *out++ = kUpperHexDigits[state.CurrentCharCode & 0x0F];
+    }
+}
+
+void AppendBitPattern(WorkingState& state, std::string_view hexText)
+{
+    std::string& bits = state.BitString;
+    const std::size_t start = bits.size();
+    bits.resize(start + 4 * hexText.size());
+    char* const begin = bits.data() + start;
+    char* out = begin;
+    for (const char digit : hexText) {
+        if (const char* row = kBitRows.rows[static_cast<unsigned char>(digit)]) {
+            std::memcpy(out, row, 4);
+            out += 4;
+        }
+    }
+    bits.resize(start + static_cast<std::size_t>(out - begin));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Cuts text into groups of period - 1 characters with one blank between
+// neighbouring groups, as if a blank were inserted before every period-th
+// position of the growing text. On entry workLength holds the text's length;
+// on return it holds the new length. period must be at least 2.
+void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLength);

@@ -1,0 +1,29 @@
+#include "HandlerErrors.h"
+
+#include <QtGlobal>
+
+namespace {
+
+HandlerErrorSink& CurrentSink()
+{
+    static HandlerErrorSink sink = [](const std::exception& error) {
+        qCritical("%s", error.what());
+    };
+    return sink;
+}
+
+} // namespace
+
+HandlerErrorSink SetHandlerErrorSink(HandlerErrorSink sink)
+{
+    return std::exchange(CurrentSink(), std::move(sink));
+}
+
+void RunGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        CurrentSink()(error);
+    }
+}

@@ -1,0 +1,63 @@
+#include "TForm1.h"
+
+#include "HandlerErrors.h"
+#include "WorkingState.h"
+#include "ui_TForm1.h"
+
+namespace {
+
+QFont WindowFont()
+{
+    // The metric twin of the classic 8-point dialog font, given in pixels so
+    // the layout holds at any logical resolution.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(WorkingState& workingState, QWidget* parent)
+    : TForm(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , state(workingState)
+{
+    ui->setupUi(this);
+    setFont(WindowFont());
+    move(382, 125);
+    SetUpStatusBar();
+    ConnectHandlers();
+    ui->InputMemo->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetUpStatusBar()
+{
+    ui->BASE64StatusBar->setFixedHeight(19);
+    ui->BASE64StatusBar->SetPanels({
+        {QStringLiteral("Zeichenanzahl Eingabetext"), 150},
+        {QStringLiteral("???"), 50},
+        {QStringLiteral("Anzahl Headezimal-Codes"), 150},
+        {QStringLiteral("???"), 50},
+        {QStringLiteral("Anzahl Input-Bits"), 120},
+        {QStringLiteral("???"), 50},
+        {QStringLiteral("Anzahl 6-Bit Gruppen"), 150},
+        {QStringLiteral("???"), 50},
+        {QStringLiteral("Anzahl Padding-Bits"), 130},
+        {QStringLiteral("???"), 50},
+    });
+}
+
+void TForm1::ConnectHandlers()
+{
+    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    bind(ui->UTFBtn, &TForm1::UTFBtnClick);
+    bind(ui->SeperateBtn, &TForm1::SeperateBtnClick);
+    bind(ui->RetryBtn, &TForm1::RetryBtnClick);
+    bind(ui->BASE64Btn, &TForm1::BASE64BtnClick);
+    bind(ui->DelTextBtn, &TForm1::DelTextBtnClick);
+}

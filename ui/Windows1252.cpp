@@ -1,0 +1,71 @@
+#include "Windows1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves unassigned stand
+// for the C1 controls of the same value, as in ICU; every other byte is Latin-1.
+constexpr std::array<char16_t, 32> kHighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool IsLatin1Byte(char32_t codePoint)
+{
+    return codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF);
+}
+
+std::optional<char> ByteFor(char32_t codePoint)
+{
+    if (IsLatin1Byte(codePoint))
+        return static_cast<char>(codePoint);
+    const auto* found = std::find(kHighControlRange.begin(), kHighControlRange.end(), codePoint);
+    if (found == kHighControlRange.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (found - kHighControlRange.begin()));
+}
+
+bool IsSurrogatePairAt(QStringView text, qsizetype index)
+{
+    return text[index].isHighSurrogate() && index + 1 < text.size()
+        && text[index + 1].isLowSurrogate();
+}
+
+} // namespace
+
+Windows1252Text ToWindows1252(QStringView text)
+{
+    Windows1252Text result;
+    result.bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype index = 0; index < text.size();) {
+        const qsizetype length = IsSurrogatePairAt(text, index) ? 2 : 1;
+        const char32_t codePoint = length == 2
+            ? QChar::surrogateToUcs4(text[index], text[index + 1])
+            : text[index].unicode();
+        if (const auto byte = ByteFor(codePoint)) {
+            result.bytes.push_back(*byte);
+            index += length;
+            continue;
+        }
+        // A lone surrogate is a character of its own, and has no byte either.
+        result.unmappable = UnmappableCharacter{text.sliced(index, length).toString(),
+                                                result.bytes.size() + 1};
+        break;
+    }
+    return result;
+}
+
+QString FromWindows1252(std::string_view bytes)
+{
+    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    for (QChar& character : text) {
+        const char16_t code = character.unicode();
+        if (code >= 0x80 && code < 0xA0)
+            character = QChar(kHighControlRange[code - 0x80]);
+    }
+    return text;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The boundary between Qt's Unicode texts and the program's texts, which
+// hold one Windows-1252 byte per character.
+
+struct UnmappableCharacter {
+    QString character;      // one code point: a surrogate pair stays whole
+    std::uint64_t position; // from 1, counted in bytes of the text before it
+};
+
+struct Windows1252Text {
+    std::string bytes;
+    // The first character that has no Windows-1252 code; bytes is then incomplete.
+    std::optional<UnmappableCharacter> unmappable;
+};
+
+Windows1252Text ToWindows1252(QStringView text);
+QString FromWindows1252(std::string_view bytes);

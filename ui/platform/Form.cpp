@@ -1,0 +1,61 @@
+#include "Form.h"
+
+#include "BitBtn.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+TForm::TForm(QWidget* parent)
+    : QMainWindow(parent)
+{
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that the focused control let through arrive here.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    bool handled = false;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            handled = ClickRoleButton(&BitBtn::IsDefaultButton);
+            break;
+        case Qt::Key_Escape:
+            handled = ClickRoleButton(&BitBtn::IsCancelButton);
+            break;
+        default:
+            if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                handled = ClickAccessKeyButton(event->key());
+        }
+    }
+    if (handled)
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool TForm::ClickRoleButton(bool (BitBtn::*hasRole)() const)
+{
+    for (BitBtn* button : findChildren<BitBtn*>()) {
+        if ((button->*hasRole)()) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm::ClickAccessKeyButton(int key)
+{
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
+        if (!accessKey.isEmpty() && accessKey[0].key() == key && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,9 @@
+#include "Label.h"
+
+#include <QLabel>
+
+void SetLabelCaption(QLabel& label, const QString& caption)
+{
+    label.setText(caption);
+    label.resize(label.sizeHint().width(), label.height());
+}

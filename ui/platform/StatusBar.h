@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+// A status bar divided into panels with sunken borders and left-aligned
+// texts. Panels are placed at exact pixel edges; the last one reaches to
+// the bar's right end.
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    struct Panel {
+        QString text;
+        int width;
+    };
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    void SetPanels(const QList<Panel>& panels);
+    void SetPanelText(int index, const QString& text);
+    QString PanelText(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlacePanels();
+
+    QWidget* holder_;
+    QList<QLabel*> labels_;
+    QList<int> widths_;
+};
