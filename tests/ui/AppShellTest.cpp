@@ -1,0 +1,129 @@
+#include "Application.h"
+#include "ErrorBox.h"
+#include "HandlerErrors.h"
+#include "Notice.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Reads the modal box that the next call opens, and closes it with OK.
+std::shared_ptr<ShownBox> ReadNextBox()
+{
+    auto shown = std::make_shared<ShownBox>();
+    QTimer::singleShot(0, [shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *shown = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+    });
+    return shown;
+}
+
+} // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+    void errorBoxText_data();
+    void errorBoxText();
+    void handlerErrorReachesTheErrorBox();
+    void noticeBoxHasOneOkAndNoIcon();
+};
+
+void AppShellTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("programPath");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("installed") << "/usr/bin/base64-werkstatt" << "base64-werkstatt";
+    QTest::newRow("cut at the first full stop") << "build/Base64.Werkstatt.exe" << "Base64";
+    QTest::newRow("first character kept, rest lower case") << "PROJECT1" << "Project1";
+}
+
+void AppShellTest::applicationTitle()
+{
+    QFETCH(QString, programPath);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(programPath), title);
+}
+
+void AppShellTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "std::bad_alloc" << "std::bad_alloc.";
+    QTest::newRow("full stop") << "Fehler." << "Fehler.";
+    QTest::newRow("before the full stop in code order") << "Fehler!" << "Fehler!";
+    QTest::newRow("slash comes after it") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void AppShellTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void AppShellTest::handlerErrorReachesTheErrorBox()
+{
+    // The application object routes handler errors to its error box.
+    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    QVERIFY(application);
+    bool laterStepRan = false;
+    bool nextHandlerRan = false;
+
+    const auto shown = ReadNextBox();
+    RunGuarded([&] {
+        throw std::bad_alloc();
+        laterStepRan = true;
+    });
+    RunGuarded([&] { nextHandlerRan = true; });
+
+    QCOMPARE(shown->title, application->Title());
+    QCOMPARE(shown->text, QStringLiteral("std::bad_alloc."));
+    QCOMPARE(shown->icon, QMessageBox::Critical);
+    QCOMPARE(shown->buttons, 1);
+    QVERIFY(!laterStepRan);
+    QVERIFY(nextHandlerRan);
+}
+
+void AppShellTest::noticeBoxHasOneOkAndNoIcon()
+{
+    const auto shown = ReadNextBox();
+
+    ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), QStringLiteral("Achtung"));
+
+    QCOMPARE(shown->title, QStringLiteral("Achtung"));
+    QCOMPARE(shown->text, QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"));
+    QCOMPARE(shown->icon, QMessageBox::NoIcon);
+    QCOMPARE(shown->buttons, 1);
+}
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    AppShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AppShellTest.moc"

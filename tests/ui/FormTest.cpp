@@ -1,0 +1,603 @@
+#include "FormHarness.h"
+
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
+#include "platform/RadioGroup.h"
+#include "platform/StatusBar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString kInitialText = QStringLiteral(
+    "„Das maximale Volumen subterraner \r\n"
+    "Agrarproduktivität steht im reziproken Verhältnis \r\n"
+    "zur spirituellen Kapazität ihrer Erzeuger. - Oder \r\n"
+    "einfacher: Die dümmsten Bauern ernten die \r\n"
+    "dicksten Kartoffeln.\"\r\n"
+    "Altes deutsches Sprichwort\r\n");
+
+// "name=value" checks of a table row.
+using Checks = QList<QPair<QString, QString>>;
+
+QString DecimalPoint()
+{
+    return qEnvironmentVariable("EXPECTED_DECIMAL_POINT", QStringLiteral("."));
+}
+
+QString Percent(const char* withPoint)
+{
+    return QString::fromLatin1(withPoint).replace(u'.', DecimalPoint());
+}
+
+void Activate(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsDescribed();
+    void windowGeometryAndStatusBarEdges();
+    void fontsResolveToTheMetricTwins();
+    void controlsHaveAccessibleNames();
+
+    void convertsInput_data();
+    void convertsInput();
+    void convertsTheInitialText();
+    void refusesEmptyInput();
+    void refusesCharacterWithoutWindows1252Code_data();
+    void refusesCharacterWithoutWindows1252Code();
+
+    void base64Stage_data();
+    void base64Stage();
+    void noticeComesBeforeTheNewCode();
+    void percentageUsesTheSystemDecimalSeparator();
+
+    void sequences_data();
+    void sequences();
+    void clearingTheInput_data();
+    void clearingTheInput();
+
+    void enterAndEscRoles_data();
+    void enterAndEscRoles();
+    void accessKeys_data();
+    void accessKeys();
+    void focusOrder_data();
+    void focusOrder();
+};
+
+void FormTest::startsAsDescribed()
+{
+    FormHarness h;
+
+    QCOMPARE(h.form.windowTitle(), QStringLiteral("BASE64-Codierung auf ASCII-Basis"));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
+    QVERIFY(h.Button(QStringLiteral("RetryBtn"))->isEnabled());
+    QVERIFY(h.Button(QStringLiteral("CloseBtn"))->isEnabled());
+    QCOMPARE(h.Button(QStringLiteral("RetryBtn"))->text(), QStringLiteral("&Wiederholen"));
+    QCOMPARE(h.Button(QStringLiteral("CloseBtn"))->text(), QStringLiteral("S&chließen"));
+    QCOMPARE(h.Value(QStringLiteral("caption")), QStringLiteral("Trennzeichen einfügen"));
+    QVERIFY(!h.Base64Edit()->isEnabled());
+    QCOMPARE(h.Base64Edit()->text(), QStringLiteral("0"));
+    QCOMPARE(h.Label(QStringLiteral("CharacterCounterLbl"))->text(), QStringLiteral("???"));
+    QCOMPARE(h.Label(QStringLiteral("PercentLbl"))->text(), QStringLiteral("???"));
+    const QStringList panels = {QStringLiteral("Zeichenanzahl Eingabetext"), QStringLiteral("???"),
+                                QStringLiteral("Anzahl Headezimal-Codes"), QStringLiteral("???"),
+                                QStringLiteral("Anzahl Input-Bits"), QStringLiteral("???"),
+                                QStringLiteral("Anzahl 6-Bit Gruppen"), QStringLiteral("???"),
+                                QStringLiteral("Anzahl Padding-Bits"), QStringLiteral("???")};
+    for (int index = 0; index < panels.size(); ++index)
+        QCOMPARE(h.Panel(index), panels[index]);
+    QCOMPARE(h.PaddingRadio()->ItemIndex(), 1);
+    QVERIFY(!h.CheckBox()->isChecked());
+    QCOMPARE(h.MemoNamed(QStringLiteral("InputMemo"))->Text(), kInitialText);
+    QCOMPARE(kInitialText.size(), 235);
+    for (const char* name : {"UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"})
+        QVERIFY(h.MemoNamed(QString::fromLatin1(name))->Text().isEmpty());
+    QCOMPARE(h.form.focusWidget(), h.MemoNamed(QStringLiteral("InputMemo")));
+    QVERIFY(h.notices.isEmpty());
+}
+
+void FormTest::windowGeometryAndStatusBarEdges()
+{
+    FormHarness h;
+    QCOMPARE(h.form.size(), QSize(973, 813));
+    QCOMPARE(h.form.pos(), QPoint(382, 125));
+
+    auto* statusBar = h.form.findChild<StatusBar*>(QStringLiteral("BASE64StatusBar"));
+    QCOMPARE(statusBar->geometry(), QRect(0, 794, 973, 19));
+    const QList<QLabel*> panels = statusBar->findChildren<QLabel*>();
+    QCOMPARE(panels.size(), 10);
+    const int rightEdges[] = {150, 200, 350, 400, 520, 570, 720, 770, 900, 973};
+    for (int index = 0; index < 10; ++index) {
+        QCOMPARE(panels[index]->geometry().right() + 1, rightEdges[index]);
+        QCOMPARE(panels[index]->frameShadow(), QFrame::Sunken);
+    }
+
+    h.form.resize(600, 400);
+    QCOMPARE(statusBar->geometry(), QRect(0, 381, 600, 19));
+    QVERIFY(h.form.findChild<QWidget*>(QStringLiteral("ClientArea"))->findChild<QScrollBar*>() != nullptr);
+}
+
+void FormTest::fontsResolveToTheMetricTwins()
+{
+    FormHarness h;
+    const auto check = [](QWidget* widget, const QString& family, int pixelSize, bool bold, bool italic) {
+        const QFontInfo info(widget->font());
+        QCOMPARE(info.family(), family);
+        QCOMPARE(info.pixelSize(), pixelSize);
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(info.italic(), italic);
+    };
+    check(h.Button(QStringLiteral("UTFBtn")), QStringLiteral("Liberation Sans"), 11, false, false);
+    check(h.MemoNamed(QStringLiteral("InputMemo")), QStringLiteral("Liberation Mono"), 16, true, false);
+    check(h.Label(QStringLiteral("StaticText6")), QStringLiteral("Liberation Serif"), 21, true, true);
+    check(h.Label(QStringLiteral("PercentLbl")), QStringLiteral("Liberation Serif"), 19, true, true);
+    check(h.Label(QStringLiteral("CharacterCounterLbl")), QStringLiteral("Liberation Serif"), 16, true, true);
+    check(h.Label(QStringLiteral("StaticText1")), QStringLiteral("Liberation Serif"), 13, true, true);
+}
+
+void FormTest::controlsHaveAccessibleNames()
+{
+    FormHarness h;
+    const auto nameOf = [](QObject* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(h.MemoNamed(QStringLiteral("InputMemo"))), QStringLiteral("Eingabetext"));
+    QCOMPARE(nameOf(h.MemoNamed(QStringLiteral("UTF8BitstreamMemo"))), QStringLiteral("HEX-Code binär  codiert"));
+    QCOMPARE(nameOf(h.Base64Edit()), QStringLiteral("Anzahl BASE 64"));
+    QCOMPARE(nameOf(h.Button(QStringLiteral("SeperateBtn"))), QStringLiteral("Trennzeichen einfügen"));
+
+    h.SetInput(QStringLiteral("AB"));
+    h.Run(QStringLiteral("convert"));
+    h.Run(QStringLiteral("toggle"));
+
+    QCOMPARE(nameOf(h.Button(QStringLiteral("SeperateBtn"))), QStringLiteral("Blocktext"));
+    QCOMPARE(nameOf(h.Label(QStringLiteral("CharacterCounterLbl"))), QStringLiteral("2"));
+}
+
+void FormTest::convertsInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("AB") << "AB" << "4142" << "0100000101000010" << "2";
+    QTest::newRow("ABC") << "ABC" << "414243" << "010000010100001001000011" << "3";
+    QTest::newRow("a-umlaut") << "ä" << "E4" << "11100100" << "1";
+    QTest::newRow("euro") << "€" << "80" << "10000000" << "1";
+    QTest::newRow("two lines") << "A\nB" << "410D0A42" << "01000001000011010000101001000010" << "4";
+    QTest::newRow("single blank") << " " << "20" << "00100000" << "1";
+    QTest::newRow("no-break space") << QStringLiteral("\u00A0") << "A0" << "10100000" << "1";
+    QTest::newRow("unassigned byte 0x81") << QStringLiteral("\u0081") << "81" << "10000001" << "1";
+}
+
+void FormTest::convertsInput()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, hex);
+    QFETCH(QString, bits);
+    QFETCH(QString, count);
+    FormHarness h;
+    h.SetInput(input);
+
+    h.Run(QStringLiteral("convert"));
+
+    QCOMPARE(h.Value(QStringLiteral("UTF8HEXMemo")), hex);
+    QCOMPARE(h.Value(QStringLiteral("UTF8BitstreamMemo")), bits);
+    QCOMPARE(h.Panel(1), count);
+    QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), count);
+    QCOMPARE(h.Panel(3), count);
+    QCOMPARE(h.Panel(5), QString::number(bits.size()));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("0110"));
+    QCOMPARE(QString::fromLatin1(h.state.HexString), hex);
+    QCOMPARE(h.state.InputCharCount, static_cast<std::uint64_t>(count.toInt()));
+    QCOMPARE(h.MemoNamed(QStringLiteral("InputMemo"))->toPlainText().isEmpty(), false);
+    QVERIFY(h.notices.isEmpty());
+}
+
+void FormTest::convertsTheInitialText()
+{
+    FormHarness h;
+
+    h.Run(QStringLiteral("convert"));
+
+    QCOMPARE(h.Panel(1), QStringLiteral("235"));
+    QCOMPARE(h.Panel(3), QStringLiteral("235"));
+    QCOMPARE(h.Panel(5), QStringLiteral("1880"));
+    QVERIFY(h.Value(QStringLiteral("UTF8HEXMemo")).startsWith(QLatin1String("84446173")));
+    QVERIFY(h.Value(QStringLiteral("UTF8HEXMemo")).endsWith(QLatin1String("72740D0A")));
+    QVERIFY(h.Value(QStringLiteral("UTF8BitstreamMemo")).startsWith(QLatin1String("10000100")));
+}
+
+void FormTest::refusesEmptyInput()
+{
+    FormHarness h;
+    h.SetInput(QString());
+
+    h.Run(QStringLiteral("convert"));
+
+    QCOMPARE(h.notices, (QList<FormHarness::Notice>{
+                            {QStringLiteral("Die Eingabeseite darf nicht leer sein!"), QStringLiteral("Achtung")}}));
+    QCOMPARE(h.Panel(5), QStringLiteral("0"));
+    QCOMPARE(h.Panel(1), QStringLiteral("???"));
+    QCOMPARE(h.Panel(3), QStringLiteral("???"));
+    QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), QStringLiteral("???"));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1000"));
+
+    // The user types a text and converts it after all.
+    h.SetInput(QStringLiteral("A"));
+    h.Run(QStringLiteral("convert"));
+    QCOMPARE(h.Value(QStringLiteral("UTF8HEXMemo")), QStringLiteral("41"));
+}
+
+void FormTest::refusesCharacterWithoutWindows1252Code_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("arrow first") << QStringLiteral("→AB") << QStringLiteral("→") << 1;
+    QTest::newRow("after a line break") << QStringLiteral("A\nŁ→") << QStringLiteral("Ł") << 4;
+    QTest::newRow("emoji is one character") << QStringLiteral("x\U0001F600y") << QStringLiteral("\U0001F600") << 2;
+}
+
+void FormTest::refusesCharacterWithoutWindows1252Code()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, character);
+    QFETCH(int, position);
+    FormHarness h;
+    h.SetInput(input);
+    const QString typed = h.Value(QStringLiteral("InputMemo"));
+
+    h.Run(QStringLiteral("convert"));
+
+    const QString expected = QStringLiteral("Das Zeichen „%1“ an Position %2 ist im Zeichensatz Windows-1252 nicht enthalten.")
+                                 .arg(character)
+                                 .arg(position);
+    QCOMPARE(h.notices, (QList<FormHarness::Notice>{{expected, QStringLiteral("Achtung")}}));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
+    QCOMPARE(h.Value(QStringLiteral("InputMemo")), typed);
+    QCOMPARE(h.Panel(5), QStringLiteral("???"));
+    QVERIFY(h.Value(QStringLiteral("UTF8HEXMemo")).isEmpty());
+    QVERIFY(h.state.HexString.empty());
+    QCOMPARE(h.state.InputCharCount, 0u);
+}
+
+void FormTest::base64Stage_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("padding");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("paddingBits");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("groupCount");
+
+    QTest::newRow("ABC JA") << "ABC" << "JA" << "010000 010100 001001 000011" << "0" << "QUJD" << "133.33" << "4";
+    QTest::newRow("ABC NEIN") << "ABC" << "NEIN" << "010000 010100 001001 000011" << "0" << "QUJD" << "133.33" << "4";
+    QTest::newRow("AB JA") << "AB" << "JA" << "010000 010100 001000" << "2" << "QUI=" << "200.00" << "3";
+    QTest::newRow("AB NEIN") << "AB" << "NEIN" << "010000 010100 001000" << "2" << "QUI" << "150.00" << "3";
+    QTest::newRow("A JA") << "A" << "JA" << "010000 010000" << "4" << "QQ==" << "400.00" << "2";
+    QTest::newRow("A NEIN") << "A" << "NEIN" << "010000 010000" << "4" << "QQ" << "200.00" << "2";
+}
+
+void FormTest::base64Stage()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, padding);
+    QFETCH(QString, groups);
+    QFETCH(QString, paddingBits);
+    QFETCH(QString, code);
+    QFETCH(QString, percent);
+    QFETCH(QString, groupCount);
+    FormHarness h;
+    h.Run(padding);
+    h.SetInput(input);
+    h.Run(QStringLiteral("convert"));
+
+    h.Run(QStringLiteral("base64"));
+
+    QCOMPARE(h.Value(QStringLiteral("BASE64BitstreamMemo")), groups);
+    QCOMPARE(h.Panel(9), paddingBits);
+    QCOMPARE(h.Value(QStringLiteral("BASE64Memo")), code);
+    QCOMPARE(h.Value(QStringLiteral("BASE64Edit")), QString::number(code.size()));
+    QCOMPARE(h.Value(QStringLiteral("PercentLbl")), Percent(percent.toLatin1()));
+    QCOMPARE(h.Panel(7), groupCount);
+    QCOMPARE(h.Panel(5), QString::number(8 * input.size()));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("0100"));
+    const QList<FormHarness::Notice> notNotified;
+    const QList<FormHarness::Notice> notified = {
+        {QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), QStringLiteral("Hinweis")}};
+    QCOMPARE(h.notices, padding == QLatin1String("NEIN") ? notified : notNotified);
+}
+
+void FormTest::noticeComesBeforeTheNewCode()
+{
+    FormHarness h;
+    h.Run(QStringLiteral("NEIN"));
+    h.SetInput(QStringLiteral("AB"));
+    h.Run(QStringLiteral("convert"));
+    QStringList seenWhileOpen;
+    h.onNotice = [&] {
+        seenWhileOpen << h.Value(QStringLiteral("BASE64BitstreamMemo")) << h.Value(QStringLiteral("BASE64Memo"))
+                      << h.WorkingButtonsEnabled();
+    };
+
+    h.Run(QStringLiteral("base64"));
+
+    QCOMPARE(seenWhileOpen, (QStringList{QStringLiteral("010000 010100 001000"), QString(), QStringLiteral("0100")}));
+    QCOMPARE(h.Value(QStringLiteral("BASE64Memo")), QStringLiteral("QUI"));
+}
+
+void FormTest::percentageUsesTheSystemDecimalSeparator()
+{
+    FormHarness h;
+    h.Run(QStringLiteral("NEIN"));
+    h.SetInput(QString(800, u'x'));
+    h.Run(QStringLiteral("convert"));
+
+    h.Run(QStringLiteral("base64"));
+
+    QCOMPARE(h.Value(QStringLiteral("BASE64Edit")), QStringLiteral("1067"));
+    QCOMPARE(h.Value(QStringLiteral("PercentLbl")), QStringLiteral("133") + DecimalPoint() + QStringLiteral("38"));
+}
+
+void FormTest::sequences_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<Checks>("checks");
+    const QString insert = QStringLiteral("Trennzeichen einfügen");
+    const QString block = QStringLiteral("Blocktext");
+    using C = QPair<QString, QString>;
+
+    QTest::newRow("toggle groups Hi")
+        << QStringList{"type=Hi", "convert", "toggle"}
+        << Checks{C("UTF8HEXMemo", "48 69"), C("UTF8BitstreamMemo", "01001000 01101001"), C("caption", block),
+                  C("enabled", "0110")};
+    QTest::newRow("second toggle shows the block form")
+        << QStringList{"type=Hi", "convert", "toggle", "toggle"}
+        << Checks{C("UTF8HEXMemo", "4869"), C("UTF8BitstreamMemo", "0100100001101001"), C("caption", insert)};
+    QTest::newRow("toggle groups Hey")
+        << QStringList{"type=Hey", "convert", "toggle"}
+        << Checks{C("UTF8HEXMemo", "48 65 79"), C("UTF8BitstreamMemo", "01001000 01100101 01111001")};
+    QTest::newRow("toggle after Base64 stage shows zero bits of A")
+        << QStringList{"type=A", "convert", "base64", "toggle"}
+        << Checks{C("UTF8HEXMemo", "41"), C("UTF8BitstreamMemo", "01000001 0000"), C("caption", block),
+                  C("panel5", "8"), C("enabled", "0100")};
+    QTest::newRow("toggle after Base64 stage shows zero bits of Hi")
+        << QStringList{"type=Hi", "convert", "base64", "toggle"}
+        << Checks{C("UTF8BitstreamMemo", "01001000 01101001 00")};
+    QTest::newRow("toggle after reset shows the previous texts")
+        << QStringList{"type=Hi", "convert", "reset", "toggle"}
+        << Checks{C("UTF8HEXMemo", "48 69"), C("UTF8BitstreamMemo", "01001000 01101001"), C("InputMemo", ""),
+                  C("caption", block), C("enabled", "1111")};
+    QTest::newRow("reset at start-up, then toggle")
+        << QStringList{"reset", "toggle"}
+        << Checks{C("UTF8HEXMemo", ""), C("UTF8BitstreamMemo", ""), C("caption", block), C("enabled", "1101")};
+    QTest::newRow("reset at start-up, then toggle twice")
+        << QStringList{"reset", "toggle", "toggle"}
+        << Checks{C("UTF8HEXMemo", ""), C("UTF8BitstreamMemo", ""), C("caption", insert)};
+    QTest::newRow("caption Blocktext at a conversion")
+        << QStringList{"reset", "toggle", "type=Hi", "convert"}
+        << Checks{C("UTF8HEXMemo", "4869"), C("caption", block)};
+    QTest::newRow("caption Blocktext at a conversion, one press")
+        << QStringList{"reset", "toggle", "type=Hi", "convert", "toggle"}
+        << Checks{C("UTF8HEXMemo", "4869"), C("UTF8BitstreamMemo", "0100100001101001"), C("caption", insert)};
+    QTest::newRow("caption Blocktext at a conversion, two presses")
+        << QStringList{"reset", "toggle", "type=Hi", "convert", "toggle", "toggle"}
+        << Checks{C("UTF8HEXMemo", "48 69"), C("caption", block)};
+    QTest::newRow("reset after a full run")
+        << QStringList{"type=AB", "convert", "toggle", "base64", "reset"}
+        << Checks{C("InputMemo", ""), C("UTF8HEXMemo", ""), C("UTF8BitstreamMemo", ""),
+                  C("BASE64BitstreamMemo", ""), C("BASE64Memo", ""), C("panel1", "???"), C("panel3", "???"),
+                  C("panel5", "???"), C("panel7", "???"), C("panel9", "???"), C("CharacterCounterLbl", "0"),
+                  C("BASE64Edit", "0"), C("PercentLbl", Percent("200.00")), C("caption", insert),
+                  C("enabled", "1101")};
+    QTest::newRow("reset twice leaves what the first left")
+        << QStringList{"type=AB", "convert", "toggle", "base64", "reset", "reset"}
+        << Checks{C("CharacterCounterLbl", "0"), C("PercentLbl", Percent("200.00")), C("caption", insert),
+                  C("enabled", "1101")};
+    QTest::newRow("Base64 stage after a reset runs on the previous bits")
+        << QStringList{"type=AB", "convert", "reset", "base64"}
+        << Checks{C("InputMemo", ""), C("BASE64Memo", "QUI="), C("panel7", "3"), C("PercentLbl", Percent("200.00")),
+                  C("enabled", "0101")};
+    QTest::newRow("group count of the second run alone")
+        << QStringList{"type=AB", "convert", "base64", "reset", "type=ABC", "convert", "base64"}
+        << Checks{C("BASE64Memo", "QUJD"), C("panel7", "4"), C("PercentLbl", Percent("133.33"))};
+    QTest::newRow("padding choice survives the reset")
+        << QStringList{"NEIN", "type=A", "convert", "reset", "type=A", "convert", "base64"}
+        << Checks{C("BASE64Memo", "QQ"), C("BASE64Edit", "2")};
+}
+
+void FormTest::sequences()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(Checks, checks);
+    FormHarness h;
+
+    for (const QString& action : actions)
+        h.Run(action);
+
+    for (const auto& [what, expected] : checks)
+        QCOMPARE(what + u'=' + h.Value(what), what + u'=' + expected);
+}
+
+void FormTest::clearingTheInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("notices");
+
+    QTest::newRow("text") << "Hallo" << 0;
+    QTest::newRow("blanks only") << "   " << 0;
+    QTest::newRow("line break only") << "\n" << 0;
+    QTest::newRow("empty") << "" << 1;
+}
+
+void FormTest::clearingTheInput()
+{
+    QFETCH(QString, input);
+    QFETCH(int, notices);
+    FormHarness h;
+    h.SetInput(input);
+
+    h.Run(QStringLiteral("clear"));
+
+    QVERIFY(h.Value(QStringLiteral("InputMemo")).isEmpty());
+    QCOMPARE(h.notices.size(), notices);
+    if (notices)
+        QCOMPARE(h.notices.first(), (FormHarness::Notice{QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"),
+                                                         QStringLiteral("Achtung")}));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
+    QCOMPARE(h.Panel(5), QStringLiteral("???"));
+}
+
+void FormTest::enterAndEscRoles_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("hexMemo");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("input");
+
+    const QString insert = QStringLiteral("Trennzeichen einfügen");
+    QTest::newRow("Enter in the input box types a line break")
+        << QStringList{"type=A"} << "InputMemo" << int(Qt::Key_Return) << "" << insert << "A\r\n";
+    QTest::newRow("Enter on the check box converts")
+        << QStringList{"type=A"} << "CheckBox1" << int(Qt::Key_Return) << "41" << insert << "A";
+    QTest::newRow("keypad Enter on the radio converts")
+        << QStringList{"type=A"} << "PaddingRadioJA" << int(Qt::Key_Enter) << "41" << insert << "A";
+    QTest::newRow("Enter on a focused button clicks that button")
+        << QStringList{"type=A"} << "DelTextBtn" << int(Qt::Key_Return) << "" << insert << "";
+    QTest::newRow("Enter does nothing while UTFBtn is disabled")
+        << QStringList{"type=A", "convert", "reset", "type=B", "convert", "type=C"} << "CheckBox1"
+        << int(Qt::Key_Return) << "42" << insert << "C";
+    QTest::newRow("Esc on the check box toggles")
+        << QStringList{"type=A", "convert"} << "CheckBox1" << int(Qt::Key_Escape) << "41"
+        << "Blocktext" << "A";
+    QTest::newRow("Esc does nothing while SeperateBtn is disabled")
+        << QStringList{"type=A"} << "CheckBox1" << int(Qt::Key_Escape) << "" << insert << "A";
+    QTest::newRow("Esc in a memo does nothing")
+        << QStringList{"type=A", "convert"} << "InputMemo" << int(Qt::Key_Escape) << "41" << insert << "A";
+}
+
+void FormTest::enterAndEscRoles()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, hexMemo);
+    QFETCH(QString, caption);
+    QFETCH(QString, input);
+    FormHarness h;
+    for (const QString& action : before)
+        h.Run(action);
+    auto* target = h.form.findChild<QWidget*>(focus);
+    target->setFocus();
+    if (auto* memo = qobject_cast<Memo*>(target))
+        memo->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(target, Qt::Key(key));
+
+    QCOMPARE(h.Value(QStringLiteral("UTF8HEXMemo")), hexMemo);
+    QCOMPARE(h.Value(QStringLiteral("caption")), caption);
+    QCOMPARE(h.Value(QStringLiteral("InputMemo")), input);
+}
+
+void FormTest::accessKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("resets");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Alt+W in the input box resets") << "InputMemo" << int(Qt::Key_W) << int(Qt::AltModifier) << true << false;
+    QTest::newRow("Alt+C in the input box closes") << "InputMemo" << int(Qt::Key_C) << int(Qt::AltModifier) << false << true;
+    QTest::newRow("W on a button resets") << "CloseBtn" << int(Qt::Key_W) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("C on the check box closes") << "CheckBox1" << int(Qt::Key_C) << int(Qt::NoModifier) << false << true;
+    QTest::newRow("W on the radio resets") << "PaddingRadioJA" << int(Qt::Key_W) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("W in the input box types") << "InputMemo" << int(Qt::Key_W) << int(Qt::NoModifier) << false << false;
+}
+
+void FormTest::accessKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, resets);
+    QFETCH(bool, closes);
+    FormHarness h;
+    Activate(h.form);
+    h.SetInput(QStringLiteral("A"));
+    auto* target = h.form.findChild<QWidget*>(focus);
+    target->setFocus();
+
+    // Through the window, as the system delivers keys, so that shortcuts are seen.
+    QTest::keyClick(h.form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    // A shortcut clicks its button with a short animation, so the effect comes a moment later.
+    QTRY_COMPARE(h.form.isVisible(), !closes);
+    QTRY_COMPARE(h.Value(QStringLiteral("InputMemo")).isEmpty(), resets);
+    QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), resets ? QStringLiteral("0") : QStringLiteral("???"));
+}
+
+void FormTest::focusOrder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("start-up") << QStringList{}
+                              << QStringList{"InputMemo", "UTFBtn", "UTF8HEXMemo", "UTF8BitstreamMemo", "DelTextBtn",
+                                             "CloseBtn", "RetryBtn", "PaddingRadioJA", "CheckBox1",
+                                             "BASE64BitstreamMemo", "BASE64Memo", "InputMemo"};
+    QTest::newRow("after a conversion, NEIN selected")
+        << QStringList{"type=A", "convert", "NEIN"}
+        << QStringList{"InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "SeperateBtn", "BASE64Btn", "CloseBtn",
+                       "RetryBtn", "PaddingRadioNEIN", "CheckBox1", "BASE64BitstreamMemo", "BASE64Memo", "InputMemo"};
+}
+
+void FormTest::focusOrder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, order);
+    FormHarness h;
+    Activate(h.form);
+    for (const QString& action : before)
+        h.Run(action);
+    h.MemoNamed(QStringLiteral("InputMemo"))->setFocus();
+
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    QStringList backward{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+
+    QCOMPARE(forward, order);
+    QCOMPARE(backward, order);
+}
+
+QTEST_MAIN(FormTest)
+#include "FormTest.moc"

@@ -1,0 +1,88 @@
+#include "Windows1252.h"
+#include "platform/Memo.h"
+
+#include <QStringDecoder>
+#include <QTest>
+
+class TextBoundaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteRoundTripsAndMatchesIcu();
+    void refusesFirstCharacterWithoutCode_data();
+    void refusesFirstCharacterWithoutCode();
+    void memoReadsWhatTheUserSees_data();
+    void memoReadsWhatTheUserSees();
+};
+
+void TextBoundaryTest::everyByteRoundTripsAndMatchesIcu()
+{
+    std::string everyByte;
+    for (int code = 0; code < 256; ++code)
+        everyByte.push_back(static_cast<char>(code));
+
+    const QString text = FromWindows1252(everyByte);
+    const Windows1252Text bytes = ToWindows1252(text);
+
+    QStringDecoder icu("windows-1252");
+    QVERIFY(icu.isValid());
+    QCOMPARE(text, QString(icu.decode(QByteArrayView(everyByte.data(), 256))));
+    QVERIFY(!bytes.unmappable);
+    QCOMPARE(bytes.bytes, everyByte);
+}
+
+void TextBoundaryTest::refusesFirstCharacterWithoutCode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("arrow") << QStringLiteral("→") << QStringLiteral("→") << 1;
+    QTest::newRow("after CR LF") << QStringLiteral("ab\r\nŁ") << QStringLiteral("Ł") << 5;
+    QTest::newRow("first of two") << QStringLiteral("€→Ł") << QStringLiteral("→") << 2;
+    QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600") << 1;
+    QTest::newRow("lone surrogate") << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"))
+                                    << QString(QChar(0xD800)) << 2;
+    QTest::newRow("C1 control without byte") << QStringLiteral("\u0080") << QStringLiteral("\u0080") << 1;
+}
+
+void TextBoundaryTest::refusesFirstCharacterWithoutCode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QFETCH(int, position);
+
+    const Windows1252Text bytes = ToWindows1252(text);
+
+    QVERIFY(bytes.unmappable.has_value());
+    QCOMPARE(bytes.unmappable->character, character);
+    QCOMPARE(bytes.unmappable->position, static_cast<std::uint64_t>(position));
+}
+
+void TextBoundaryTest::memoReadsWhatTheUserSees_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+    QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a\r\nb");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\r\nb");
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QStringLiteral("a\r\nb");
+    QTest::newRow("trailing line break") << QStringLiteral("a\n") << QStringLiteral("a\r\n");
+}
+
+void TextBoundaryTest::memoReadsWhatTheUserSees()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    Memo memo;
+
+    memo.insertPlainText(typed);
+
+    QCOMPARE(memo.Text(), read);
+}
+
+QTEST_MAIN(TextBoundaryTest)
+#include "TextBoundaryTest.moc"
