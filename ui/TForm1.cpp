@@ -22,8 +22,10 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     , ui(std::make_unique<Ui::TForm1>())
     , state(workingState)
 {
-    ui->setupUi(this);
+    // Before the controls exist: the group boxes' style sheet would keep them
+    // from inheriting a font set later.
     setFont(WindowFont());
+    ui->setupUi(this);
     move(382, 125);
     SetUpStatusBar();
     ConnectHandlers();

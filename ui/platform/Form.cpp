@@ -9,6 +9,19 @@
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
 {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { MarkDefaultButton(focused); });
+}
+
+void TForm::MarkDefaultButton(QWidget* focused)
+{
+    if (!focused || focused->window() != this)
+        return;
+    const bool onButton = qobject_cast<QPushButton*>(focused) != nullptr;
+    for (BitBtn* button : findChildren<BitBtn*>()) {
+        if (button->IsDefaultButton())
+            button->setDefault(!onButton);
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

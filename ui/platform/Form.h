@@ -7,7 +7,8 @@ class BitBtn;
 // A window that gives its buttons their key roles: Enter clicks the default
 // button and Esc the cancel button while the focused control does not take
 // the key itself; a button's access letter clicks it without Alt while the
-// focus is on a button, radio button or check box.
+// focus is on a button, radio button or check box. The default button wears
+// its heavier frame while the focus is on a control that is not a button.
 class TForm : public QMainWindow {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void MarkDefaultButton(QWidget* focused);
     bool ClickRoleButton(bool (BitBtn::*hasRole)() const);
     bool ClickAccessKeyButton(int key);
 };
