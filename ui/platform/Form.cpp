@@ -9,8 +9,14 @@
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
 {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { MarkDefaultButton(focused); });
+    focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* focused) { MarkDefaultButton(focused); });
+}
+
+TForm::~TForm()
+{
+    // The controls hand the focus on while QWidget destroys them, after this part is gone.
+    disconnect(focusTracking_);
 }
 
 void TForm::MarkDefaultButton(QWidget* focused)

@@ -14,6 +14,7 @@ class TForm : public QMainWindow {
 
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -22,4 +23,6 @@ private:
     void MarkDefaultButton(QWidget* focused);
     bool ClickRoleButton(bool (BitBtn::*hasRole)() const);
     bool ClickAccessKeyButton(int key);
+
+    QMetaObject::Connection focusTracking_;
 };
