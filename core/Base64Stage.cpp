@@ -1,5 +1,7 @@
 #include "Base64Stage.h"
 
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -15,6 +17,20 @@ std::optional<char> LookUpSixBitGroup(std::string_view chunk)
         value = value << 1 | static_cast<unsigned>(bit - '0');
     }
     return SixBitGroupChars[value].character;
+}
+
+// Reads a six-character chunk with one 8-byte load where 8 bytes are there:
+// each character must be '0' or '1', and a multiplication gathers the six
+// bits, the first character most significant.
+std::optional<char> LookUpSixBitGroupFast(const char* chunk)
+{
+    std::uint64_t word;
+    std::memcpy(&word, chunk, sizeof word);
+    const std::uint64_t bits = (word ^ 0x3030303030303030u) & 0x0000FFFFFFFFFFFFu;
+    if (bits & 0x0000FEFEFEFEFEFEu)
+        return std::nullopt;
+    constexpr std::uint64_t gather = (1ull << 61) | (1ull << 52) | (1ull << 43) | (1ull << 34) | (1ull << 25) | (1ull << 16);
+    return SixBitGroupChars[(bits * gather) >> 56 & 0x3F].character;
 }
 
 } // namespace
@@ -38,7 +54,11 @@ void EncodeSixBitGroups(WorkingState& state)
     state.Base64String.reserve(bits.size() / 6 + 1);
     std::uint64_t chunkPosition = 1;
     do {
-        if (const auto character = LookUpSixBitGroup(bits.substr(chunkPosition - 1, 6)))
+        const std::size_t start = chunkPosition - 1;
+        const auto character = std::endian::native == std::endian::little && start + 8 <= bits.size()
+            ? LookUpSixBitGroupFast(bits.data() + start)
+            : LookUpSixBitGroup(bits.substr(start, 6));
+        if (character)
             state.Base64String.push_back(*character);
         chunkPosition += 6;
         ++state.GroupCount;

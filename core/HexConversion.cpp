@@ -5,7 +5,19 @@
 
 namespace {
 
-constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+// Every byte's two upper-case hex digits, so each character costs one look-up.
+struct HexPairTable {
+    std::array<std::array<char, 2>, 256> pairs{};
+
+    constexpr HexPairTable()
+    {
+        constexpr char digits[] = "0123456789ABCDEF";
+        for (unsigned code = 0; code < 256; ++code)
+            pairs[code] = {digits[code >> 4], digits[code & 0x0F]};
+    }
+};
+
+constexpr HexPairTable kHexPairs;
 
 // HexDigitBits indexed by character code, so each digit costs one look-up.
 struct BitRowIndex {
@@ -30,8 +42,8 @@ void AppendHexCodes(WorkingState& state, std::string_view text)
     char* out = hex.data() + start;
     for (const char character : text) {
         state.CurrentCharCode = static_cast<unsigned char>(character);
-        *out++ = kUpperHexDigits[state.CurrentCharCode >> 4];
-        *out++ = kUpperHexDigits[state.CurrentCharCode & 0x0F];
+        std::memcpy(out, kHexPairs.pairs[state.CurrentCharCode].data(), 2);
+        out += 2;
     }
 }
 

@@ -1,6 +1,27 @@
 #include "InsertSeparators.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Moves the groups to their final places from the back, so the text grows in
+// place: every group moves right, never over one that is still to move.
+template <std::size_t GroupSize>
+void SpreadGroups(char* text, std::size_t length, std::size_t groupSize, std::size_t blanks)
+{
+    const std::size_t size = GroupSize ? GroupSize : groupSize;
+    const std::size_t lastFrom = blanks * size;
+    std::memmove(text + lastFrom + blanks, text + lastFrom, length - lastFrom);
+    for (std::size_t group = blanks; group > 0; --group) {
+        char* const to = text + (group - 1) * (size + 1);
+        // A constant size lets the compiler move each group with a few registers.
+        std::memmove(to, text + (group - 1) * size, size);
+        to[size] = ' ';
+    }
+}
+
+} // namespace
 
 void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLength)
 {
@@ -10,13 +31,20 @@ void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLen
     const std::size_t length = text.size();
     const std::size_t blanks = (length - 1) / groupSize;
 
-    // One pass into a new buffer: inserting blank by blank would be quadratic.
-    std::string grouped(length + blanks, ' ');
-    char* out = grouped.data();
-    for (std::size_t from = 0; from < length; from += groupSize) {
-        const std::size_t count = std::min(groupSize, length - from);
-        out = std::copy_n(text.data() + from, count, out) + 1;
+    text.resize(length + blanks);
+    switch (groupSize) {
+    case 2: SpreadGroups<2>(text.data(), length, groupSize, blanks); break;
+    case 6: SpreadGroups<6>(text.data(), length, groupSize, blanks); break;
+    case 8: SpreadGroups<8>(text.data(), length, groupSize, blanks); break;
+    default: SpreadGroups<0>(text.data(), length, groupSize, blanks); break;
     }
-    text = std::move(grouped);
     workLength += blanks;
+}
+
+std::string WorkingCopy(const std::string& text, unsigned period)
+{
+    std::string copy;
+    copy.reserve(text.size() + text.size() / (period - 1));
+    copy = text;
+    return copy;
 }

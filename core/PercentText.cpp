@@ -9,7 +9,8 @@ namespace {
 // Enough fractional digits to write any double exactly.
 constexpr int kExactFractionDigits = 1074;
 
-// Adds one unit in the last place of a string of decimal digits.
+// Adds one unit in the last place of a string of decimal digits that starts
+// with a spare '0', so a carry never needs a new digit.
 void IncrementDigits(std::string& digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -19,7 +20,6 @@ void IncrementDigits(std::string& digits)
         }
         *it = '0';
     }
-    digits.insert(digits.begin(), '1');
 }
 
 } // namespace
@@ -29,19 +29,23 @@ std::string FormatPercent(double value)
     std::array<char, 400 + kExactFractionDigits> buffer;
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, kExactFractionDigits);
-    std::string exact(buffer.data(), error == std::errc{} ? end : buffer.data());
+    const std::string_view exact(buffer.data(), error == std::errc{} ? end : buffer.data());
     if (!std::isfinite(value))
-        return exact;
+        return std::string(exact);
 
-    std::string sign;
-    if (exact.front() == '-') {
-        sign = "-";
-        exact.erase(0, 1);
-    }
+    const bool negative = exact.front() == '-';
     const std::size_t point = exact.find('.');
-    std::string hundredths = exact.substr(0, point) + exact.substr(point + 1, 2);
+    const std::string_view integerPart = exact.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+
+    // The hundredths as digits, rounded up when the exact remainder is at least half.
+    std::string hundredths = "0";
+    hundredths.append(integerPart).append(exact.substr(point + 1, 2));
     if (exact[point + 3] >= '5')
         IncrementDigits(hundredths);
-    hundredths.insert(hundredths.size() - 2, ".");
-    return sign + hundredths;
+
+    const std::size_t integerEnd = hundredths.size() - 2;
+    const std::size_t integerStart = hundredths[0] == '0' && integerEnd > 1 ? 1 : 0;
+    std::string text = negative ? "-" : "";
+    text.append(hundredths, integerStart, integerEnd - integerStart).append(".").append(hundredths, integerEnd, 2);
+    return text;
 }

@@ -26,7 +26,7 @@ void TForm1::BASE64BtnClick()
 {
     ui->UTFBtn->setEnabled(false);
     PadToSixBits(state);
-    std::string groupedBits = state.BitString;
+    std::string groupedBits = WorkingCopy(state.BitString, 7);
     state.WorkLength = groupedBits.size();
     ui->BASE64Btn->setEnabled(false);
     InsertSeparators(groupedBits, 7, state.WorkLength);
