@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "platform/OverrideCursor.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -19,6 +21,7 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message, const QString& applicationTitle)
 {
+    const OverrideCursor arrow(Qt::ArrowCursor);
     QMessageBox box(QMessageBox::Critical, applicationTitle, ErrorBoxText(message), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

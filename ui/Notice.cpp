@@ -1,11 +1,14 @@
 #include "Notice.h"
 
+#include "platform/OverrideCursor.h"
+
 #include <QMessageBox>
 
 namespace {
 
 void ShowModalNoticeBox(const QString& text, const QString& caption)
 {
+    const OverrideCursor arrow(Qt::ArrowCursor);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

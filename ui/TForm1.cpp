@@ -2,6 +2,7 @@
 
 #include "HandlerErrors.h"
 #include "WorkingState.h"
+#include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -54,8 +55,10 @@ void TForm1::SetUpStatusBar()
 void TForm1::ConnectHandlers()
 {
     const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            const OverrideCursor busy(Qt::WaitCursor); // long texts take a while
+            RunGuarded([this, handler] { (this->*handler)(); });
+        });
     };
     bind(ui->UTFBtn, &TForm1::UTFBtnClick);
     bind(ui->SeperateBtn, &TForm1::SeperateBtnClick);

@@ -67,6 +67,8 @@ private slots:
     void noticeComesBeforeTheNewCode();
     void percentageUsesTheSystemDecimalSeparator();
 
+    void busyCursorWhileAHandlerRuns();
+
     void sequences_data();
     void sequences();
     void clearingTheInput_data();
@@ -357,6 +359,19 @@ void FormTest::percentageUsesTheSystemDecimalSeparator()
 
     QCOMPARE(h.Value(QStringLiteral("BASE64Edit")), QStringLiteral("1067"));
     QCOMPARE(h.Value(QStringLiteral("PercentLbl")), QStringLiteral("133") + DecimalPoint() + QStringLiteral("38"));
+}
+
+void FormTest::busyCursorWhileAHandlerRuns()
+{
+    FormHarness h;
+    h.SetInput(QString());
+    QList<Qt::CursorShape> seenWhileOpen;
+    h.onNotice = [&] { seenWhileOpen << QGuiApplication::overrideCursor()->shape(); };
+
+    h.Run(QStringLiteral("convert"));
+
+    QCOMPARE(seenWhileOpen, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void FormTest::sequences_data()

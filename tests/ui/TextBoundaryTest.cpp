@@ -1,6 +1,8 @@
 #include "Windows1252.h"
 #include "platform/Memo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -13,6 +15,9 @@ private slots:
     void refusesFirstCharacterWithoutCode();
     void memoReadsWhatTheUserSees_data();
     void memoReadsWhatTheUserSees();
+    void memoCutsOnlyVeryLongWordsAnywhere_data();
+    void memoCutsOnlyVeryLongWordsAnywhere();
+    void pastingAVeryLongWordCutsAnywhere();
 };
 
 void TextBoundaryTest::everyByteRoundTripsAndMatchesIcu()
@@ -82,6 +87,41 @@ void TextBoundaryTest::memoReadsWhatTheUserSees()
     memo.insertPlainText(typed);
 
     QCOMPARE(memo.Text(), read);
+}
+
+void TextBoundaryTest::memoCutsOnlyVeryLongWordsAnywhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+
+    QTest::newRow("grouped bits") << (QStringLiteral("01000001 ").repeated(5000)) << false;
+    QTest::newRow("prose") << QStringLiteral("Die dümmsten Bauern ernten die dicksten Kartoffeln.") << false;
+    QTest::newRow("short block") << QStringLiteral("01").repeated(1000) << false;
+    QTest::newRow("long block") << QStringLiteral("01").repeated(1001) << true;
+    QTest::newRow("long word after a blank") << (QStringLiteral("a ") + QString(3000, u'x')) << true;
+}
+
+void TextBoundaryTest::memoCutsOnlyVeryLongWordsAnywhere()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    Memo memo;
+
+    memo.SetText(text);
+
+    QCOMPARE(memo.wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
+    QCOMPARE(memo.Text(), text);
+}
+
+void TextBoundaryTest::pastingAVeryLongWordCutsAnywhere()
+{
+    Memo memo;
+    QGuiApplication::clipboard()->setText(QString(5000, u'A'));
+
+    memo.paste();
+
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(memo.Text().size(), 5000);
 }
 
 QTEST_MAIN(TextBoundaryTest)

@@ -1,12 +1,30 @@
 #include "Memo.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+
+// Qt's word wrapping takes time quadratic in the length of a word it has to
+// cut; beyond this length the memo cuts lines anywhere, which is linear.
+constexpr qsizetype kLongestWordToWrap = 2000;
+
+QTextOption::WrapMode WrapModeFor(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        const bool breakable = character == u' ' || character == u'\t' || character == u'\n'
+            || character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
+        run = breakable ? 0 : run + 1;
+        if (run > kLongestWordToWrap)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
 
 } // namespace
 
@@ -31,13 +49,21 @@ QString Memo::Text() const
 
 void Memo::SetText(const QString& text)
 {
-    // Word wrapping is quadratic on a long text without blanks; cutting anywhere
-    // is linear. Texts with blanks keep their groups whole.
-    setWordWrapMode(text.contains(u' ') ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                        : QTextOption::WrapAnywhere);
-    QString plain = text;
-    plain.replace(kLineBreak, QStringLiteral("\n"));
-    setPlainText(plain);
+    // Grouped texts keep their groups whole; block texts are cut anywhere.
+    const QTextOption::WrapMode wrap = WrapModeFor(text);
+    if (wrap != wordWrapMode()) {
+        clear(); // or the old text would be laid out once more in the new mode
+        setWordWrapMode(wrap);
+    }
+    setPlainText(text.contains(kLineBreak) ? QString(text).replace(kLineBreak, QStringLiteral("\n")) : text);
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    // A pasted text with a very long word would freeze the box while it wraps.
+    if (source->hasText() && WrapModeFor(source->text()) == QTextOption::WrapAnywhere)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void Memo::keyPressEvent(QKeyEvent* event)

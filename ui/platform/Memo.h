@@ -15,5 +15,6 @@ public:
     void SetText(const QString& text);
 
 protected:
+    void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,0 +1,153 @@
+// Click-to-painted-window times of the handlers on long texts, peak memory of
+// a full run, and the time from process start to the first painted window.
+//
+//   window_bench                 the handler table
+//   window_bench --startup form  prints when the window was first painted
+//   window_bench --startup bare  the same for a bare window built the same way
+#include "TForm1.h"
+#include "WorkingState.h"
+#include "Notice.h"
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Words of letters, umlauts and digits with blanks and line breaks, as a teacher's text would be.
+QString SampleText(int length)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,");
+    std::mt19937 random(static_cast<unsigned>(length));
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) {
+        const int word = 1 + static_cast<int>(random() % 10);
+        for (int i = 0; i < word && text.size() < length; ++i)
+            text += letters[static_cast<qsizetype>(random() % letters.size())];
+        if (text.size() < length)
+            text += random() % 12 == 0 ? u'\n' : u' ';
+    }
+    return text;
+}
+
+// Clicks a button and paints the window, in milliseconds.
+double TimeClick(TForm1& form, const char* button)
+{
+    QElapsedTimer timer;
+    timer.start();
+    form.findChild<BitBtn*>(QString::fromLatin1(button))->click();
+    form.repaint();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long PeakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+int RunHandlerTable()
+{
+    SetNoticePresenter([](const QString&, const QString&) {});
+    const char* steps[][2] = {{"convert", "UTFBtn"},  {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
+                              {"base64", "BASE64Btn"}, {"reset", "RetryBtn"},   {"clear", "DelTextBtn"}};
+    std::printf("%-10s %-8s %10s\n", "chars", "step", "median ms");
+    for (const int length : {7021, 100'000, 1'000'000}) {
+        const int runs = length >= 1'000'000 ? 3 : 7;
+        std::vector<std::vector<double>> times(std::size(steps));
+        const QString text = SampleText(length);
+        for (int run = 0; run < runs; ++run) {
+            WorkingState state;
+            TForm1 form(state);
+            form.show();
+            form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
+            form.repaint();
+            for (std::size_t step = 0; step < std::size(steps); ++step) {
+                if (step + 1 == std::size(steps)) // clearing needs text in the box again
+                    form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
+                times[step].push_back(TimeClick(form, steps[step][1]));
+            }
+        }
+        for (std::size_t step = 0; step < std::size(steps); ++step)
+            std::printf("%-10d %-8s %10.1f\n", length, steps[step][0], Median(times[step]));
+    }
+    std::printf("peak-rss-kb %ld\n", PeakResidentKb());
+    return 0;
+}
+
+// Paints the window once, then prints the time of that paint and quits.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%.3f\n", MonotonicMs());
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+int RunStartup(int argc, char** argv, bool form)
+{
+    QApplication application(argc, argv);
+    FirstPaint firstPaint;
+    WorkingState state;
+    std::unique_ptr<QMainWindow> window;
+    if (form) {
+        window = std::make_unique<TForm1>(state);
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("BASE64")));
+        window->resize(973, 813);
+    }
+    window->installEventFilter(&firstPaint);
+    window->show();
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--startup")
+        return RunStartup(argc, argv, std::string(argv[2]) == "form");
+    QApplication application(argc, argv);
+    return RunHandlerTable();
+}
