@@ -4,6 +4,7 @@
 //   window_bench                 the handler table
 //   window_bench --startup form  prints when the window was first painted
 //   window_bench --startup bare  the same for a bare window built the same way
+//   window_bench --startup-compare  median start-to-paint of both, from process start
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "Notice.h"
@@ -142,12 +143,41 @@ int RunStartup(int argc, char** argv, bool form)
     return application.exec();
 }
 
+// Starts this program in one of the --startup modes and returns the time from
+// just before the start to the first painted window.
+double StartupMs(const char* self, const char* kind)
+{
+    const double start = MonotonicMs();
+    const std::string command = std::string(self) + " --startup " + kind + " 2>/dev/null";
+    FILE* child = popen(command.c_str(), "r");
+    double painted = 0;
+    if (!child || std::fscanf(child, "%lf", &painted) != 1)
+        std::fprintf(stderr, "start-up of %s failed\n", kind);
+    if (child)
+        pclose(child);
+    return painted - start;
+}
+
+int CompareStartup(const char* self)
+{
+    std::vector<double> form;
+    std::vector<double> bare;
+    for (int run = 0; run < 9; ++run) {
+        form.push_back(StartupMs(self, "form"));
+        bare.push_back(StartupMs(self, "bare"));
+    }
+    std::printf("startup-form-ms %.1f\nstartup-bare-ms %.1f\n", Median(form), Median(bare));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--startup")
         return RunStartup(argc, argv, std::string(argv[2]) == "form");
+    if (argc == 2 && std::string(argv[1]) == "--startup-compare")
+        return CompareStartup(argv[0]);
     QApplication application(argc, argv);
     return RunHandlerTable();
 }
