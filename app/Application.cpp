@@ -3,11 +3,26 @@
 #include "ErrorBox.h"
 #include "HandlerErrors.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
     , title_(ApplicationTitle(QString::fromLocal8Bit(argv[0])))
 {
     SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
+    LoadGermanQtTexts();
+}
+
+void Application::LoadGermanQtTexts()
+{
+    // Every text the user sees is German, Qt's own too (context menus, buttons),
+    // whatever language the system speaks.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

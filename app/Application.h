@@ -4,7 +4,7 @@
 
 // The application object. An exception that reaches the event loop, from a
 // click handler or from any other event, is shown in the error box, and the
-// loop goes on with the next event.
+// loop goes on with the next event. Qt's own texts are German.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void LoadGermanQtTexts();
     void ReportError(const std::exception& error) const;
 
     QString title_;

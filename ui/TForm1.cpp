@@ -38,18 +38,17 @@ TForm1::~TForm1() = default;
 void TForm1::SetUpStatusBar()
 {
     ui->BASE64StatusBar->setFixedHeight(19);
-    ui->BASE64StatusBar->SetPanels({
-        {QStringLiteral("Zeichenanzahl Eingabetext"), 150},
-        {QStringLiteral("???"), 50},
-        {QStringLiteral("Anzahl Headezimal-Codes"), 150},
-        {QStringLiteral("???"), 50},
-        {QStringLiteral("Anzahl Input-Bits"), 120},
-        {QStringLiteral("???"), 50},
-        {QStringLiteral("Anzahl 6-Bit Gruppen"), 150},
-        {QStringLiteral("???"), 50},
-        {QStringLiteral("Anzahl Padding-Bits"), 130},
-        {QStringLiteral("???"), 50},
-    });
+    // Each value panel follows its fixed label, which also tells a screen reader what it counts.
+    const QStringList labels = {QStringLiteral("Zeichenanzahl Eingabetext"), QStringLiteral("Anzahl Headezimal-Codes"),
+                                QStringLiteral("Anzahl Input-Bits"), QStringLiteral("Anzahl 6-Bit Gruppen"),
+                                QStringLiteral("Anzahl Padding-Bits")};
+    const int labelWidths[] = {150, 150, 120, 150, 130};
+    QList<StatusBar::Panel> panels;
+    for (int index = 0; index < labels.size(); ++index) {
+        panels.append({labels[index], labelWidths[index], QString()});
+        panels.append({QStringLiteral("???"), 50, labels[index]});
+    }
+    ui->BASE64StatusBar->SetPanels(panels);
 }
 
 void TForm1::ConnectHandlers()

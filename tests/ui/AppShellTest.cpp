@@ -3,7 +3,9 @@
 #include "HandlerErrors.h"
 #include "Notice.h"
 
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,7 @@ private slots:
     void errorBoxText();
     void handlerErrorReachesTheErrorBox();
     void noticeBoxHasOneOkAndNoIcon();
+    void qtTextsAreGerman();
 };
 
 void AppShellTest::applicationTitle_data()
@@ -117,6 +120,23 @@ void AppShellTest::noticeBoxHasOneOkAndNoIcon()
     QCOMPARE(shown->text, QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"));
     QCOMPARE(shown->icon, QMessageBox::NoIcon);
     QCOMPARE(shown->buttons, 1);
+}
+
+void AppShellTest::qtTextsAreGerman()
+{
+    QPlainTextEdit memo;
+    memo.setPlainText(QStringLiteral("x"));
+    memo.selectAll();
+    const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    }
+
+    QCOMPARE(texts, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                 "Löschen", "Alles auswählen"}));
 }
 
 int main(int argc, char** argv)

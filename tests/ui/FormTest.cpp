@@ -170,6 +170,15 @@ void FormTest::controlsHaveAccessibleNames()
 
     QCOMPARE(nameOf(h.Button(QStringLiteral("SeperateBtn"))), QStringLiteral("Blocktext"));
     QCOMPARE(nameOf(h.Label(QStringLiteral("CharacterCounterLbl"))), QStringLiteral("2"));
+
+    // Value panels: their live value as name, what they count as description.
+    auto* statusBar = h.form.findChild<StatusBar*>(QStringLiteral("BASE64StatusBar"));
+    QAccessibleInterface* bitCount = QAccessible::queryAccessibleInterface(statusBar->findChildren<QLabel*>().at(5));
+    QCOMPARE(bitCount->text(QAccessible::Name), QStringLiteral("16"));
+    QCOMPARE(bitCount->text(QAccessible::Description), QStringLiteral("Anzahl Input-Bits"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.Label(QStringLiteral("CharacterCounterLbl")))
+                 ->text(QAccessible::Description),
+             QStringLiteral("Anzahl der Zeichen des Eingabetexts"));
 }
 
 void FormTest::convertsInput_data()

@@ -24,6 +24,7 @@ void StatusBar::SetPanels(const QList<Panel>& panels)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(2);
+        label->setAccessibleDescription(panel.description);
         labels_.append(label);
         widths_.append(panel.width);
     }

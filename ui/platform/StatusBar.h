@@ -14,6 +14,7 @@ public:
     struct Panel {
         QString text;
         int width;
+        QString description; // for screen readers: what a value panel counts
     };
 
     explicit StatusBar(QWidget* parent = nullptr);
