@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "HandlerErrors.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,6 +14,8 @@ Application::Application(int& argc, char** argv)
 {
     SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
     LoadGermanQtTexts();
+    setWindowIcon(QIcon(QStringLiteral(":/base64-werkstatt.svg")));
+    setDesktopFileName(QStringLiteral("base64-werkstatt"));
 }
 
 void Application::LoadGermanQtTexts()
