@@ -15,8 +15,8 @@ private slots:
     void refusesFirstCharacterWithoutCode();
     void memoReadsWhatTheUserSees_data();
     void memoReadsWhatTheUserSees();
-    void memoCutsOnlyVeryLongWordsAnywhere_data();
-    void memoCutsOnlyVeryLongWordsAnywhere();
+    void memoCutsBlockTextsAndVeryLongWordsAnywhere_data();
+    void memoCutsBlockTextsAndVeryLongWordsAnywhere();
     void pastingAVeryLongWordCutsAnywhere();
 };
 
@@ -89,19 +89,19 @@ void TextBoundaryTest::memoReadsWhatTheUserSees()
     QCOMPARE(memo.Text(), read);
 }
 
-void TextBoundaryTest::memoCutsOnlyVeryLongWordsAnywhere_data()
+void TextBoundaryTest::memoCutsBlockTextsAndVeryLongWordsAnywhere_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("anywhere");
 
     QTest::newRow("grouped bits") << (QStringLiteral("01000001 ").repeated(5000)) << false;
     QTest::newRow("prose") << QStringLiteral("Die dümmsten Bauern ernten die dicksten Kartoffeln.") << false;
-    QTest::newRow("short block") << QStringLiteral("01").repeated(1000) << false;
-    QTest::newRow("long block") << QStringLiteral("01").repeated(1001) << true;
-    QTest::newRow("long word after a blank") << (QStringLiteral("a ") + QString(3000, u'x')) << true;
+    QTest::newRow("Base64 without blanks") << QStringLiteral("QUI+/w==") << true;
+    QTest::newRow("word of 2000 after a blank") << (QStringLiteral("a ") + QString(2000, u'x')) << false;
+    QTest::newRow("word of 2001 after a blank") << (QStringLiteral("a ") + QString(2001, u'x')) << true;
 }
 
-void TextBoundaryTest::memoCutsOnlyVeryLongWordsAnywhere()
+void TextBoundaryTest::memoCutsBlockTextsAndVeryLongWordsAnywhere()
 {
     QFETCH(QString, text);
     QFETCH(bool, anywhere);

@@ -13,17 +13,21 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // cut; beyond this length the memo cuts lines anywhere, which is linear.
 constexpr qsizetype kLongestWordToWrap = 2000;
 
+// Texts of words keep them whole; a text without blanks (hex codes, bits,
+// Base64) fills every line to the edge.
 QTextOption::WrapMode WrapModeFor(QStringView text)
 {
     qsizetype run = 0;
+    bool hasBreak = false;
     for (const QChar character : text) {
         const bool breakable = character == u' ' || character == u'\t' || character == u'\n'
             || character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
+        hasBreak = hasBreak || breakable;
         run = breakable ? 0 : run + 1;
         if (run > kLongestWordToWrap)
             return QTextOption::WrapAnywhere;
     }
-    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+    return hasBreak || text.isEmpty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere;
 }
 
 } // namespace
