@@ -2,8 +2,14 @@
 #include "ErrorBox.h"
 #include "HandlerErrors.h"
 #include "Notice.h"
+#include "TForm1.h"
+#include "WorkingState.h"
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +54,7 @@ private slots:
     void errorBoxText();
     void handlerErrorReachesTheErrorBox();
     void noticeBoxHasOneOkAndNoIcon();
+    void faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn();
     void qtTextsAreGerman();
 };
 
@@ -120,6 +127,44 @@ void AppShellTest::noticeBoxHasOneOkAndNoIcon()
     QCOMPARE(shown->text, QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"));
     QCOMPARE(shown->icon, QMessageBox::NoIcon);
     QCOMPARE(shown->buttons, 1);
+}
+
+void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
+{
+    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    WorkingState state;
+    TForm1 form(state);
+    form.show();
+    const auto button = [&](const char* name) { return form.findChild<BitBtn*>(QString::fromLatin1(name)); };
+    const auto memo = [&](const char* name) { return form.findChild<Memo*>(QString::fromLatin1(name)); };
+    form.findChild<QRadioButton*>(QStringLiteral("PaddingRadioNEIN"))->setChecked(true);
+    memo("InputMemo")->setPlainText(QStringLiteral("AB"));
+    QTest::mouseClick(button("UTFBtn"), Qt::LeftButton);
+    // Memory runs out while the Base64 stage shows its notice (step 8 of 14).
+    const NoticePresenter previous = SetNoticePresenter([](const QString&, const QString&) { throw std::bad_alloc(); });
+    const auto shown = ReadNextBox();
+
+    QTest::mouseClick(button("BASE64Btn"), Qt::LeftButton);
+    SetNoticePresenter(previous);
+
+    QCOMPARE(shown->title, application->Title());
+    QCOMPARE(shown->text, QStringLiteral("std::bad_alloc."));
+    QCOMPARE(shown->icon, QMessageBox::Critical);
+    QCOMPARE(shown->buttons, 1);
+    // What the earlier steps did stays; the later steps did not run.
+    QCOMPARE(memo("BASE64BitstreamMemo")->Text(), QStringLiteral("010000 010100 001000"));
+    QVERIFY(!button("UTFBtn")->isEnabled());
+    QVERIFY(!button("BASE64Btn")->isEnabled());
+    QCOMPARE(state.GroupCount, 3u);
+    QCOMPARE(state.Base64String, std::string("QUI"));
+    QVERIFY(memo("BASE64Memo")->Text().isEmpty());
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("PercentLbl"))->text(), QStringLiteral("???"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // The program goes on handling events.
+    QTest::mouseClick(button("RetryBtn"), Qt::LeftButton);
+    QVERIFY(button("UTFBtn")->isEnabled());
+    QVERIFY(memo("BASE64BitstreamMemo")->Text().isEmpty());
 }
 
 void AppShellTest::qtTextsAreGerman()

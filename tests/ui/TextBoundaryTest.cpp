@@ -76,6 +76,8 @@ void TextBoundaryTest::memoReadsWhatTheUserSees_data()
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\r\nb");
     QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QStringLiteral("a\r\nb");
     QTest::newRow("trailing line break") << QStringLiteral("a\n") << QStringLiteral("a\r\n");
+    QTest::newRow("line break beside a lone surrogate")
+        << (QStringLiteral("a\nb") + QChar(0xDC00)) << (QStringLiteral("a\r\nb") + QChar(0xDC00));
 }
 
 void TextBoundaryTest::memoReadsWhatTheUserSees()

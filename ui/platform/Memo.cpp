@@ -1,8 +1,9 @@
 #include "Memo.h"
 
+#include "LineBreaks.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -45,10 +46,7 @@ Memo::Memo(QWidget* parent)
 QString Memo::Text() const
 {
     // toPlainText() would turn a no-break space into a blank; the raw text keeps it.
-    QString text = document()->toRawText();
-    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
-    text.replace(lineBreaks, kLineBreak);
-    return text;
+    return WithCrLfLineBreaks(document()->toRawText());
 }
 
 void Memo::SetText(const QString& text)

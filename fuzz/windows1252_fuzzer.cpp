@@ -1,0 +1,85 @@
+// For any Unicode text (the input read as UTF-16, lone surrogates included):
+// every character maps to exactly one byte and back, or the text is refused
+// naming the first character without a byte and its position; and every kind
+// of line break reads as CR LF. ICU's windows-1252 converter is the oracle.
+#include "LineBreaks.h"
+#include "Windows1252.h"
+
+#include <QStringEncoder>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "violated: %s\n", what);
+        std::abort();
+    }
+}
+
+qsizetype CharacterLength(QStringView text, qsizetype index)
+{
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate() ? 2 : 1;
+}
+
+bool IcuHasByte(QStringView character)
+{
+    QStringEncoder icu("windows-1252");
+    const QByteArray encoded = icu.encode(character);
+    return !icu.hasError() && encoded.size() == 1;
+}
+
+void CheckMapping(const QString& text)
+{
+    const Windows1252Text result = ToWindows1252(text);
+    std::uint64_t characters = 0;
+    for (qsizetype index = 0; index < text.size(); ++characters) {
+        const qsizetype length = CharacterLength(text, index);
+        const QStringView character = QStringView(text).sliced(index, length);
+        if (!IcuHasByte(character)) {
+            Require(result.unmappable.has_value(), "a character without a byte is refused");
+            Require(result.unmappable->character == character, "the first such character is named");
+            Require(result.unmappable->position == characters + 1, "its position counts characters from 1");
+            Require(FromWindows1252(result.bytes) == text.first(index), "the characters before it map");
+            return;
+        }
+        index += length;
+    }
+    Require(!result.unmappable, "a text of mappable characters is taken");
+    Require(result.bytes.size() == characters, "one byte per character");
+    Require(FromWindows1252(result.bytes) == text, "the bytes map back to the text");
+}
+
+void CheckLineBreaks(const QString& text)
+{
+    const QString read = WithCrLfLineBreaks(text);
+    qsizetype breaks = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text[index];
+        if (character == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
+            ++index;
+        if (character == u'\r' || character == u'\n' || character == QChar::LineSeparator
+            || character == QChar::ParagraphSeparator)
+            ++breaks;
+    }
+    Require(read.count(QStringLiteral("\r\n")) == breaks, "every line break reads as one CR LF");
+    Require(read.count(u'\r') == breaks && read.count(u'\n') == breaks, "no lone CR or LF remains");
+    Require(!read.contains(QChar::LineSeparator) && !read.contains(QChar::ParagraphSeparator),
+            "no separator character remains");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    for (qsizetype index = 0; index < text.size(); ++index)
+        text[index] = QChar(static_cast<char16_t>(data[2 * index] | data[2 * index + 1] << 8));
+    CheckMapping(text);
+    CheckLineBreaks(text);
+    return 0;
+}
