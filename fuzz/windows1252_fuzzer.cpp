@@ -56,20 +56,13 @@ void CheckMapping(const QString& text)
 
 void CheckLineBreaks(const QString& text)
 {
-    const QString read = WithCrLfLineBreaks(text);
-    qsizetype breaks = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
-            ++index;
-        if (character == u'\r' || character == u'\n' || character == QChar::LineSeparator
-            || character == QChar::ParagraphSeparator)
-            ++breaks;
-    }
-    Require(read.count(QStringLiteral("\r\n")) == breaks, "every line break reads as one CR LF");
-    Require(read.count(u'\r') == breaks && read.count(u'\n') == breaks, "no lone CR or LF remains");
-    Require(!read.contains(QChar::LineSeparator) && !read.contains(QChar::ParagraphSeparator),
-            "no separator character remains");
+    QString expected = text;
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    Require(WithCrLfLineBreaks(text) == expected, "every kind of line break reads as CR LF");
 }
 
 } // namespace

@@ -9,27 +9,21 @@
 void TForm1::SeperateBtnClick()
 {
     // Each half reads the caption anew, so the second sees what the first set.
-    state.WorkLength = state.HexString.size();
-    if (ui->SeperateBtn->text() == kInsertSeparatorsCaption) {
-        ui->SeperateBtn->setText(kBlockTextCaption);
-        std::string groupedHex = WorkingCopy(state.HexString, 3);
-        InsertSeparators(groupedHex, 3, state.WorkLength);
-        ui->UTF8HEXMemo->clear();
-        ui->UTF8HEXMemo->SetText(FromWindows1252(groupedHex));
-    } else {
-        ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-        ui->UTF8HEXMemo->SetText(FromWindows1252(state.HexString));
-    }
+    ShowToggleHalf(*ui->UTF8HEXMemo, state.HexString, 3, kInsertSeparatorsCaption);
+    ShowToggleHalf(*ui->UTF8BitstreamMemo, state.BitString, 9, kBlockTextCaption);
+}
 
-    state.WorkLength = state.BitString.size();
-    if (ui->SeperateBtn->text() == kBlockTextCaption) {
+void TForm1::ShowToggleHalf(Memo& memo, const std::string& text, unsigned period, const QString& groupingCaption)
+{
+    state.WorkLength = text.size();
+    if (ui->SeperateBtn->text() == groupingCaption) {
         ui->SeperateBtn->setText(kBlockTextCaption);
-        std::string groupedBits = WorkingCopy(state.BitString, 9);
-        InsertSeparators(groupedBits, 9, state.WorkLength);
-        ui->UTF8BitstreamMemo->clear();
-        ui->UTF8BitstreamMemo->SetText(FromWindows1252(groupedBits));
+        std::string grouped = WorkingCopy(text, period);
+        InsertSeparators(grouped, period, state.WorkLength);
+        memo.clear();
+        memo.SetText(FromWindows1252(grouped));
     } else {
         ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-        ui->UTF8BitstreamMemo->SetText(FromWindows1252(state.BitString));
+        memo.SetText(FromWindows1252(text));
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class Memo;
 struct WorkingState;
 
 namespace Ui {
@@ -31,6 +32,9 @@ public:
 private:
     void SetUpStatusBar();
     void ConvertInput(const std::string& input);
+    // One half of a toggle press: the grouped form of text if the caption reads
+    // groupingCaption, else the block form.
+    void ShowToggleHalf(Memo& memo, const std::string& text, unsigned period, const QString& groupingCaption);
     void ConnectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui;
