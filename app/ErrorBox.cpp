@@ -3,6 +3,7 @@
 #include "platform/OverrideCursor.h"
 
 #include <QFileInfo>
+#include <QApplication>
 #include <QMessageBox>
 
 QString ApplicationTitle(const QString& programPath)
@@ -22,7 +23,8 @@ QString ErrorBoxText(const QString& message)
 void ShowErrorBox(const QString& message, const QString& applicationTitle)
 {
     const OverrideCursor arrow(Qt::ArrowCursor);
-    QMessageBox box(QMessageBox::Critical, applicationTitle, ErrorBoxText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, applicationTitle, ErrorBoxText(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

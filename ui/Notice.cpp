@@ -2,6 +2,7 @@
 
 #include "platform/OverrideCursor.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 void ShowModalNoticeBox(const QString& text, const QString& caption)
 {
     const OverrideCursor arrow(Qt::ArrowCursor);
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    // Over the active window, which gets the focus back where it was once the box closes.
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

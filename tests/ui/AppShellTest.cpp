@@ -7,6 +7,7 @@
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -119,6 +120,13 @@ void AppShellTest::handlerErrorReachesTheErrorBox()
 
 void AppShellTest::noticeBoxHasOneOkAndNoIcon()
 {
+    WorkingState state;
+    TForm1 form(state);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* checkBox = form.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    checkBox->setFocus();
     const auto shown = ReadNextBox();
 
     ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), QStringLiteral("Achtung"));
@@ -127,6 +135,7 @@ void AppShellTest::noticeBoxHasOneOkAndNoIcon()
     QCOMPARE(shown->text, QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"));
     QCOMPARE(shown->icon, QMessageBox::NoIcon);
     QCOMPARE(shown->buttons, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), checkBox);
 }
 
 void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
