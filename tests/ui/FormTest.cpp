@@ -577,10 +577,11 @@ void FormTest::accessKeys()
     // Through the window, as the system delivers keys, so that shortcuts are seen.
     QTest::keyClick(h.form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    // A shortcut clicks its button with a short animation, so the effect comes a moment later.
-    QTRY_COMPARE(h.form.isVisible(), !closes);
-    QTRY_COMPARE(h.Value(QStringLiteral("InputMemo")).isEmpty(), resets);
+    QCOMPARE(h.form.isVisible(), !closes);
+    QCOMPARE(h.Value(QStringLiteral("InputMemo")).isEmpty(), resets);
     QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), resets ? QStringLiteral("0") : QStringLiteral("???"));
+    if (!closes)
+        QCOMPARE(QApplication::focusWidget(), target); // the focus stays where it was
 }
 
 void FormTest::focusOrder_data()

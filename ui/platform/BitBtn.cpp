@@ -45,6 +45,17 @@ void BitBtn::SetKind(const QString& kind)
     qWarning("BitBtn: unknown kind %s", qPrintable(kind));
 }
 
+bool BitBtn::event(QEvent* event)
+{
+    // The access key clicks at once and leaves the focus where it is; Qt would
+    // move the focus here and animate the click.
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void BitBtn::keyPressEvent(QKeyEvent* event)
 {
     // A focused button takes Enter as its own click, before the default button can.

@@ -20,6 +20,7 @@ public:
     bool IsCancelButton() const { return kind_ == QLatin1String("Cancel"); }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
