@@ -78,6 +78,7 @@ private slots:
     void enterAndEscRoles();
     void accessKeys_data();
     void accessKeys();
+    void defaultButtonFrameFollowsTheFocus();
     void focusOrder_data();
     void focusOrder();
 };
@@ -582,6 +583,20 @@ void FormTest::accessKeys()
     QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), resets ? QStringLiteral("0") : QStringLiteral("???"));
     if (!closes)
         QCOMPARE(QApplication::focusWidget(), target); // the focus stays where it was
+}
+
+void FormTest::defaultButtonFrameFollowsTheFocus()
+{
+    FormHarness h;
+    Activate(h.form);
+    BitBtn* defaultButton = h.Button(QStringLiteral("UTFBtn"));
+
+    h.CheckBox()->setFocus();
+    QVERIFY(defaultButton->isDefault());
+    h.Button(QStringLiteral("CloseBtn"))->setFocus();
+    QVERIFY(!defaultButton->isDefault());
+    h.MemoNamed(QStringLiteral("InputMemo"))->setFocus();
+    QVERIFY(defaultButton->isDefault());
 }
 
 void FormTest::focusOrder_data()
