@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -131,9 +132,13 @@ void FormTest::windowGeometryAndStatusBarEdges()
         QCOMPARE(panels[index]->frameShadow(), QFrame::Sunken);
     }
 
+    auto* clientArea = h.form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    QTRY_VERIFY(!clientArea->verticalScrollBar()->isVisible());
+    QVERIFY(!clientArea->horizontalScrollBar()->isVisible());
     h.form.resize(600, 400);
     QCOMPARE(statusBar->geometry(), QRect(0, 381, 600, 19));
-    QVERIFY(h.form.findChild<QWidget*>(QStringLiteral("ClientArea"))->findChild<QScrollBar*>() != nullptr);
+    QTRY_VERIFY(clientArea->verticalScrollBar()->isVisible());
+    QVERIFY(clientArea->horizontalScrollBar()->isVisible());
 }
 
 void FormTest::fontsResolveToTheMetricTwins()
