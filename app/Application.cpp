@@ -1,12 +1,20 @@
 #include "Application.h"
 
-#include "ErrorBox.h"
 #include "HandlerErrors.h"
+#include "MessageBoxes.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+QString ApplicationTitle(const QString& programPath)
+{
+    const QString fileName = QFileInfo(programPath).fileName();
+    const QString name = fileName.left(fileName.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)

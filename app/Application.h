@@ -2,6 +2,10 @@
 
 #include <QApplication>
 
+// The application's title: the program file's name without its folder, cut
+// at its first full stop, the first character kept and the rest lower case.
+QString ApplicationTitle(const QString& programPath);
+
 // The application object. An exception that reaches the event loop, from a
 // click handler or from any other event, is shown in the error box, and the
 // loop goes on with the next event. Qt's own texts are German.

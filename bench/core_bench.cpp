@@ -1,8 +1,6 @@
 // Speed of the encoding stages on random bytes, and of coreutils base64 on the
 // same bytes in the same run.
-#include "Base64Stage.h"
-#include "HexConversion.h"
-#include "InsertSeparators.h"
+#include "StageRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,68 +28,37 @@ const std::string& RandomBytes(std::size_t size)
     return bytes;
 }
 
-std::string Grouped(const std::string& text, unsigned period)
+// Everything the window shows for one text, as its buttons run it: hex codes
+// and bits, both in grouped form, the padded bits in 6-bit groups, and the
+// Base64 code with its marks.
+void RunEveryStage(WorkingState& state, const std::string& input)
 {
-    std::string copy = WorkingCopy(text, period);
-    std::uint64_t workLength = copy.size();
-    InsertSeparators(copy, period, workLength);
-    return copy;
+    Convert(state, input);
+    benchmark::DoNotOptimize(HexTextIn(state, TextForm::Grouped));
+    benchmark::DoNotOptimize(BitTextIn(state, TextForm::Grouped));
+    benchmark::DoNotOptimize(EncodeBase64(state, true));
+    benchmark::DoNotOptimize(state.Base64String.data());
 }
 
-// Everything the window shows for one text: hex codes and bits in both forms,
-// the padded bits in 6-bit groups, and the Base64 code with its marks. Every
-// text is new memory, as on the first click of a run.
+// Every text is new memory, as on the first click of a run.
 void BM_Pipeline(benchmark::State& benchState)
 {
     const std::string& input = RandomBytes(static_cast<std::size_t>(benchState.range(0)));
     for (auto _ : benchState) {
         WorkingState state;
-        state.InputCharCount = input.size();
-        AppendHexCodes(state, input);
-        AppendBitPattern(state, state.HexString);
-        benchmark::DoNotOptimize(Grouped(state.HexString, 3));
-        benchmark::DoNotOptimize(Grouped(state.BitString, 9));
-        PadToSixBits(state);
-        benchmark::DoNotOptimize(Grouped(state.BitString, 7));
-        EncodeSixBitGroups(state);
-        AppendPaddingMarks(state);
-        benchmark::DoNotOptimize(state.Base64String.data());
+        RunEveryStage(state, input);
     }
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
 
-// The same, with the texts of the previous run reused, as the working state's
-// texts are from one conversion to the next.
+// The working state's texts reused, as they are from one conversion to the next.
 void BM_PipelineReusingTexts(benchmark::State& benchState)
 {
     const std::string& input = RandomBytes(static_cast<std::size_t>(benchState.range(0)));
     WorkingState state;
-    std::string groupedHex;
-    std::string groupedBits;
-    std::string groupedSixBits;
-    const auto group = [](std::string& copy, const std::string& text, unsigned period) {
-        copy.assign(text);
-        std::uint64_t workLength = copy.size();
-        InsertSeparators(copy, period, workLength);
-        benchmark::DoNotOptimize(copy.data());
-    };
-    const auto run = [&] {
-        state.InputCharCount = input.size();
-        state.HexString.clear();
-        AppendHexCodes(state, input);
-        state.BitString.clear();
-        AppendBitPattern(state, state.HexString);
-        group(groupedHex, state.HexString, 3);
-        group(groupedBits, state.BitString, 9);
-        PadToSixBits(state);
-        group(groupedSixBits, state.BitString, 7);
-        EncodeSixBitGroups(state);
-        AppendPaddingMarks(state);
-        benchmark::DoNotOptimize(state.Base64String.data());
-    };
-    run(); // the first run takes the memory that the measured runs reuse
+    RunEveryStage(state, input); // the first run takes the memory that the measured runs reuse
     for (auto _ : benchState)
-        run();
+        RunEveryStage(state, input);
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
 
@@ -100,8 +67,7 @@ void BM_HexCodes(benchmark::State& benchState)
     const std::string& input = RandomBytes(static_cast<std::size_t>(benchState.range(0)));
     for (auto _ : benchState) {
         WorkingState state;
-        AppendHexCodes(state, input);
-        benchmark::DoNotOptimize(state.HexString.data());
+        benchmark::DoNotOptimize(BuildHexText(state, input).data());
     }
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
@@ -109,11 +75,11 @@ void BM_HexCodes(benchmark::State& benchState)
 void BM_BitPattern(benchmark::State& benchState)
 {
     WorkingState source;
-    AppendHexCodes(source, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
+    BuildHexText(source, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
     for (auto _ : benchState) {
         WorkingState state;
-        AppendBitPattern(state, source.HexString);
-        benchmark::DoNotOptimize(state.BitString.data());
+        state.HexString = source.HexString;
+        benchmark::DoNotOptimize(BuildBitText(state).data());
     }
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
@@ -121,23 +87,19 @@ void BM_BitPattern(benchmark::State& benchState)
 void BM_GroupBits(benchmark::State& benchState)
 {
     WorkingState state;
-    AppendHexCodes(state, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
-    AppendBitPattern(state, state.HexString);
+    Convert(state, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
     for (auto _ : benchState)
-        benchmark::DoNotOptimize(Grouped(state.BitString, 9));
+        benchmark::DoNotOptimize(BitTextIn(state, TextForm::Grouped));
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
 
 void BM_EncodeSixBitGroups(benchmark::State& benchState)
 {
     WorkingState state;
-    AppendHexCodes(state, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
-    AppendBitPattern(state, state.HexString);
-    PadToSixBits(state);
-    for (auto _ : benchState) {
-        EncodeSixBitGroups(state);
-        benchmark::DoNotOptimize(state.Base64String.data());
-    }
+    Convert(state, RandomBytes(static_cast<std::size_t>(benchState.range(0))));
+    PadIntoSixBitGroups(state);
+    for (auto _ : benchState)
+        benchmark::DoNotOptimize(BuildBase64Text(state, true).data());
     benchState.SetBytesProcessed(benchState.iterations() * benchState.range(0));
 }
 

@@ -7,7 +7,7 @@
 //   window_bench --startup-compare  median start-to-paint of both, from process start
 #include "TForm1.h"
 #include "WorkingState.h"
-#include "Notice.h"
+#include "MessageBoxes.h"
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
 

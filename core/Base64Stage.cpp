@@ -1,27 +1,25 @@
 #include "Base64Stage.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
 
 namespace {
 
+// The chunk's row of SixBitGroupChars, found by its key.
 std::optional<char> LookUpSixBitGroup(std::string_view chunk)
 {
-    if (chunk.size() != 6)
+    const auto row = std::find_if(SixBitGroupChars.begin(), SixBitGroupChars.end(),
+                                  [chunk](const SixBitGroupRow& candidate) { return candidate.Key() == chunk; });
+    if (row == SixBitGroupChars.end())
         return std::nullopt;
-    unsigned value = 0;
-    for (const char bit : chunk) {
-        if (bit != '0' && bit != '1')
-            return std::nullopt;
-        value = value << 1 | static_cast<unsigned>(bit - '0');
-    }
-    return SixBitGroupChars[value].character;
+    return row->character;
 }
 
-// Reads a six-character chunk with one 8-byte load where 8 bytes are there:
-// each character must be '0' or '1', and a multiplication gathers the six
-// bits, the first character most significant.
+// The same look-up for the chunks in the body of a long text, where 8 bytes
+// can be read: one 8-byte load, each character must be '0' or '1', and a
+// multiplication gathers the six bits, the first character most significant.
 std::optional<char> LookUpSixBitGroupFast(const char* chunk)
 {
     std::uint64_t word;
@@ -71,11 +69,4 @@ void AppendPaddingMarks(WorkingState& state)
         state.Base64String += "=";
     else if (state.PaddingBitCount == 4)
         state.Base64String += "==";
-}
-
-void ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength)
-{
-    const double quotient =
-        static_cast<double>(outputLength) / static_cast<double>(state.InputCharCount);
-    state.RatioPercent = quotient * 100.0;
 }

@@ -43,6 +43,3 @@ void EncodeSixBitGroups(WorkingState& state);
 
 // Appends "=" for two padding bits and "==" for four; nothing otherwise.
 void AppendPaddingMarks(WorkingState& state);
-
-// RatioPercent := outputLength / InputCharCount * 100, the quotient first.
-void ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength);

@@ -1,6 +1,5 @@
 #include "HexConversion.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -1,6 +1,5 @@
 #include "InsertSeparators.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {

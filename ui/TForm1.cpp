@@ -1,11 +1,26 @@
 #include "TForm1.h"
 
 #include "HandlerErrors.h"
-#include "WorkingState.h"
+#include "MessageBoxes.h"
+#include "PercentText.h"
+#include "Stages.h"
+#include "StatusPanels.h"
+#include "Windows1252.h"
+#include "platform/Label.h"
 #include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
+#include <QLocale>
+
 namespace {
+
+const QString kRefusedCaption = QStringLiteral("Achtung");
+const QString kNoticeCaption = QStringLiteral("Hinweis");
+const QString kUnknownValue = QStringLiteral("???");
+// The separator toggle's only state is its caption, which names what the next press does.
+const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
+const QString kBlockTextCaption = QStringLiteral("Blocktext");
+constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
 
 QFont WindowFont()
 {
@@ -14,6 +29,19 @@ QFont WindowFont()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     return font;
+}
+
+QString UnmappableNotice(const UnmappableCharacter& unmappable)
+{
+    return QStringLiteral("Das Zeichen „%1“ an Position %2 ist im Zeichensatz Windows-1252 nicht enthalten.")
+        .arg(unmappable.character)
+        .arg(unmappable.position);
+}
+
+QString LocalizedPercent(double value)
+{
+    QString text = QString::fromLatin1(FormatPercent(value));
+    return text.replace(u'.', QLocale::system().decimalPoint());
 }
 
 } // namespace
@@ -38,15 +66,12 @@ TForm1::~TForm1() = default;
 void TForm1::SetUpStatusBar()
 {
     ui->BASE64StatusBar->setFixedHeight(19);
-    // Each value panel follows its fixed label, which also tells a screen reader what it counts.
-    const QStringList labels = {QStringLiteral("Zeichenanzahl Eingabetext"), QStringLiteral("Anzahl Headezimal-Codes"),
-                                QStringLiteral("Anzahl Input-Bits"), QStringLiteral("Anzahl 6-Bit Gruppen"),
-                                QStringLiteral("Anzahl Padding-Bits")};
-    const int labelWidths[] = {150, 150, 120, 150, 130};
     QList<StatusBar::Panel> panels;
-    for (int index = 0; index < labels.size(); ++index) {
-        panels.append({labels[index], labelWidths[index], QString()});
-        panels.append({QStringLiteral("???"), 50, labels[index]});
+    for (const StatusPanelPair& pair : kStatusPanelPairs) {
+        const QString caption = QString::fromUtf8(pair.caption);
+        panels.append({caption, pair.captionWidth, QString()});
+        // The value's description tells a screen reader what it counts.
+        panels.append({kUnknownValue, kValuePanelWidth, caption});
     }
     ui->BASE64StatusBar->SetPanels(panels);
 }
@@ -64,4 +89,111 @@ void TForm1::ConnectHandlers()
     bind(ui->RetryBtn, &TForm1::RetryBtnClick);
     bind(ui->BASE64Btn, &TForm1::BASE64BtnClick);
     bind(ui->DelTextBtn, &TForm1::DelTextBtnClick);
+}
+
+void TForm1::SetPanel(ValuePanel panel, const QString& text)
+{
+    ui->BASE64StatusBar->SetPanelText(static_cast<int>(panel), text);
+}
+
+void TForm1::UTFBtnClick()
+{
+    // One reading serves every step. It comes first so that a character without
+    // a Windows-1252 byte refuses the conversion before anything changes.
+    const Windows1252Text input = ToWindows1252(ui->InputMemo->Text());
+    if (input.unmappable) {
+        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+        return;
+    }
+
+    ui->DelTextBtn->setEnabled(false);
+    if (input.bytes.empty())
+        ShowNotice(QStringLiteral("Die Eingabeseite darf nicht leer sein!"), kRefusedCaption);
+    else
+        ConvertInput(input.bytes);
+    SetPanel(ValuePanel::InputBits, QString::number(state.BitString.size()));
+}
+
+void TForm1::ConvertInput(const std::string& input)
+{
+    ui->UTFBtn->setEnabled(false);
+    ui->BASE64Btn->setEnabled(true);
+    ui->SeperateBtn->setEnabled(true);
+    ui->UTF8BitstreamMemo->clear();
+    const QString charCount = QString::number(CountInput(state, input));
+    SetPanel(ValuePanel::InputChars, charCount);
+    SetLabelCaption(*ui->CharacterCounterLbl, charCount);
+    const std::string& hexText = BuildHexText(state, input);
+    SetPanel(ValuePanel::HexCodes, QString::number(HexCodeCount(state)));
+    ui->UTF8HEXMemo->SetText(FromWindows1252(hexText));
+    ui->UTF8BitstreamMemo->SetText(FromWindows1252(BuildBitText(state)));
+}
+
+void TForm1::SeperateBtnClick()
+{
+    // Each half reads the caption anew, so the second sees what the first set.
+    ShowToggleHalf(*ui->UTF8HEXMemo, HexTextIn, kInsertSeparatorsCaption);
+    ShowToggleHalf(*ui->UTF8BitstreamMemo, BitTextIn, kBlockTextCaption);
+}
+
+void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption)
+{
+    if (ui->SeperateBtn->text() == groupingCaption) {
+        ui->SeperateBtn->setText(kBlockTextCaption);
+        const std::string grouped = textIn(state, TextForm::Grouped);
+        memo.clear();
+        memo.SetText(FromWindows1252(grouped));
+    } else {
+        ui->SeperateBtn->setText(kInsertSeparatorsCaption);
+        memo.SetText(FromWindows1252(textIn(state, TextForm::Block)));
+    }
+}
+
+void TForm1::BASE64BtnClick()
+{
+    ui->UTFBtn->setEnabled(false);
+    ui->BASE64Btn->setEnabled(false);
+    const std::string sixBitGroups = PadIntoSixBitGroups(state);
+    ui->BASE64BitstreamMemo->clear();
+    ui->BASE64BitstreamMemo->SetText(FromWindows1252(sixBitGroups));
+
+    const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
+    const std::string& base64Text = BuildBase64Text(state, withMarks);
+    if (!withMarks)
+        ShowNotice(QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), kNoticeCaption);
+    ui->BASE64Memo->SetText(FromWindows1252(base64Text));
+
+    ui->BASE64Edit->setText(QString::number(ui->BASE64Memo->Text().size()));
+    SetPanel(ValuePanel::PaddingBits, QString::number(state.PaddingBitCount));
+    const double ratio = ComputeRatioPercent(state, static_cast<std::uint64_t>(ui->BASE64Memo->Text().size()));
+    SetLabelCaption(*ui->PercentLbl, LocalizedPercent(ratio));
+    SetPanel(ValuePanel::SixBitGroups, QString::number(state.GroupCount));
+}
+
+void TForm1::RetryBtnClick()
+{
+    // Everything else of the working state stays: a toggle press after the
+    // reset shows the previous run's texts again.
+    StartNewRun(state);
+    for (const StatusPanelPair& pair : kStatusPanelPairs)
+        SetPanel(pair.value, kUnknownValue);
+    SetLabelCaption(*ui->CharacterCounterLbl, QStringLiteral("0"));
+    ui->DelTextBtn->setEnabled(true);
+    ui->UTFBtn->setEnabled(true);
+    ui->SeperateBtn->setEnabled(true);
+    ui->SeperateBtn->setText(kInsertSeparatorsCaption);
+    ui->UTF8HEXMemo->clear();
+    ui->UTF8BitstreamMemo->clear();
+    ui->BASE64Memo->clear();
+    ui->BASE64BitstreamMemo->clear();
+    ui->InputMemo->clear();
+    ui->BASE64Edit->setText(QStringLiteral("0"));
+}
+
+void TForm1::DelTextBtnClick()
+{
+    if (!ui->InputMemo->Text().isEmpty())
+        ui->InputMemo->clear();
+    else
+        ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), kRefusedCaption);
 }

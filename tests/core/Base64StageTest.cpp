@@ -1,12 +1,11 @@
 #include "Base64Stage.h"
-#include "HexConversion.h"
-#include "InsertSeparators.h"
+#include "StageRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The whole pipeline as the window runs it, from input bytes to Base64 text.
+// The conversion and the Base64 stage, as the window runs them.
 struct Encoded {
     WorkingState state;
     std::string groupedBits;
@@ -15,17 +14,8 @@ struct Encoded {
 Encoded Encode(std::string_view input, bool withMarks)
 {
     Encoded result;
-    WorkingState& state = result.state;
-    state.InputCharCount = input.size();
-    AppendHexCodes(state, input);
-    AppendBitPattern(state, state.HexString);
-    PadToSixBits(state);
-    result.groupedBits = state.BitString;
-    state.WorkLength = result.groupedBits.size();
-    InsertSeparators(result.groupedBits, 7, state.WorkLength);
-    EncodeSixBitGroups(state);
-    if (withMarks)
-        AppendPaddingMarks(state);
+    Convert(result.state, input);
+    result.groupedBits = EncodeBase64(result.state, withMarks);
     return result;
 }
 
@@ -146,12 +136,23 @@ TEST(AppendPaddingMarks, MarksOnlyTwoAndFourPaddingBits)
 TEST(ComputeRatioPercent, TakesTheQuotientFirst)
 {
     WorkingState state;
+    state.InputCharCount = 3;
+
+    const double ratio = ComputeRatioPercent(state, 4);
+
+    // 4 / 3 rounds to 0x1.5555555555555p0; times 100 that is 133.333333333333325931...,
+    // which rounds to 0x1.0aaaaaaaaaaaap7. The product first, 400 / 3, rounds up to ...ab.
+    EXPECT_EQ(ratio, 0x1.0aaaaaaaaaaaap7);
+    EXPECT_NE(ratio, 0x1.0aaaaaaaaaaabp7);
+    EXPECT_EQ(state.RatioPercent, ratio);
+}
+
+TEST(ComputeRatioPercent, ExactTieOfTheEightHundredCharacterRun)
+{
+    WorkingState state;
     state.InputCharCount = 800;
 
-    ComputeRatioPercent(state, 1067);
-
-    EXPECT_EQ(state.RatioPercent, 1067.0 / 800.0 * 100.0);
-    EXPECT_DOUBLE_EQ(state.RatioPercent, 133.375);
+    EXPECT_EQ(ComputeRatioPercent(state, 1067), 133.375);
 }
 
 TEST(Base64Stage, EightHundredCharactersWithoutMarksGive1067Characters)

@@ -1,6 +1,5 @@
 // Checks the pipeline against coreutils, an implementation of its own.
-#include "Base64Stage.h"
-#include "HexConversion.h"
+#include "StageRun.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +32,11 @@ std::string RunEncoder(const std::string& command, const std::string& bytes)
 struct Pipeline {
     WorkingState state;
 
-    explicit Pipeline(const std::string& bytes)
-    {
-        AppendHexCodes(state, bytes);
-        AppendBitPattern(state, state.HexString);
-    }
+    explicit Pipeline(const std::string& bytes) { Convert(state, bytes); }
 
     std::string Base64(bool withMarks)
     {
-        PadToSixBits(state);
-        EncodeSixBitGroups(state);
-        if (withMarks)
-            AppendPaddingMarks(state);
+        EncodeBase64(state, withMarks);
         return state.Base64String;
     }
 };

@@ -1,4 +1,5 @@
 #include "HexConversion.h"
+#include "StageRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,16 @@ TEST_P(HexConversionExample, GivesTwoHexDigitsAndEightBitsPerCharacter)
 {
     const ConversionCase& example = GetParam();
     WorkingState state;
+    state.HexString = "stale";
+    state.BitString = "stale";
 
-    AppendHexCodes(state, example.input);
-    AppendBitPattern(state, state.HexString);
+    Convert(state, example.input);
 
     EXPECT_EQ(state.HexString, example.hex);
     EXPECT_EQ(state.BitString, example.bits);
     EXPECT_EQ(state.CurrentCharCode, static_cast<unsigned char>(example.input.back()));
+    EXPECT_EQ(state.InputCharCount, example.input.size());
+    EXPECT_EQ(HexCodeCount(state), example.input.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, HexConversionExample, testing::Values(

@@ -1,35 +1,27 @@
 #!/usr/bin/env bash
 # Drives the real program through the accessibility bus and closes it with
-# Alt+F4. Runs under tests/run-under-x.sh, which gives it an X server and a
-# window manager; it starts the session and accessibility buses itself.
+# Alt+F4. Runs under tests/session/run-under-x.sh, which gives it an X server
+# and a window manager and ends whatever it starts. Every wait is bounded.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2> /dev/null || true
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2> /dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+source "$here/../session/processes.sh"
+source "$here/window.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-# Asking for the accessibility bus starts it before the program looks for it.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null
-
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" 2> "$work/program.log" &
+start_accessibility_bus
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" 2> "$log" &
 program_pid=$!
 
-/usr/bin/python3 "$here/drive.py"
+timeout 90 /usr/bin/python3 "$here/drive.py" || fail "the accessibility run failed (exit $?)"
 
-window=$(xdotool search --sync --name "BASE64-Codierung auf ASCII-Basis" | head -n 1)
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+close_by_alt_f4 "$program_pid" "BASE64-Codierung auf ASCII-Basis" || { cat "$log"; exit 1; }
 status=0
 wait "$program_pid" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "program ended with exit code $status"
-    cat "$work/program.log"
+    cat "$log"
     exit 1
 fi
-program_pid=
 echo "closed by Alt+F4 with exit code 0"

@@ -1,13 +1,13 @@
 #include "Application.h"
-#include "ErrorBox.h"
 #include "HandlerErrors.h"
-#include "Notice.h"
+#include "MessageBoxes.h"
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -30,16 +30,26 @@ struct ShownBox {
     int buttons = 0;
 };
 
-// Reads the modal box that the next call opens, and closes it with OK.
+// Reads the modal box that the next call opens, and closes it with OK. It
+// looks for the box for at most five seconds; a box never found fails the
+// test, and Qt Test's watchdog ends a box left open.
 std::shared_ptr<ShownBox> ReadNextBox()
 {
     auto shown = std::make_shared<ShownBox>();
-    QTimer::singleShot(0, [shown] {
+    auto* poll = new QTimer;
+    auto* deadline = new QElapsedTimer;
+    deadline->start();
+    QObject::connect(poll, &QTimer::timeout, [shown, poll, deadline] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box && deadline->elapsed() < 5000)
+            return;
+        poll->deleteLater();
+        delete deadline;
+        QVERIFY2(box, "no message box opened within 5 s");
         *shown = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
         box->button(QMessageBox::Ok)->click();
     });
+    poll->start(10);
     return shown;
 }
 

@@ -2,7 +2,7 @@
 
 #include "TForm1.h"
 #include "WorkingState.h"
-#include "Notice.h"
+#include "MessageBoxes.h"
 
 #include <QList>
 #include <QString>

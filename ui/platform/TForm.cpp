@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "TForm.h"
 
 #include "BitBtn.h"
 

@@ -1,0 +1,85 @@
+#include "Stages.h"
+
+#include "Base64Stage.h"
+#include "HexConversion.h"
+#include "InsertSeparators.h"
+
+namespace {
+
+// Group periods of InsertSeparators: a blank before every k-th position.
+constexpr unsigned kHexCodePeriod = 3;
+constexpr unsigned kBytePeriod = 9;
+constexpr unsigned kSixBitGroupPeriod = 7;
+
+std::string TextIn(WorkingState& state, const std::string& text, unsigned period, TextForm form)
+{
+    state.WorkLength = text.size();
+    if (form == TextForm::Block)
+        return text;
+    std::string copy = WorkingCopy(text, period);
+    InsertSeparators(copy, period, state.WorkLength);
+    return copy;
+}
+
+} // namespace
+
+std::uint64_t CountInput(WorkingState& state, std::string_view input)
+{
+    state.InputCharCount = input.size();
+    return state.InputCharCount;
+}
+
+const std::string& BuildHexText(WorkingState& state, std::string_view input)
+{
+    state.HexString.clear();
+    AppendHexCodes(state, input);
+    return state.HexString;
+}
+
+std::uint64_t HexCodeCount(const WorkingState& state)
+{
+    return state.HexString.size() / 2;
+}
+
+const std::string& BuildBitText(WorkingState& state)
+{
+    state.BitString.clear();
+    AppendBitPattern(state, state.HexString);
+    return state.BitString;
+}
+
+std::string HexTextIn(WorkingState& state, TextForm form)
+{
+    return TextIn(state, state.HexString, kHexCodePeriod, form);
+}
+
+std::string BitTextIn(WorkingState& state, TextForm form)
+{
+    return TextIn(state, state.BitString, kBytePeriod, form);
+}
+
+std::string PadIntoSixBitGroups(WorkingState& state)
+{
+    PadToSixBits(state);
+    return TextIn(state, state.BitString, kSixBitGroupPeriod, TextForm::Grouped);
+}
+
+const std::string& BuildBase64Text(WorkingState& state, bool withMarks)
+{
+    EncodeSixBitGroups(state);
+    if (withMarks)
+        AppendPaddingMarks(state);
+    return state.Base64String;
+}
+
+double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength)
+{
+    const double quotient = static_cast<double>(outputLength) / static_cast<double>(state.InputCharCount);
+    state.RatioPercent = quotient * 100.0;
+    return state.RatioPercent;
+}
+
+void StartNewRun(WorkingState& state)
+{
+    state.GroupCount = 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "WorkingState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One function per step that the learner sees. Each returns what its step
+// shows and keeps the working state's bookkeeping (the emptying of a text
+// before it is rebuilt, WorkLength, the working copies) to itself, so a click
+// handler only reads its controls, calls these and writes its controls.
+
+// The conversion. Input texts hold one Windows-1252 byte per character.
+// InputCharCount := the number of characters of input; returns it.
+std::uint64_t CountInput(WorkingState& state, std::string_view input);
+// HexString, rebuilt: two upper-case hex digits per character of input.
+const std::string& BuildHexText(WorkingState& state, std::string_view input);
+// The number of hex codes in HexString.
+std::uint64_t HexCodeCount(const WorkingState& state);
+// BitString, rebuilt from HexString: four '0'/'1' characters per hex digit.
+const std::string& BuildBitText(WorkingState& state);
+
+// The separator toggle: the hex text with a blank between neighbouring codes,
+// and the bit text with a blank between neighbouring bytes, or both as they are.
+enum class TextForm { Block, Grouped };
+std::string HexTextIn(WorkingState& state, TextForm form);
+std::string BitTextIn(WorkingState& state, TextForm form);
+
+// The Base64 stage. First BitString is padded with '0' to a multiple of six
+// (PaddingBitCount counts them); returns the padded bits cut into 6-bit groups.
+std::string PadIntoSixBitGroups(WorkingState& state);
+// Base64String, rebuilt from the padded BitString: one character per 6-bit
+// group (GroupCount counts them), then "=" or "==" if withMarks.
+const std::string& BuildBase64Text(WorkingState& state, bool withMarks);
+// RatioPercent := outputLength / InputCharCount * 100; returns it.
+double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength);
+
+// The reset: a new run counts its 6-bit groups from 0. The rest of the
+// working state stays, so the toggle can show the previous run's texts.
+void StartNewRun(WorkingState& state);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <memory>
+#include <string>
+
+struct WorkingState;
+class Memo;
+class QString;
+enum class TextForm;
+enum class ValuePanel;
+
+namespace Ui {
+class TForm1;
+}
+
+// The one window, described in TForm1.ui. Its five click handlers, all in
+// TForm1.cpp, hand results to one another only through the working state
+// and the controls: their texts, the caption of SeperateBtn (the toggle's
+// state) and which buttons are enabled (which stage may run next). Each
+// reads its controls, calls the core's step functions and writes its controls.
+class TForm1 : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TForm1(WorkingState& state, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void UTFBtnClick();      // the conversion
+    void SeperateBtnClick(); // the separator toggle
+    void RetryBtnClick();    // the reset
+    void BASE64BtnClick();   // the Base64 stage
+    void DelTextBtnClick();  // the clearing of the input
+
+private:
+    void SetUpStatusBar();
+    void ConnectHandlers();
+    void SetPanel(ValuePanel panel, const QString& text);
+    void ConvertInput(const std::string& input);
+    // One half of a toggle press: the grouped form of a text if the caption
+    // reads groupingCaption, else its block form.
+    void ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    WorkingState& state;
+};
