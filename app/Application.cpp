@@ -16,14 +16,34 @@ QString ApplicationTitle(const QString& programPath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
-    , title_(ApplicationTitle(QString::fromLocal8Bit(argv[0])))
+namespace {
+
+// The program reads no command line. Qt would read its own options from it
+// (-reverse mirrors the window, -style changes its look), so Qt sees only the
+// program's path. QApplication keeps references to these for its whole life.
+struct QtArguments {
+    int count = 1;
+    char* values[2] = {nullptr, nullptr};
+};
+
+QtArguments& ProgramPathOnly(char* programPath)
+{
+    static QtArguments arguments;
+    arguments.values[0] = programPath;
+    return arguments;
+}
+
+} // namespace
+
+Application::Application(char* programPath)
+    : QApplication(ProgramPathOnly(programPath).count, ProgramPathOnly(programPath).values)
+    , title_(ApplicationTitle(QString::fromLocal8Bit(programPath)))
 {
     SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
     LoadGermanQtTexts();
     setWindowIcon(QIcon(QStringLiteral(":/base64-werkstatt.svg")));
     setDesktopFileName(QStringLiteral("base64-werkstatt"));
+    TakeReserve();
 }
 
 void Application::LoadGermanQtTexts()
@@ -46,7 +66,18 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void Application::ReportError(const std::exception& error) const
+void Application::ReportError(const std::exception& error)
 {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        reserve_.reset();
+        ShowErrorBox(QStringLiteral("Zu wenig Arbeitsspeicher."), title_);
+        TakeReserve();
+        return;
+    }
     ShowErrorBox(QString::fromLocal8Bit(error.what()), title_);
+}
+
+void Application::TakeReserve()
+{
+    reserve_.reset(new (std::nothrow) char[kReserveBytes]);
 }

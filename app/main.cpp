@@ -2,10 +2,10 @@
 #include "TForm1.h"
 #include "WorkingState.h"
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     WorkingState state;
-    Application application(argc, argv);
+    Application application(argv[0]);
     TForm1 Form1(state);
     Form1.show();
     application.exec();

@@ -51,14 +51,37 @@ QString SampleText(int length)
     return text;
 }
 
-// Clicks a button and paints the window, in milliseconds.
-double TimeClick(TForm1& form, const char* button)
+// Runs an action, lets the queued work of the event loop run and paints the
+// window, in milliseconds.
+template <typename Action>
+double TimeToPainted(TForm1& form, Action action)
 {
     QElapsedTimer timer;
     timer.start();
-    form.findChild<BitBtn*>(QString::fromLatin1(button))->click();
+    action();
+    QCoreApplication::processEvents();
     form.repaint();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double TimeClick(TForm1& form, const char* button)
+{
+    return TimeToPainted(form, [&] { form.findChild<BitBtn*>(QString::fromLatin1(button))->click(); });
+}
+
+// Moves the caret of the input box (or selects all of it) and paints the trace that follows it.
+double TimeTrace(TForm1& form, const char* kind)
+{
+    auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
+    input->setFocus();
+    return TimeToPainted(form, [&] {
+        QTextCursor cursor = input->textCursor();
+        if (std::string(kind) == "select-all")
+            cursor.select(QTextCursor::Document);
+        else
+            cursor.setPosition(input->Length() / 2 + (cursor.position() == input->Length() / 2 ? 1 : 0));
+        input->setTextCursor(cursor);
+    });
 }
 
 double Median(std::vector<double> values)
@@ -80,9 +103,10 @@ long PeakResidentKb()
 int RunHandlerTable()
 {
     SetNoticePresenter([](const QString&, const QString&) {});
-    const char* steps[][2] = {{"convert", "UTFBtn"},  {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
-                              {"base64", "BASE64Btn"}, {"reset", "RetryBtn"},   {"clear", "DelTextBtn"}};
-    std::printf("%-10s %-8s %10s\n", "chars", "step", "median ms");
+    const char* steps[][2] = {{"convert", "UTFBtn"},      {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
+                              {"base64", "BASE64Btn"},     {"trace", nullptr},       {"trace", nullptr},
+                              {"select-all", nullptr},     {"reset", "RetryBtn"},    {"clear", "DelTextBtn"}};
+    std::printf("%-10s %-10s %10s\n", "chars", "step", "median ms");
     for (const int length : {7021, 100'000, 1'000'000}) {
         const int runs = length >= 1'000'000 ? 3 : 7;
         std::vector<std::vector<double>> times(std::size(steps));
@@ -91,16 +115,23 @@ int RunHandlerTable()
             WorkingState state;
             TForm1 form(state);
             form.show();
+            QApplication::setActiveWindow(&form);
             form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
             form.repaint();
             for (std::size_t step = 0; step < std::size(steps); ++step) {
                 if (step + 1 == std::size(steps)) // clearing needs text in the box again
                     form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
-                times[step].push_back(TimeClick(form, steps[step][1]));
+                times[step].push_back(steps[step][1] ? TimeClick(form, steps[step][1]) : TimeTrace(form, steps[step][0]));
             }
         }
-        for (std::size_t step = 0; step < std::size(steps); ++step)
-            std::printf("%-10d %-8s %10.1f\n", length, steps[step][0], Median(times[step]));
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            if (step == 5) // the second caret move joins the first
+                continue;
+            std::vector<double> all = times[step];
+            if (step == 4)
+                all.insert(all.end(), times[5].begin(), times[5].end());
+            std::printf("%-10d %-10s %10.1f\n", length, steps[step][0], Median(all));
+        }
     }
     std::printf("peak-rss-kb %ld\n", PeakResidentKb());
     return 0;

@@ -79,6 +79,31 @@ double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength)
     return state.RatioPercent;
 }
 
+namespace {
+
+std::uint64_t GroupedLength(std::uint64_t length, unsigned period)
+{
+    return length == 0 ? 0 : length + (length - 1) / (period - 1);
+}
+
+} // namespace
+
+std::uint64_t ConversionShows(std::uint64_t inputLength)
+{
+    return 2 * inputLength + 8 * inputLength;
+}
+
+std::uint64_t ToggleShows(const WorkingState& state)
+{
+    return GroupedLength(state.HexString.size(), kHexCodePeriod) + GroupedLength(state.BitString.size(), kBytePeriod);
+}
+
+std::uint64_t Base64StageShows(const WorkingState& state)
+{
+    const std::uint64_t groups = (state.BitString.size() + 5) / 6;
+    return GroupedLength(6 * groups, kSixBitGroupPeriod) + groups + 2;
+}
+
 void StartNewRun(WorkingState& state)
 {
     state.GroupCount = 0;

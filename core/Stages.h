@@ -11,6 +11,11 @@
 // before it is rebuilt, WorkLength, the working copies) to itself, so a click
 // handler only reads its controls, calls these and writes its controls.
 
+// The longest input the conversion takes, in characters, a line break
+// counting two: every count stays exact far beyond it, but the boxes would
+// hold some 10 million characters and the window would grow slow.
+inline constexpr std::uint64_t kInputCeiling = 1'000'000;
+
 // The conversion. Input texts hold one Windows-1252 byte per character.
 // InputCharCount := the number of characters of input; returns it.
 std::uint64_t CountInput(WorkingState& state, std::string_view input);
@@ -35,6 +40,14 @@ std::string PadIntoSixBitGroups(WorkingState& state);
 const std::string& BuildBase64Text(WorkingState& state, bool withMarks);
 // RatioPercent := outputLength / InputCharCount * 100; returns it.
 double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength);
+
+// How many characters each stage puts into the boxes, so that it can be
+// refused before it starts when the memory would not suffice: the
+// conversion of an input of inputLength characters, a toggle press (the
+// grouped form, the longer one) and the Base64 stage.
+std::uint64_t ConversionShows(std::uint64_t inputLength);
+std::uint64_t ToggleShows(const WorkingState& state);
+std::uint64_t Base64StageShows(const WorkingState& state);
 
 // The reset: a new run counts its 6-bit groups from 0. The rest of the
 // working state stays, so the toggle can show the previous run's texts.

@@ -1,7 +1,8 @@
 // For any Unicode text (the input read as UTF-16, lone surrogates included):
 // every character maps to exactly one byte and back, or the text is refused
 // naming the first character without a byte and its position; and every kind
-// of line break reads as CR LF. ICU's windows-1252 converter is the oracle.
+// of line break reads as CR LF. ICU's windows-1252 converter is the oracle,
+// for every byte value as well as for the round trip.
 #include "LineBreaks.h"
 #include "Windows1252.h"
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,11 +29,26 @@ qsizetype CharacterLength(QStringView text, qsizetype index)
     return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate() ? 2 : 1;
 }
 
-bool IcuHasByte(QStringView character)
+std::optional<char> IcuEncode(QStringView character)
 {
     QStringEncoder icu("windows-1252");
     const QByteArray encoded = icu.encode(character);
-    return !icu.hasError() && encoded.size() == 1;
+    if (icu.hasError() || encoded.size() != 1)
+        return std::nullopt;
+    return encoded[0];
+}
+
+// ICU's byte for the character, if it has one: asked once per UTF-16 code unit.
+std::optional<char> IcuByte(QStringView character)
+{
+    static const auto table = [] {
+        std::vector<std::optional<char>> bytes(0x10000);
+        for (char16_t unit = 0; unit < 0xFFFF; ++unit)
+            bytes[unit] = IcuEncode(QStringView(&unit, 1));
+        bytes[0xFFFF] = IcuEncode(u"\uFFFF");
+        return bytes;
+    }();
+    return character.size() == 1 ? table[character[0].unicode()] : IcuEncode(character);
 }
 
 void CheckMapping(const QString& text)
@@ -40,13 +58,15 @@ void CheckMapping(const QString& text)
     for (qsizetype index = 0; index < text.size(); ++characters) {
         const qsizetype length = CharacterLength(text, index);
         const QStringView character = QStringView(text).sliced(index, length);
-        if (!IcuHasByte(character)) {
+        const std::optional<char> icuByte = IcuByte(character);
+        if (!icuByte) {
             Require(result.unmappable.has_value(), "a character without a byte is refused");
             Require(result.unmappable->character == character, "the first such character is named");
             Require(result.unmappable->position == characters + 1, "its position counts characters from 1");
             Require(FromWindows1252(result.bytes) == text.first(index), "the characters before it map");
             return;
         }
+        Require(characters < result.bytes.size() && result.bytes[characters] == *icuByte, "each byte is ICU's byte");
         index += length;
     }
     Require(!result.unmappable, "a text of mappable characters is taken");

@@ -5,8 +5,10 @@
 #include "PercentText.h"
 #include "Stages.h"
 #include "StatusPanels.h"
+#include "TraceOverlay.h"
 #include "Windows1252.h"
 #include "platform/Label.h"
+#include "platform/MemoryHeadroom.h"
 #include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
@@ -21,6 +23,11 @@ const QString kUnknownValue = QStringLiteral("???");
 const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
 const QString kBlockTextCaption = QStringLiteral("Blocktext");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
+// Memory per character on display: the working texts, the Qt texts and the
+// memos' layout, measured with bench/window_bench (peak memory of a full run
+// of 1,000,000 characters over the characters it shows).
+constexpr std::uint64_t kBytesPerShownCharacter = 36;
+constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 QFont WindowFont()
 {
@@ -31,10 +38,21 @@ QFont WindowFont()
     return font;
 }
 
+// "U+202E": the code point of a character, which names it even where it cannot be seen.
+QString CodePoint(const QString& character)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+}
+
 QString UnmappableNotice(const UnmappableCharacter& unmappable)
 {
-    return QStringLiteral("Das Zeichen „%1“ an Position %2 ist im Zeichensatz Windows-1252 nicht enthalten.")
-        .arg(unmappable.character)
+    // The character stands between isolate marks (U+2068, U+2069), so one that
+    // turns the writing direction cannot turn the rest of the message.
+    return QStringLiteral("Das Zeichen „\u2068%1\u2069“ (%2) an Position %3 ist im Zeichensatz Windows-1252 nicht "
+                          "enthalten.")
+        .arg(unmappable.character, CodePoint(unmappable.character))
         .arg(unmappable.position);
 }
 
@@ -55,6 +73,8 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     // from inheriting a font set later.
     setFont(WindowFont());
     ui->setupUi(this);
+    trace = new TraceOverlay(state, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
+                                     ui->BASE64Memo}, this);
     move(382, 125);
     SetUpStatusBar();
     ConnectHandlers();
@@ -69,7 +89,7 @@ void TForm1::SetUpStatusBar()
     QList<StatusBar::Panel> panels;
     for (const StatusPanelPair& pair : kStatusPanelPairs) {
         const QString caption = QString::fromUtf8(pair.caption);
-        panels.append({caption, pair.captionWidth, QString()});
+        panels.append({caption, pair.captionWidth, QString(), true});
         // The value's description tells a screen reader what it counts.
         panels.append({kUnknownValue, kValuePanelWidth, caption});
     }
@@ -78,17 +98,24 @@ void TForm1::SetUpStatusBar()
 
 void TForm1::ConnectHandlers()
 {
-    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            const OverrideCursor busy(Qt::WaitCursor); // long texts take a while
-            RunGuarded([this, handler] { (this->*handler)(); });
+    // resultBox: where the focus goes when the handler disables the focused
+    // button, instead of the next button in tab order ("Schließen" after BASE64Btn).
+    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)(), QWidget* resultBox) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler, resultBox] {
+            const bool hadFocus = button->hasFocus();
+            {
+                const OverrideCursor busy(Qt::WaitCursor); // long texts take a while
+                RunGuarded([this, handler] { (this->*handler)(); });
+            }
+            if (hadFocus && !button->isEnabled() && resultBox)
+                resultBox->setFocus();
         });
     };
-    bind(ui->UTFBtn, &TForm1::UTFBtnClick);
-    bind(ui->SeperateBtn, &TForm1::SeperateBtnClick);
-    bind(ui->RetryBtn, &TForm1::RetryBtnClick);
-    bind(ui->BASE64Btn, &TForm1::BASE64BtnClick);
-    bind(ui->DelTextBtn, &TForm1::DelTextBtnClick);
+    bind(ui->UTFBtn, &TForm1::UTFBtnClick, ui->UTF8HEXMemo);
+    bind(ui->SeperateBtn, &TForm1::SeperateBtnClick, nullptr);
+    bind(ui->RetryBtn, &TForm1::RetryBtnClick, nullptr);
+    bind(ui->BASE64Btn, &TForm1::BASE64BtnClick, ui->BASE64Memo);
+    bind(ui->DelTextBtn, &TForm1::DelTextBtnClick, nullptr);
 }
 
 void TForm1::SetPanel(ValuePanel panel, const QString& text)
@@ -96,15 +123,40 @@ void TForm1::SetPanel(ValuePanel panel, const QString& text)
     ui->BASE64StatusBar->SetPanelText(static_cast<int>(panel), text);
 }
 
+bool TForm1::RefusedForMemory(std::uint64_t shownCharacters)
+{
+    const std::uint64_t needed = shownCharacters * kBytesPerShownCharacter;
+    const std::uint64_t headroom = MemoryHeadroom();
+    if (needed <= headroom)
+        return false;
+    ShowNotice(QStringLiteral("Für diesen Schritt reicht der Arbeitsspeicher nicht: er braucht etwa %1 MB, frei sind "
+                              "noch %2 MB.")
+                   .arg((needed + kMegabyte - 1) / kMegabyte)
+                   .arg(headroom / kMegabyte),
+               kRefusedCaption);
+    return true;
+}
+
 void TForm1::UTFBtnClick()
 {
     // One reading serves every step. It comes first so that a character without
-    // a Windows-1252 byte refuses the conversion before anything changes.
+    // a Windows-1252 byte, a text beyond the ceiling or too little memory
+    // refuses the conversion before anything changes.
     const Windows1252Text input = ToWindows1252(ui->InputMemo->Text());
     if (input.unmappable) {
         ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
         return;
     }
+    if (input.bytes.size() > kInputCeiling) {
+        ShowNotice(QStringLiteral("Der Eingabetext hat %1 Zeichen; umgewandelt werden höchstens %2 Zeichen "
+                                  "(ein Zeilenumbruch zählt zwei).")
+                       .arg(input.bytes.size())
+                       .arg(kInputCeiling),
+                   kRefusedCaption);
+        return;
+    }
+    if (RefusedForMemory(ConversionShows(input.bytes.size())))
+        return;
 
     ui->DelTextBtn->setEnabled(false);
     if (input.bytes.empty())
@@ -119,7 +171,7 @@ void TForm1::ConvertInput(const std::string& input)
     ui->UTFBtn->setEnabled(false);
     ui->BASE64Btn->setEnabled(true);
     ui->SeperateBtn->setEnabled(true);
-    ui->UTF8BitstreamMemo->clear();
+    ui->UTF8BitstreamMemo->Clear();
     const QString charCount = QString::number(CountInput(state, input));
     SetPanel(ValuePanel::InputChars, charCount);
     SetLabelCaption(*ui->CharacterCounterLbl, charCount);
@@ -127,10 +179,13 @@ void TForm1::ConvertInput(const std::string& input)
     SetPanel(ValuePanel::HexCodes, QString::number(HexCodeCount(state)));
     ui->UTF8HEXMemo->SetText(FromWindows1252(hexText));
     ui->UTF8BitstreamMemo->SetText(FromWindows1252(BuildBitText(state)));
+    trace->InputConverted();
 }
 
 void TForm1::SeperateBtnClick()
 {
+    if (RefusedForMemory(ToggleShows(state)))
+        return;
     // Each half reads the caption anew, so the second sees what the first set.
     ShowToggleHalf(*ui->UTF8HEXMemo, HexTextIn, kInsertSeparatorsCaption);
     ShowToggleHalf(*ui->UTF8BitstreamMemo, BitTextIn, kBlockTextCaption);
@@ -141,7 +196,7 @@ void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, Tex
     if (ui->SeperateBtn->text() == groupingCaption) {
         ui->SeperateBtn->setText(kBlockTextCaption);
         const std::string grouped = textIn(state, TextForm::Grouped);
-        memo.clear();
+        memo.Clear();
         memo.SetText(FromWindows1252(grouped));
     } else {
         ui->SeperateBtn->setText(kInsertSeparatorsCaption);
@@ -151,10 +206,12 @@ void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, Tex
 
 void TForm1::BASE64BtnClick()
 {
+    if (RefusedForMemory(Base64StageShows(state)))
+        return;
     ui->UTFBtn->setEnabled(false);
     ui->BASE64Btn->setEnabled(false);
     const std::string sixBitGroups = PadIntoSixBitGroups(state);
-    ui->BASE64BitstreamMemo->clear();
+    ui->BASE64BitstreamMemo->Clear();
     ui->BASE64BitstreamMemo->SetText(FromWindows1252(sixBitGroups));
 
     const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
@@ -182,18 +239,18 @@ void TForm1::RetryBtnClick()
     ui->UTFBtn->setEnabled(true);
     ui->SeperateBtn->setEnabled(true);
     ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-    ui->UTF8HEXMemo->clear();
-    ui->UTF8BitstreamMemo->clear();
-    ui->BASE64Memo->clear();
-    ui->BASE64BitstreamMemo->clear();
-    ui->InputMemo->clear();
+    ui->UTF8HEXMemo->Clear();
+    ui->UTF8BitstreamMemo->Clear();
+    ui->BASE64Memo->Clear();
+    ui->BASE64BitstreamMemo->Clear();
+    ui->InputMemo->Clear();
     ui->BASE64Edit->setText(QStringLiteral("0"));
 }
 
 void TForm1::DelTextBtnClick()
 {
     if (!ui->InputMemo->Text().isEmpty())
-        ui->InputMemo->clear();
+        ui->InputMemo->Clear();
     else
         ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), kRefusedCaption);
 }

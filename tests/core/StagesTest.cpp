@@ -77,4 +77,20 @@ TEST(StartNewRun, CountsGroupsFromZeroAndKeepsThePreviousRun)
     EXPECT_EQ(state.RatioPercent, before.RatioPercent);
 }
 
+// What a stage will show, known before it runs, is what it then shows (the marks at their most).
+TEST(StageShows, ForetellsTheLengthOfWhatTheStageShows)
+{
+    for (const std::size_t length : {1u, 2u, 3u, 100u, 7022u}) {
+        const std::string input(length, 'q');
+        WorkingState state;
+        Convert(state, input);
+        EXPECT_EQ(ConversionShows(length), state.HexString.size() + state.BitString.size());
+        EXPECT_EQ(ToggleShows(state), HexTextIn(state, TextForm::Grouped).size() + BitTextIn(state, TextForm::Grouped).size());
+        const std::uint64_t foretold = Base64StageShows(state);
+        const std::string groups = EncodeBase64(state, true);
+        EXPECT_EQ(foretold, groups.size() + state.GroupCount + 2) << length; // at most two marks
+        EXPECT_GE(foretold, groups.size() + state.Base64String.size()) << length;
+    }
+}
+
 } // namespace

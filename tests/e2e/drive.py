@@ -50,9 +50,17 @@ def expect_label(app, accepted):
                                             and node.name in accepted))
 
 
+def left_edge(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
 def main():
     app = wait_for("the program on the accessibility bus", application)
     memo = wait_for("the input box", lambda: control(app, pyatspi.ROLE_TEXT, "Eingabetext"))
+    # Started with -reverse, which Qt would take as its own option: the window is not mirrored.
+    hex_memo = wait_for("the hex box", lambda: control(app, pyatspi.ROLE_TEXT, "Eingabetext in HEX konverteiert"))
+    if not left_edge(memo) < left_edge(hex_memo):
+        sys.exit("the window is mirrored: the input box is not left of the hex box")
     memo.queryEditableText().setTextContents("AB")
     expect_text(app, "Eingabetext", "AB")
 
@@ -63,7 +71,7 @@ def main():
     press(app, "BASE64-Code")
     expect_text(app, "Bitstream in Blöcke zu je 6 Bit zerlegt", "010000 010100 001000")
     expect_text(app, "BASE64-Code", "QUI=")
-    expect_label(app, {"200,00", "200.00"})
+    expect_label(app, {"200,00"})  # started with a German locale
 
     press(app, "Wiederholen")
     expect_text(app, "Eingabetext in HEX konverteiert", "")

@@ -11,7 +11,8 @@ source "$here/../session/processes.sh"
 source "$here/window.sh"
 
 start_accessibility_bus
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" 2> "$log" &
+# Qt's own options on the command line must change nothing: the program reads none.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" -reverse -style windows 2> "$log" &
 program_pid=$!
 
 timeout 90 /usr/bin/python3 "$here/drive.py" || fail "the accessibility run failed (exit $?)"

@@ -63,6 +63,7 @@ private slots:
     void applicationTitle();
     void errorBoxText_data();
     void errorBoxText();
+    void handlerErrorReachesTheErrorBox_data();
     void handlerErrorReachesTheErrorBox();
     void noticeBoxHasOneOkAndNoIcon();
     void faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn();
@@ -105,26 +106,39 @@ void AppShellTest::errorBoxText()
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
+void AppShellTest::handlerErrorReachesTheErrorBox_data()
+{
+    QTest::addColumn<bool>("outOfMemory");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("memory runs out: said in German") << true << "Zu wenig Arbeitsspeicher.";
+    QTest::newRow("any other error: its message") << false << "Division durch null.";
+}
+
 void AppShellTest::handlerErrorReachesTheErrorBox()
 {
+    QFETCH(bool, outOfMemory);
+    QFETCH(QString, shown);
     // The application object routes handler errors to its error box.
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
     QVERIFY(application);
-    bool laterStepRan = false;
+    bool earlierStepRan = false;
     bool nextHandlerRan = false;
 
-    const auto shown = ReadNextBox();
+    const auto box = ReadNextBox();
     RunGuarded([&] {
-        throw std::bad_alloc();
-        laterStepRan = true;
+        earlierStepRan = true;
+        if (outOfMemory)
+            throw std::bad_alloc();
+        throw std::runtime_error("Division durch null");
     });
     RunGuarded([&] { nextHandlerRan = true; });
 
-    QCOMPARE(shown->title, application->Title());
-    QCOMPARE(shown->text, QStringLiteral("std::bad_alloc."));
-    QCOMPARE(shown->icon, QMessageBox::Critical);
-    QCOMPARE(shown->buttons, 1);
-    QVERIFY(!laterStepRan);
+    QCOMPARE(box->title, application->Title());
+    QCOMPARE(box->text, shown);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->buttons, 1);
+    QVERIFY(earlierStepRan);
     QVERIFY(nextHandlerRan);
 }
 
@@ -167,7 +181,7 @@ void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
     SetNoticePresenter(previous);
 
     QCOMPARE(shown->title, application->Title());
-    QCOMPARE(shown->text, QStringLiteral("std::bad_alloc."));
+    QCOMPARE(shown->text, QStringLiteral("Zu wenig Arbeitsspeicher."));
     QCOMPARE(shown->icon, QMessageBox::Critical);
     QCOMPARE(shown->buttons, 1);
     // What the earlier steps did stays; the later steps did not run.
@@ -205,7 +219,7 @@ void AppShellTest::qtTextsAreGerman()
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
+    Application application(argv[0]);
     AppShellTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -16,6 +16,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kInitialText = QStringLiteral(
@@ -69,6 +74,10 @@ private slots:
     void percentageUsesTheSystemDecimalSeparator();
 
     void busyCursorWhileAHandlerRuns();
+    void refusesInputBeyondTheCeiling();
+    void refusesAStageWhenMemoryWouldNotSuffice();
+    void focusAfterAButtonDisablesItself_data();
+    void focusAfterAButtonDisablesItself();
 
     void sequences_data();
     void sequences();
@@ -182,6 +191,10 @@ void FormTest::controlsHaveAccessibleNames()
     QAccessibleInterface* bitCount = QAccessible::queryAccessibleInterface(statusBar->findChildren<QLabel*>().at(5));
     QCOMPARE(bitCount->text(QAccessible::Name), QStringLiteral("16"));
     QCOMPARE(bitCount->text(QAccessible::Description), QStringLiteral("Anzahl Input-Bits"));
+    const auto labels = bitCount->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Anzahl Input-Bits"));
+    QCOMPARE(nameOf(h.PaddingRadio()), QStringLiteral("Padding-Ausgabe"));
     QCOMPARE(QAccessible::queryAccessibleInterface(h.Label(QStringLiteral("CharacterCounterLbl")))
                  ->text(QAccessible::Description),
              QStringLiteral("Anzahl der Zeichen des Eingabetexts"));
@@ -267,17 +280,26 @@ void FormTest::refusesCharacterWithoutWindows1252Code_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("codePoint");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("arrow first") << QStringLiteral("→AB") << QStringLiteral("→") << 1;
-    QTest::newRow("after a line break") << QStringLiteral("A\nŁ→") << QStringLiteral("Ł") << 4;
-    QTest::newRow("emoji is one character") << QStringLiteral("x\U0001F600y") << QStringLiteral("\U0001F600") << 2;
+    QTest::newRow("arrow first") << QStringLiteral("→AB") << QStringLiteral("→") << "U+2192" << 1;
+    QTest::newRow("after a line break") << QStringLiteral("A\nŁ→") << QStringLiteral("Ł") << "U+0141" << 4;
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("x\U0001F600y") << QStringLiteral("\U0001F600") << "U+1F600" << 2;
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("ab\u202Ecd") << QStringLiteral("\u202E") << "U+202E" << 3;
+    QTest::newRow("byte order mark in the middle")
+        << QStringLiteral("a\uFEFFb") << QStringLiteral("\uFEFF") << "U+FEFF" << 2;
+    QTest::newRow("zero-width space") << QStringLiteral("a\u200Bb") << QStringLiteral("\u200B") << "U+200B" << 2;
+    QTest::newRow("lone combining accent") << QStringLiteral("\u0301") << QStringLiteral("\u0301") << "U+0301" << 1;
 }
 
 void FormTest::refusesCharacterWithoutWindows1252Code()
 {
     QFETCH(QString, input);
     QFETCH(QString, character);
+    QFETCH(QString, codePoint);
     QFETCH(int, position);
     FormHarness h;
     h.SetInput(input);
@@ -285,9 +307,11 @@ void FormTest::refusesCharacterWithoutWindows1252Code()
 
     h.Run(QStringLiteral("convert"));
 
-    const QString expected = QStringLiteral("Das Zeichen „%1“ an Position %2 ist im Zeichensatz Windows-1252 nicht enthalten.")
-                                 .arg(character)
-                                 .arg(position);
+    // The character between isolate marks, so that the message reads left to right whatever it is.
+    const QString expected = QStringLiteral("Das Zeichen „") + QChar(0x2068) + character + QChar(0x2069)
+        + QStringLiteral("“ (%1) an Position %2 ist im Zeichensatz Windows-1252 nicht enthalten.")
+              .arg(codePoint)
+              .arg(position);
     QCOMPARE(h.notices, (QList<FormHarness::Notice>{{expected, QStringLiteral("Achtung")}}));
     QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
     QCOMPARE(h.Value(QStringLiteral("InputMemo")), typed);
@@ -387,6 +411,87 @@ void FormTest::busyCursorWhileAHandlerRuns()
 
     QCOMPARE(seenWhileOpen, QList<Qt::CursorShape>{Qt::WaitCursor});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void FormTest::refusesInputBeyondTheCeiling()
+{
+    FormHarness h;
+    // 500,000 line breaks count 1,000,000 characters: one more is one too many.
+    h.SetInput(QString(500'000, u'\n') + u'x');
+
+    h.Run(QStringLiteral("convert"));
+
+    QCOMPARE(h.notices, (QList<FormHarness::Notice>{
+                            {QStringLiteral("Der Eingabetext hat 1000001 Zeichen; umgewandelt werden höchstens 1000000 "
+                                            "Zeichen (ein Zeilenumbruch zählt zwei)."),
+                             QStringLiteral("Achtung")}}));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
+    QCOMPARE(h.Panel(5), QStringLiteral("???"));
+    QVERIFY(h.state.HexString.empty());
+}
+
+void FormTest::refusesAStageWhenMemoryWouldNotSuffice()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs more address space than any limit this test sets");
+#endif
+    FormHarness h;
+    h.SetInput(QString(200'000, u'x'));
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_AS, &before) == 0);
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    // Room for 50 MB more: far less than the two million characters the conversion would show.
+    rlimit tight = before;
+    tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + 50 * 1024 * 1024;
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+
+    h.Run(QStringLiteral("convert"));
+    QVERIFY(setrlimit(RLIMIT_AS, &before) == 0);
+
+    QCOMPARE(h.notices.size(), 1);
+    QVERIFY2(h.notices.first().text.startsWith(QStringLiteral("Für diesen Schritt reicht der Arbeitsspeicher nicht")),
+             qPrintable(h.notices.first().text));
+    QCOMPARE(h.notices.first().caption, QStringLiteral("Achtung"));
+    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
+    QVERIFY(h.state.HexString.empty());
+
+    // With the memory back, the same click converts.
+    h.Run(QStringLiteral("convert"));
+    QCOMPARE(h.Panel(1), QStringLiteral("200000"));
+}
+
+void FormTest::focusAfterAButtonDisablesItself_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("the conversion: its hex codes")
+        << QStringList{"type=AB"} << "UTFBtn" << "UTF8HEXMemo";
+    QTest::newRow("the Base64 stage: its code, not Schließen")
+        << QStringList{"type=AB", "convert"} << "BASE64Btn" << "BASE64Memo";
+    QTest::newRow("with NEIN, after the notice")
+        << QStringList{"type=AB", "convert", "NEIN"} << "BASE64Btn" << "BASE64Memo";
+    QTest::newRow("a refused conversion keeps its button")
+        << QStringList{"type="} << "UTFBtn" << "UTFBtn";
+}
+
+void FormTest::focusAfterAButtonDisablesItself()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    FormHarness h;
+    Activate(h.form);
+    for (const QString& action : before)
+        h.Run(action);
+    h.Button(button)->setFocus();
+
+    QTest::keyClick(h.Button(button), Qt::Key_Space);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void FormTest::sequences_data()

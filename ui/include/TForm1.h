@@ -2,12 +2,14 @@
 
 #include "TForm.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 struct WorkingState;
 class Memo;
 class QString;
+class TraceOverlay;
 enum class TextForm;
 enum class ValuePanel;
 
@@ -37,6 +39,8 @@ private:
     void SetUpStatusBar();
     void ConnectHandlers();
     void SetPanel(ValuePanel panel, const QString& text);
+    // Refuses a stage with a notice when the memory would not hold what it shows.
+    bool RefusedForMemory(std::uint64_t shownCharacters);
     void ConvertInput(const std::string& input);
     // One half of a toggle press: the grouped form of a text if the caption
     // reads groupingCaption, else its block form.
@@ -44,4 +48,5 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     WorkingState& state;
+    TraceOverlay* trace; // follows the caret's items through every box
 };

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -41,6 +43,10 @@ Memo::Memo(QWidget* parent)
     // Always on: a scroll bar that appears later makes the whole text be laid out twice.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!writing_)
+            emit TextEdited();
+    });
 }
 
 QString Memo::Text() const
@@ -51,6 +57,7 @@ QString Memo::Text() const
 
 void Memo::SetText(const QString& text)
 {
+    writing_ = true;
     // Grouped texts keep their groups whole; block texts are cut anywhere.
     const QTextOption::WrapMode wrap = WrapModeFor(text);
     if (wrap != wordWrapMode()) {
@@ -58,6 +65,53 @@ void Memo::SetText(const QString& text)
         setWordWrapMode(wrap);
     }
     setPlainText(text.contains(kLineBreak) ? QString(text).replace(kLineBreak, QStringLiteral("\n")) : text);
+    writing_ = false;
+    emit TextWritten();
+}
+
+void Memo::Clear()
+{
+    writing_ = true;
+    clear();
+    writing_ = false;
+    emit TextWritten();
+}
+
+void Memo::SetHighlights(const QList<QTextEdit::ExtraSelection>& highlights)
+{
+    setExtraSelections(highlights);
+}
+
+void Memo::ScrollIntoView(int position)
+{
+    // The vertical scroll bar counts lines; the caret stays where it is.
+    const QTextBlock block = document()->findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return;
+    const int lineNumber = block.firstLineNumber() + line.lineNumber();
+    const int visibleLines = std::max(1, static_cast<int>(viewport()->height() / line.height()));
+    QScrollBar* bar = verticalScrollBar();
+    if (lineNumber < bar->value())
+        bar->setValue(lineNumber);
+    else if (lineNumber >= bar->value() + visibleLines)
+        bar->setValue(lineNumber - visibleLines + 1);
+}
+
+std::pair<int, int> Memo::VisiblePositions() const
+{
+    const QRect area = viewport()->rect();
+    return {cursorForPosition(area.topLeft()).position(), cursorForPosition(area.bottomRight()).position()};
+}
+
+int Memo::PositionAt(QPoint viewportPoint) const
+{
+    return cursorForPosition(viewportPoint).position();
+}
+
+int Memo::Length() const
+{
+    return document()->characterCount() - 1;
 }
 
 void Memo::insertFromMimeData(const QMimeData* source)

@@ -25,6 +25,8 @@ void StatusBar::SetPanels(const QList<Panel>& panels)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(2);
         label->setAccessibleDescription(panel.description);
+        if (!labels_.isEmpty() && panels[labels_.size() - 1].labelsNext)
+            labels_.last()->setBuddy(label);
         labels_.append(label);
         widths_.append(panel.width);
     }

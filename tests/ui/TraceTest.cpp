@@ -1,0 +1,393 @@
+#include "FormHarness.h"
+
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+const char* const kMemos[] = {"InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"};
+
+// The text from the first to the last highlighted character of a memo.
+QString Highlighted(Memo* memo)
+{
+    const QList<QTextEdit::ExtraSelection> highlights = memo->extraSelections();
+    if (highlights.isEmpty())
+        return QString();
+    int begin = INT_MAX;
+    int end = 0;
+    for (const QTextEdit::ExtraSelection& highlight : highlights) {
+        begin = std::min(begin, highlight.cursor.selectionStart());
+        end = std::max(end, highlight.cursor.selectionEnd());
+    }
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(begin);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+int HighlightStart(Memo* memo)
+{
+    const QList<QTextEdit::ExtraSelection> highlights = memo->extraSelections();
+    return highlights.isEmpty() ? -1 : highlights.first().cursor.selectionStart();
+}
+
+// Puts the caret (or selects from anchor to position) in a memo that has the focus.
+void PlaceCaret(Memo* memo, int position, int anchor = -1)
+{
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+}
+
+// Everything but the overlay: texts, carets, the focused memo's scroll position, captions, panels,
+// flags, the working state.
+QStringList WindowState(FormHarness& h)
+{
+    QStringList values;
+    for (const char* name : kMemos) {
+        Memo* memo = h.MemoNamed(QString::fromLatin1(name));
+        values << memo->Text() << QString::number(memo->textCursor().anchor())
+               << QString::number(memo->textCursor().position());
+        if (memo->hasFocus()) // the overlay scrolls only the other memos
+            values << QString::number(memo->verticalScrollBar()->value());
+    }
+    for (int panel = 0; panel < 10; ++panel)
+        values << h.Panel(panel);
+    values << h.Value(QStringLiteral("caption")) << h.WorkingButtonsEnabled() << h.Value(QStringLiteral("PercentLbl"))
+           << h.Value(QStringLiteral("CharacterCounterLbl")) << h.Base64Edit()->text()
+           << QApplication::focusWidget()->objectName();
+    const WorkingState& s = h.state;
+    values << QString::fromStdString(s.HexString + s.BitString + s.Base64String)
+           << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(s.InputCharCount).arg(s.CurrentCharCode).arg(s.WorkLength)
+                  .arg(s.PaddingBitCount).arg(s.GroupCount).arg(s.RatioPercent);
+    return values;
+}
+
+double RelativeLuminance(QColor colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour at the top edge of the character cell at a position, as painted.
+QColor PaintedAt(Memo* memo, int position)
+{
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position);
+    const QRect caret = memo->cursorRect(cursor);
+    const QImage image = memo->viewport()->grab().toImage();
+    return image.pixelColor(caret.left() + memo->fontMetrics().horizontalAdvance(u'0') / 2, caret.top() + 1);
+}
+
+} // namespace
+
+class TraceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void caretOnBTracesItsPathThroughEveryBox();
+    void caretOnQTracesBackToA();
+    void selectionsTraceTheirItems_data();
+    void selectionsTraceTheirItems();
+    void onlyTheStagesShownSoFarTakePart();
+    void anEditedMemoDropsOut();
+    void theResetClearsEveryTrace();
+    void theOverlayChangesNothingElse();
+    void f8StepsThroughBlocksOfThreeBytes();
+    void theOtherMemosScrollToTheTrace();
+    void highlightsAndSelectionsAreReadable_data();
+    void highlightsAndSelectionsAreReadable();
+
+private:
+    std::unique_ptr<FormHarness> h;
+    Memo* Box(const char* name) const { return h->MemoNamed(QString::fromLatin1(name)); }
+    void RunAB();
+};
+
+void TraceTest::init()
+{
+    h = std::make_unique<FormHarness>();
+    QApplication::setActiveWindow(&h->form);
+    QVERIFY(QTest::qWaitForWindowActive(&h->form));
+}
+
+void TraceTest::RunAB()
+{
+    h->Run(QStringLiteral("type=AB"));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("toggle"));
+    h->Run(QStringLiteral("base64"));
+}
+
+void TraceTest::caretOnBTracesItsPathThroughEveryBox()
+{
+    RunAB();
+
+    PlaceCaret(Box("InputMemo"), 1);
+
+    QTRY_COMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("42"));
+    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000010"));
+    QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010100 001000"));
+    QCOMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("UI"));
+    QCOMPARE(Highlighted(Box("InputMemo")), QString()); // the learner's own caret is the source
+    // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
+    QCOMPARE(Box("BASE64BitstreamMemo")->extraSelections().size(), 4);
+    const QString path = QStringLiteral("Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 "
+                                        "(010100, 001000, darin 2 Padding-Bits) → Base64 „U“, „I“");
+    QCOMPARE(QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description), path);
+}
+
+void TraceTest::caretOnQTracesBackToA()
+{
+    RunAB();
+
+    PlaceCaret(Box("BASE64Memo"), 0);
+
+    QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("A"));
+    QCOMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("41"));
+    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000001"));
+    QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010000"));
+}
+
+void TraceTest::selectionsTraceTheirItems_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("highlighted"); // in the order of kMemos
+
+    QTest::newRow("the mark belongs to the padding")
+        << "AB" << "BASE64Memo" << 3 << 4 << QStringList{"", "", "00", "001000", ""};
+    QTest::newRow("a line break is one item of two bytes")
+        << "A\nB" << "InputMemo" << 1 << 1
+        << QStringList{"", "0D 0A", "00001101 00001010", "010000 110100 001010", "Q0K"};
+    QTest::newRow("bytes traced back to the input box")
+        << "A\nB" << "UTF8HEXMemo" << 3 << 8
+        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
+    QTest::newRow("a caret in a 6-bit group picks the whole group")
+        << "Man" << "BASE64BitstreamMemo" << 9 << 9
+        << QStringList{"Ma", "4D 61", "01001101 01100001", "", "W"};
+}
+
+void TraceTest::selectionsTraceTheirItems()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, memo);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QStringList, highlighted);
+    h->Run(QStringLiteral("type=") + input);
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    h->Run(QStringLiteral("toggle")); // the bit box shows the padding bits too
+
+    PlaceCaret(h->MemoNamed(memo), position, anchor);
+
+    QStringList seen;
+    const auto read = [&] {
+        seen.clear();
+        for (const char* name : kMemos)
+            seen << Highlighted(Box(name));
+        return seen;
+    };
+    QTRY_COMPARE(read(), highlighted);
+}
+
+void TraceTest::onlyTheStagesShownSoFarTakePart()
+{
+    h->Run(QStringLiteral("type=AB"));
+    h->Run(QStringLiteral("convert"));
+
+    PlaceCaret(Box("InputMemo"), 1);
+
+    QTRY_COMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000010"));
+    QCOMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("42"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description),
+             QStringLiteral("Zeichen 2 „B“ = Hex 42 = Bits 01000010"));
+
+    // The Base64 stage pads the bits; the bit box shows them only after the next toggle.
+    h->Run(QStringLiteral("base64"));
+    PlaceCaret(Box("BASE64Memo"), 3); // the mark
+    QTRY_COMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("001000"));
+    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QString());
+    h->Run(QStringLiteral("toggle"));
+    PlaceCaret(Box("BASE64Memo"), 3);
+    QTRY_COMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("00"));
+}
+
+void TraceTest::anEditedMemoDropsOut()
+{
+    RunAB();
+    PlaceCaret(Box("BASE64Memo"), 0);
+    QTRY_COMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("41"));
+
+    Box("UTF8HEXMemo")->setFocus();
+    QTest::keyClick(Box("UTF8HEXMemo"), Qt::Key_X);
+    PlaceCaret(Box("BASE64Memo"), 1);
+
+    QTRY_COMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010100"));
+    QCOMPARE(Highlighted(Box("UTF8HEXMemo")), QString());
+    PlaceCaret(Box("UTF8HEXMemo"), 1);
+    QTRY_COMPARE(Highlighted(Box("BASE64BitstreamMemo")), QString());
+
+    // The input box drops out once it no longer holds the converted text.
+    Box("InputMemo")->setFocus();
+    QTest::keyClick(Box("InputMemo"), Qt::Key_Z);
+    PlaceCaret(Box("BASE64Memo"), 1);
+    QTRY_COMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010100"));
+    QCOMPARE(Highlighted(Box("InputMemo")), QString());
+}
+
+void TraceTest::theResetClearsEveryTrace()
+{
+    RunAB();
+    PlaceCaret(Box("BASE64Memo"), 0);
+    QTRY_COMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("41"));
+
+    h->Run(QStringLiteral("reset"));
+
+    for (const char* name : kMemos)
+        QTRY_COMPARE(Box(name)->extraSelections().size(), 0);
+}
+
+void TraceTest::theOverlayChangesNothingElse()
+{
+    h->Run(QStringLiteral("type=") + QString(3000, u'x'));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("toggle"));
+    h->Run(QStringLiteral("base64"));
+    Memo* bits = Box("UTF8BitstreamMemo");
+    PlaceCaret(bits, 100);
+    bits->verticalScrollBar()->setValue(3);
+
+    // The learner's keys move the caret at once; the overlay follows in the next turn of the event loop.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Up}) {
+        QTest::keyClick(bits, key);
+        const QStringList before = WindowState(*h);
+        const int traced = HighlightStart(Box("BASE64Memo"));
+        QTRY_VERIFY(HighlightStart(Box("BASE64Memo")) != traced);
+        QCOMPARE(WindowState(*h), before);
+    }
+}
+
+void TraceTest::f8StepsThroughBlocksOfThreeBytes()
+{
+    h->Run(QStringLiteral("type=ABCDEFG"));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("toggle"));
+    h->Run(QStringLiteral("base64"));
+    Memo* hex = Box("UTF8HEXMemo");
+    PlaceCaret(hex, 4);
+
+    QTest::keyClick(hex, Qt::Key_F8);
+    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("41 42 43"));
+    QTest::keyClick(hex, Qt::Key_F8);
+    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("44 45 46"));
+    QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("REVG"));
+    QTest::keyClick(hex, Qt::Key_F8);
+    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("47"));
+    QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw")); // the marks belong to the padding
+    QTest::keyClick(hex, Qt::Key_F8); // the last block stays
+    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("47"));
+    QTest::keyClick(hex, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("44 45 46"));
+
+    Memo* code = Box("BASE64Memo");
+    PlaceCaret(code, 9);
+    QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("Rw=="));
+    QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("REVG"));
+    QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("DEF"));
+}
+
+void TraceTest::theOtherMemosScrollToTheTrace()
+{
+    h->Run(QStringLiteral("type=") + QString(3000, u'x') + QStringLiteral("END"));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    Memo* code = Box("BASE64Memo");
+    QCOMPARE(Box("UTF8BitstreamMemo")->verticalScrollBar()->value(), 0);
+
+    PlaceCaret(code, code->Length() - 1);
+
+    QTRY_VERIFY(Box("UTF8BitstreamMemo")->verticalScrollBar()->value() > 0);
+    QVERIFY(Box("UTF8HEXMemo")->verticalScrollBar()->value() > 0);
+    QVERIFY(Box("BASE64BitstreamMemo")->verticalScrollBar()->value() > 0);
+    // What is on screen of the groups is tinted, and nothing far from it.
+    const QList<QTextEdit::ExtraSelection> tints = Box("BASE64BitstreamMemo")->extraSelections();
+    QVERIFY(!tints.isEmpty());
+    QVERIFY(tints.size() < 200);
+}
+
+void TraceTest::highlightsAndSelectionsAreReadable_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("memo");
+
+    QTest::newRow("input box") << "BASE64Memo" << "InputMemo";
+    QTest::newRow("hex codes") << "InputMemo" << "UTF8HEXMemo";
+    QTest::newRow("bits") << "InputMemo" << "UTF8BitstreamMemo";
+    QTest::newRow("6-bit groups") << "InputMemo" << "BASE64BitstreamMemo";
+    QTest::newRow("Base64 code") << "InputMemo" << "BASE64Memo";
+}
+
+// Measures, as painted, the trace against its memo's background and text,
+// and the learner's selection against the background.
+void TraceTest::highlightsAndSelectionsAreReadable()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, memo);
+    h->Run(QStringLiteral("type=AB"));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    Memo* traced = h->MemoNamed(memo);
+    traced->ensurePolished();
+    const QColor background = traced->palette().color(QPalette::Base);
+    const QColor text = traced->palette().color(QPalette::Text);
+
+    PlaceCaret(h->MemoNamed(source), 0);
+    QTRY_VERIFY(!traced->extraSelections().isEmpty());
+    const QTextEdit::ExtraSelection highlight = traced->extraSelections().first();
+    const QColor painted = PaintedAt(traced, highlight.cursor.selectionStart());
+    const QColor highlightText = highlight.format.foreground().color();
+    QCOMPARE(painted, highlight.format.background().color());
+    const double againstBackground = Contrast(painted, background);
+    const double againstText = Contrast(painted, text);
+    const double ownText = Contrast(painted, highlightText);
+
+    PlaceCaret(traced, 0, 1);
+    const QColor selection = PaintedAt(traced, 0);
+    const double selectionContrast = Contrast(selection, background);
+    qInfo("%s: trace %s on %s: %.2f:1 against the background, %.2f:1 against its text, %.2f:1 with its own "
+          "text; selection %s: %.2f:1", qPrintable(memo), qPrintable(painted.name()), qPrintable(background.name()),
+          againstBackground, againstText, ownText, qPrintable(selection.name()), selectionContrast);
+    QVERIFY(againstBackground >= 3.0);
+    QVERIFY(ownText >= 4.5);
+    QVERIFY(selectionContrast >= 3.0);
+    QVERIFY(Contrast(selection, painted) > 1.0); // the learner's selection is not the trace's colour
+}
+
+QTEST_MAIN(TraceTest)
+#include "TraceTest.moc"

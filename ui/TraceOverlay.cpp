@@ -1,0 +1,442 @@
+#include "TraceOverlay.h"
+
+#include "Windows1252.h"
+#include "WorkingState.h"
+#include "platform/Memo.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// Highlight colours, each at least 3:1 against its memo's background and
+// 4.5:1 against its own text (tests/ui/TraceTest.cpp measures them).
+struct Colours {
+    QColor background;
+    QColor text;
+};
+const Colours kInputHighlight{QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0x80)};  // on navy
+const Colours kHexHighlight{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x60, 0x00)};    // on green
+const Colours kBitsHighlight{QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0x00)};   // on yellow
+const Colours kBase64Highlight{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80)}; // on the highlight colour
+// The bits of the traced 6-bit groups, on white: by byte, and the padding.
+const Colours kEvenByteTint{QColor(0x00, 0x50, 0xB0), Qt::white};
+const Colours kOddByteTint{QColor(0xA0, 0x3C, 0x00), Qt::white};
+const Colours kPaddingTint{QColor(0x5A, 0x5A, 0x5A), Qt::white};
+
+// Lists longer than this are cut in descriptions.
+constexpr std::uint64_t kListedItems = 8;
+
+QTextCharFormat Format(const Colours& colours)
+{
+    QTextCharFormat format;
+    format.setBackground(colours.background);
+    format.setForeground(colours.text);
+    return format;
+}
+
+QTextEdit::ExtraSelection Selection(const Memo& memo, int begin, int end, const QTextCharFormat& format)
+{
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(begin);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return {cursor, format};
+}
+
+// The input box holds a line break as one character; the bytes count CR LF.
+std::uint64_t ByteOffset(const QTextDocument& document, int position)
+{
+    return static_cast<std::uint64_t>(position + document.findBlock(position).blockNumber());
+}
+
+// The position of the character that holds the byte at offset.
+int PositionOfByte(const QTextDocument& document, std::uint64_t offset)
+{
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (static_cast<std::uint64_t>(document.findBlockByNumber(middle).position() + middle) <= offset)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = document.findBlockByNumber(low);
+    const auto within = static_cast<int>(offset - static_cast<std::uint64_t>(block.position() + low));
+    return block.position() + std::min(within, block.length() - 1);
+}
+
+int InputByteLength(const Memo& memo)
+{
+    return memo.Length() + memo.document()->blockCount() - 1;
+}
+
+std::uint8_t ByteAt(const WorkingState& state, std::uint64_t index)
+{
+    return static_cast<std::uint8_t>(std::stoi(state.HexString.substr(2 * index, 2), nullptr, 16));
+}
+
+QString CharacterName(std::uint8_t byte)
+{
+    switch (byte) {
+    case '\r':
+        return QStringLiteral("Wagenrücklauf (CR)");
+    case '\n':
+        return QStringLiteral("Zeilenvorschub (LF)");
+    case ' ':
+        return QStringLiteral("Leerzeichen");
+    case '\t':
+        return QStringLiteral("Tabulator");
+    default:
+        if (byte < 0x20 || byte == 0x7F)
+            return QStringLiteral("Steuerzeichen");
+        return QStringLiteral("„%1“").arg(FromWindows1252(std::string(1, static_cast<char>(byte))));
+    }
+}
+
+QString Range(const char* one, const char* many, std::uint64_t begin, std::uint64_t end)
+{
+    if (end - begin == 1)
+        return QStringLiteral("%1 %2").arg(QString::fromUtf8(one)).arg(begin + 1);
+    return QStringLiteral("%1 %2–%3").arg(QString::fromUtf8(many)).arg(begin + 1).arg(end);
+}
+
+// Up to kListedItems items, then how many there are.
+template <typename ItemText>
+QString List(std::uint64_t begin, std::uint64_t end, const QString& separator, ItemText itemText)
+{
+    QStringList items;
+    for (std::uint64_t index = begin; index < std::min(end, begin + kListedItems); ++index)
+        items << itemText(index);
+    QString list = items.join(separator);
+    if (end - begin > kListedItems)
+        list += QStringLiteral("%1… (%2 insgesamt)").arg(separator).arg(end - begin);
+    return list;
+}
+
+} // namespace
+
+TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObject* parent)
+    : QObject(parent)
+    , state_(state)
+    , boxes_{{{memos.input, TracedText::Input, {}},
+              {memos.hexCodes, TracedText::HexCodes, {}},
+              {memos.bits, TracedText::Bits, {}},
+              {memos.sixBitGroups, TracedText::SixBitGroups, {}},
+              {memos.base64, TracedText::Base64, {}}}}
+{
+    for (Box& box : boxes_)
+        Watch(box);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+        if (Box* box = BoxOf(focused)) {
+            source_ = box;
+            ScheduleUpdate();
+        }
+    });
+}
+
+void TraceOverlay::Watch(Box& box)
+{
+    Memo* memo = box.memo;
+    connect(memo, &Memo::TextWritten, this, [this, &box] {
+        Classify(box);
+        ScheduleUpdate();
+    });
+    connect(memo, &Memo::TextEdited, this, [this, &box] {
+        box.shown.reset();
+        ScheduleUpdate();
+    });
+    const auto caretMoved = [this, &box] {
+        if (box.memo->hasFocus()) {
+            source_ = &box;
+            ScheduleUpdate();
+        }
+    };
+    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, caretMoved);
+    connect(memo, &QPlainTextEdit::selectionChanged, this, caretMoved);
+    // Tints are drawn only on screen: scrolling brings others into view.
+    connect(memo->verticalScrollBar(), &QScrollBar::valueChanged, this, &TraceOverlay::ScheduleUpdate);
+    memo->installEventFilter(this);
+    memo->viewport()->installEventFilter(this);
+}
+
+void TraceOverlay::InputConverted()
+{
+    boxes_[0].shown = ShownText{TracedText::Input};
+    ScheduleUpdate();
+}
+
+void TraceOverlay::Classify(Box& box)
+{
+    box.shown.reset();
+    const int length = box.memo->Length();
+    if (length == 0 || box.text == TracedText::Input)
+        return; // the program only clears the input box
+    const QTextDocument& document = *box.memo->document();
+    ShownText shown{box.text};
+    if (box.text == TracedText::HexCodes && length > 2 && document.characterAt(2) == u' ')
+        shown.form = TextForm::Grouped;
+    if (box.text == TracedText::Bits) {
+        const bool grouped = length > 8 && document.characterAt(8) == u' ';
+        shown.form = grouped ? TextForm::Grouped : TextForm::Block;
+        const std::uint64_t bits = static_cast<std::uint64_t>(grouped ? length - length / 9 : length);
+        shown.paddingShown = bits > 8 * (state_.HexString.size() / 2);
+    }
+    box.shown = shown;
+}
+
+void TraceOverlay::ScheduleUpdate()
+{
+    // Once per turn of the event loop, after the handler that wrote the memos.
+    if (updatePending_)
+        return;
+    updatePending_ = true;
+    QMetaObject::invokeMethod(this, &TraceOverlay::Update, Qt::QueuedConnection);
+}
+
+std::optional<TraceRun> TraceOverlay::Run() const
+{
+    const std::uint64_t bytes = state_.HexString.size() / 2;
+    const std::uint64_t bits = state_.BitString.size();
+    if (bytes == 0 || bits < 8 * bytes || bits - 8 * bytes > 5)
+        return std::nullopt;
+    TraceRun run{bytes, bits - 8 * bytes, 0};
+    run.marks = state_.Base64String.size() > run.Groups() ? state_.Base64String.size() - run.Groups() : 0;
+    return run;
+}
+
+bool TraceOverlay::TakesPart(const Box& box, const TraceRun& run) const
+{
+    if (!box.shown)
+        return false;
+    // The text must be what the run gives, or nothing is traced in it.
+    if (box.text == TracedText::Input)
+        return static_cast<std::uint64_t>(InputByteLength(*box.memo)) == run.bytes;
+    return static_cast<std::uint64_t>(box.memo->Length()) == ShownLength(run, *box.shown);
+}
+
+TraceOverlay::Box* TraceOverlay::BoxOf(const QObject* watched)
+{
+    for (Box& box : boxes_) {
+        if (watched && (watched == box.memo || watched == box.memo->viewport()))
+            return &box;
+    }
+    return nullptr;
+}
+
+void TraceOverlay::Update()
+{
+    updatePending_ = false;
+    const std::optional<TraceRun> run = Run();
+    std::optional<BitRange> bits;
+    if (run && source_ && TakesPart(*source_, *run)) {
+        const QTextCursor cursor = source_->memo->textCursor();
+        bits = PickedBits(*source_, *run, cursor.selectionStart(), cursor.selectionEnd());
+    }
+    if (!bits) {
+        ClearHighlights();
+        return;
+    }
+    const bool moved = bits != traced_;
+    traced_ = bits;
+    for (Box& box : boxes_) {
+        if (&box == source_ || !TakesPart(box, *run))
+            box.memo->SetHighlights({});
+        else
+            Highlight(box, *run, *bits, moved);
+    }
+    source_->memo->setAccessibleDescription(Describe(*run, *bits));
+}
+
+void TraceOverlay::ClearHighlights()
+{
+    traced_.reset();
+    for (Box& box : boxes_)
+        box.memo->SetHighlights({});
+    if (source_)
+        source_->memo->setAccessibleDescription(QString());
+}
+
+std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun& run, int from, int to) const
+{
+    if (box.text != TracedText::Input)
+        return TracedBits(run, *box.shown, static_cast<std::uint64_t>(from), static_cast<std::uint64_t>(to));
+    const QTextDocument& document = *box.memo->document();
+    const int length = box.memo->Length();
+    if (length == 0)
+        return std::nullopt;
+    if (from == to) {
+        const int position = std::min(from, length - 1);
+        const std::uint64_t byte = ByteOffset(document, position);
+        const bool lineBreak = document.characterAt(position) == QChar::ParagraphSeparator;
+        return BitRange{8 * byte, 8 * (byte + (lineBreak ? 2 : 1))};
+    }
+    return BitRange{8 * ByteOffset(document, from), 8 * ByteOffset(document, to)};
+}
+
+std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const TraceRun& run,
+                                                           const BitRange& bits) const
+{
+    const std::optional<TextRange> range = TracedPositions(run, *box.shown, bits);
+    if (!range)
+        return std::nullopt;
+    if (box.text != TracedText::Input)
+        return std::pair{static_cast<int>(range->begin), static_cast<int>(range->end)};
+    const QTextDocument& document = *box.memo->document();
+    return std::pair{PositionOfByte(document, range->begin), PositionOfByte(document, range->end - 1) + 1};
+}
+
+void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits, bool scroll)
+{
+    const std::optional<std::pair<int, int>> positions = Positions(box, run, bits);
+    if (!positions) {
+        box.memo->SetHighlights({});
+        return;
+    }
+    if (scroll)
+        box.memo->ScrollIntoView(positions->first);
+    QList<QTextEdit::ExtraSelection> highlights;
+    switch (box.text) {
+    case TracedText::SixBitGroups: {
+        const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
+        for (const Tint& tint : SixBitTints(run, bits, static_cast<std::uint64_t>(visibleFrom),
+                                            static_cast<std::uint64_t>(visibleTo))) {
+            QTextCharFormat format = Format(tint.kind == Tint::Padding ? kPaddingTint
+                                            : tint.kind == Tint::EvenByte ? kEvenByteTint : kOddByteTint);
+            if (tint.kind == Tint::Padding)
+                format.setFontItalic(true);
+            highlights << Selection(*box.memo, static_cast<int>(tint.positions.begin),
+                                    static_cast<int>(tint.positions.end), format);
+        }
+        break;
+    }
+    case TracedText::Input:
+        highlights << Selection(*box.memo, positions->first, positions->second, Format(kInputHighlight));
+        break;
+    case TracedText::HexCodes:
+        highlights << Selection(*box.memo, positions->first, positions->second, Format(kHexHighlight));
+        break;
+    case TracedText::Bits:
+        highlights << Selection(*box.memo, positions->first, positions->second, Format(kBitsHighlight));
+        break;
+    case TracedText::Base64:
+        highlights << Selection(*box.memo, positions->first, positions->second, Format(kBase64Highlight));
+        break;
+    }
+    box.memo->SetHighlights(highlights);
+}
+
+bool TraceOverlay::StepBlock(Box& box, int direction)
+{
+    const std::optional<TraceRun> run = Run();
+    if (!run || !TakesPart(box, *run))
+        return false;
+    QTextCursor cursor = box.memo->textCursor();
+    const std::optional<BitRange> bits = PickedBits(box, *run, cursor.selectionStart(), cursor.selectionEnd());
+    std::uint64_t block = bits ? bits->begin / 24 : 0;
+    const auto blockPositions = [&](std::uint64_t index) { return Positions(box, *run, ThreeByteBlock(*run, index)); };
+    // A selection of a whole block steps to the next one; anything else selects its own block first.
+    if (blockPositions(block) == std::pair{cursor.selectionStart(), cursor.selectionEnd()}) {
+        if (direction > 0 && block + 1 < BlockCount(*run))
+            ++block;
+        else if (direction < 0 && block > 0)
+            --block;
+    }
+    const std::optional<std::pair<int, int>> target = blockPositions(block);
+    if (!target)
+        return true;
+    cursor.setPosition(target->first);
+    cursor.setPosition(target->second, QTextCursor::KeepAnchor);
+    box.memo->setTextCursor(cursor);
+    return true;
+}
+
+bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    Box* box = BoxOf(watched);
+    if (box && event->type() == QEvent::KeyPress && watched == box->memo) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F8 && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
+            return StepBlock(*box, key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+    }
+    if (box && event->type() == QEvent::ToolTip && watched == box->memo->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<TraceRun> run = Run();
+        QString text;
+        if (run && TakesPart(*box, *run)) {
+            // The item under the mouse: the position left of the point's character cell.
+            const int halfCell = box->memo->fontMetrics().horizontalAdvance(u'0') / 2;
+            const int position = box->memo->PositionAt(help->pos() - QPoint(halfCell, 0));
+            QTextCursor at(box->memo->document());
+            at.setPosition(position);
+            const QRect cell = box->memo->cursorRect(at);
+            if (help->pos().y() >= cell.top() && help->pos().y() <= cell.bottom()) {
+                if (const std::optional<BitRange> bits = PickedBits(*box, *run, position, position))
+                    text = Describe(*run, *bits);
+            }
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, box->memo->viewport());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString TraceOverlay::Describe(const TraceRun& run, const BitRange& bits) const
+{
+    QStringList path;
+    const ItemRange bytes = TracedBytes(run, bits);
+    const bool padding = TracesPadding(run, bits);
+    if (!bytes.empty()) {
+        const bool lineBreak = bytes.end - bytes.begin == 2 && ByteAt(state_, bytes.begin) == '\r'
+            && ByteAt(state_, bytes.begin + 1) == '\n';
+        QString characters = Range("Zeichen", "Zeichen", bytes.begin, bytes.end) + u' ';
+        if (lineBreak)
+            characters += QStringLiteral("Zeilenumbruch (CR LF)");
+        else if (bytes.end - bytes.begin == 1)
+            characters += CharacterName(ByteAt(state_, bytes.begin));
+        else
+            characters += QStringLiteral("„%1“").arg(List(bytes.begin, bytes.end, QString(), [this](std::uint64_t at) {
+                const std::uint8_t byte = ByteAt(state_, at);
+                return byte == '\r' || byte == '\n' ? QStringLiteral("↵")
+                                                    : FromWindows1252(std::string(1, static_cast<char>(byte)));
+            }));
+        const QString hex = List(bytes.begin, bytes.end, QStringLiteral(" "), [this](std::uint64_t at) {
+            return QString::fromLatin1(state_.HexString.substr(2 * at, 2));
+        });
+        const QString byteBits = List(bytes.begin, bytes.end, QStringLiteral(" "), [this](std::uint64_t at) {
+            return QString::fromLatin1(state_.BitString.substr(8 * at, 8));
+        });
+        path << QStringLiteral("%1 = Hex %2 = Bits %3").arg(characters, hex, byteBits);
+    } else if (padding) {
+        path << QStringLiteral("Padding-Bits %1").arg(QString::fromLatin1(state_.BitString.substr(8 * run.bytes)));
+    }
+    if (TakesPart(boxes_[3], run)) {
+        const ItemRange groups = TracedGroups(bits);
+        QString step = Range("6-Bit-Gruppe", "6-Bit-Gruppen", groups.begin, groups.end)
+            + QStringLiteral(" (%1").arg(List(groups.begin, groups.end, QStringLiteral(", "), [this](std::uint64_t at) {
+                  return QString::fromLatin1(state_.BitString.substr(6 * at, 6));
+              }));
+        if (groups.end == run.Groups() && run.paddingBits > 0)
+            step += QStringLiteral(", darin %1 Padding-Bits").arg(run.paddingBits);
+        path << step + u')';
+        if (TakesPart(boxes_[4], run)) {
+            QString code = QStringLiteral("Base64 %1").arg(List(groups.begin, groups.end, QStringLiteral(", "),
+                                                                [this](std::uint64_t at) {
+                return QStringLiteral("„%1“").arg(QChar::fromLatin1(state_.Base64String[at]));
+            }));
+            if (padding && run.marks > 0)
+                code += QStringLiteral(", Padding-Zeichen „%1“").arg(QString(static_cast<qsizetype>(run.marks), u'='));
+            path << code;
+        }
+    }
+    return path.join(QStringLiteral(" → "));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// The bytes that this process may still take: the least of what its address
+// space limit (ulimit -v), its control group's limit and the system's
+// available memory leave.
+std::uint64_t MemoryHeadroom();
