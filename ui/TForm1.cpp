@@ -81,7 +81,11 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     ui->InputMemo->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Before the memos that it watches are destroyed.
+    delete trace;
+}
 
 void TForm1::SetUpStatusBar()
 {
