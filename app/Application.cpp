@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
 #include "HandlerErrors.h"
@@ -41,8 +42,8 @@ Application::Application(char* programPath)
 {
     SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
     LoadGermanQtTexts();
-    setWindowIcon(QIcon(QStringLiteral(":/base64-werkstatt.svg")));
-    setDesktopFileName(QStringLiteral("base64-werkstatt"));
+    setWindowIcon(QIcon(QStringLiteral(":/io.github.base64_werkstatt.Base64Werkstatt.svg")));
+    setDesktopFileName(QStringLiteral("io.github.base64_werkstatt.Base64Werkstatt"));
     TakeReserve();
 }
 

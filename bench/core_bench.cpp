@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the encoding stages on random bytes, and of coreutils base64 on the
 // same bytes in the same run.
 #include "StageRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-painted-window times of the handlers on long texts, peak memory of
 // a full run, and the time from process start to the first painted window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For any byte string, every stage equals an independent encoder and every
 // count is exact. Qt's own hex and Base64 are linked only here, as the oracle.
 #include "InsertSeparators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For any finite double below 2^100 in magnitude, FormatPercent gives the
 // exact value rounded once to hundredths, halves away from zero. The oracle
 // rounds the value's exact binary fraction with 128-bit integers.

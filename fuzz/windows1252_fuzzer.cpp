@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For any Unicode text (the input read as UTF-16, lone surrogates included):
 // every character maps to exactly one byte and back, or the text is refused
 // naming the first character without a byte and its position; and every kind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pipeline against coreutils, an implementation of its own.
 #include "StageRun.h"
 

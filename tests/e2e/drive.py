@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running program through the accessibility bus, as a screen reader user would."""
 import sys
 import time

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program through the accessibility bus and closes it with
 # Alt+F4. Runs under tests/session/run-under-x.sh, which gives it an X server
 # and a window manager and ends whatever it starts. Every wait is bounded.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing a window by Alt+F4, sourced by the end-to-end test. The window
 # manager closes the window that holds the input focus; a key sent before the
 # window holds it goes nowhere. So wait until the window is mapped, active and

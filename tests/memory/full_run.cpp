@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole pipeline on 1,000,000 characters in the window, under whatever
 // memory the process is given: each step prints "done", "refused: <notice>"
 // or "error: <error box>", and the program must end normally after them.

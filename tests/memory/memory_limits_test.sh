@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A full run of 1,000,000 characters under address-space limits (ulimit -v)
 # from 600 MB to 2 GB: every step completes or is refused with a notice, and
 # the process ends normally every time: memory_limits_test.sh FULL_RUN_PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ends every process of one test session: every process whose environment
 # carries BASE64_WERKSTATT_TEST_SESSION=<token>. The token reaches whatever the
 # session starts, also daemons that leave the process tree (dbus-launch's bus,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for test scripts, sourced: bounded waits on processes and buses.
 
 fail() { echo "$(basename "$0"): $*" >&2; exit 1; }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server and window manager of its own, for tests that
 # need real window activation and focus: run-under-x.sh COMMAND [ARGUMENTS...]
 # Whatever the session starts ends with it, also when ctest kills this script

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills a test session as ctest's timeout does (SIGKILL: no trap runs) while its
 # X server, window manager, session and accessibility buses and the program
 # run, and checks that nothing of it is left: teardown_test.sh PROGRAM
