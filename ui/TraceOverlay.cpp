@@ -159,8 +159,8 @@ void TraceOverlay::Watch(Box& box)
             ScheduleUpdate();
         }
     };
-    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, caretMoved);
-    connect(memo, &QPlainTextEdit::selectionChanged, this, caretMoved);
+    connect(memo, &QTextEdit::cursorPositionChanged, this, caretMoved);
+    connect(memo, &QTextEdit::selectionChanged, this, caretMoved);
     // Tints are drawn only on screen: scrolling brings others into view.
     connect(memo->verticalScrollBar(), &QScrollBar::valueChanged, this, &TraceOverlay::ScheduleUpdate);
     memo->installEventFilter(this);
@@ -374,9 +374,7 @@ bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
             // The item under the mouse: the position left of the point's character cell.
             const int halfCell = box->memo->fontMetrics().horizontalAdvance(u'0') / 2;
             const int position = box->memo->PositionAt(help->pos() - QPoint(halfCell, 0));
-            QTextCursor at(box->memo->document());
-            at.setPosition(position);
-            const QRect cell = box->memo->cursorRect(at);
+            const QRect cell = box->memo->CharacterRect(position);
             if (help->pos().y() >= cell.top() && help->pos().y() <= cell.bottom()) {
                 if (const std::optional<BitRange> bits = PickedBits(*box, *run, position, position))
                     text = Describe(*run, *bits);

@@ -92,11 +92,10 @@ double Contrast(QColor a, QColor b)
 // The colour at the top edge of the character cell at a position, as painted.
 QColor PaintedAt(Memo* memo, int position)
 {
-    QTextCursor cursor(memo->document());
-    cursor.setPosition(position);
-    const QRect caret = memo->cursorRect(cursor);
+    const QRect cell = memo->CharacterRect(position);
     const QImage image = memo->viewport()->grab().toImage();
-    return image.pixelColor(caret.left() + memo->fontMetrics().horizontalAdvance(u'0') / 2, caret.top() + 1);
+    const qreal scale = image.devicePixelRatio(); // 1.5 at 144 dpi
+    return image.pixelColor(QPointF(cell.center().x() * scale, (cell.top() + 1) * scale).toPoint());
 }
 
 } // namespace
