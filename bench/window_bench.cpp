@@ -3,17 +3,20 @@
 // a full run, and the time from process start to the first painted window.
 //
 //   window_bench                 the handler table
+//   window_bench --size N        the same for one length only
 //   window_bench --startup form  prints when the window was first painted
 //   window_bench --startup bare  the same for a bare window built the same way
 //   window_bench --startup-compare  median start-to-paint of both, from process start
 #include "TForm1.h"
 #include "WorkingState.h"
+#include "MemoryTuning.h"
 #include "MessageBoxes.h"
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -35,19 +38,26 @@ double MonotonicMs()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Words of letters, umlauts and digits with blanks and line breaks, as a teacher's text would be.
+// Words of letters, umlauts and digits with blanks and line breaks, as a
+// teacher's text would be: length characters, a line break counting two.
 QString SampleText(int length)
 {
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,");
     std::mt19937 random(static_cast<unsigned>(length));
     QString text;
     text.reserve(length);
-    while (text.size() < length) {
+    int counted = 0;
+    while (counted < length) {
         const int word = 1 + static_cast<int>(random() % 10);
-        for (int i = 0; i < word && text.size() < length; ++i)
+        for (int i = 0; i < word && counted < length; ++i, ++counted)
             text += letters[static_cast<qsizetype>(random() % letters.size())];
-        if (text.size() < length)
-            text += random() % 12 == 0 ? u'\n' : u' ';
+        if (counted + 2 <= length && random() % 12 == 0) {
+            text += u'\n';
+            counted += 2;
+        } else if (counted < length) {
+            text += u' ';
+            ++counted;
+        }
     }
     return text;
 }
@@ -76,12 +86,12 @@ double TimeTrace(TForm1& form, const char* kind)
     auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
     input->setFocus();
     return TimeToPainted(form, [&] {
-        QTextCursor cursor = input->textCursor();
-        if (std::string(kind) == "select-all")
-            cursor.select(QTextCursor::Document);
-        else
-            cursor.setPosition(input->Length() / 2 + (cursor.position() == input->Length() / 2 ? 1 : 0));
-        input->setTextCursor(cursor);
+        if (std::string(kind) == "select-all") {
+            input->selectAll();
+        } else {
+            const int middle = input->Length() / 2 + (input->CaretPosition() == input->Length() / 2 ? 1 : 0);
+            input->SetSelection(middle, middle);
+        }
     });
 }
 
@@ -101,14 +111,14 @@ long PeakResidentKb()
     return 0;
 }
 
-int RunHandlerTable()
+int RunHandlerTable(const std::vector<int>& sizes)
 {
     SetNoticePresenter([](const QString&, const QString&) {});
     const char* steps[][2] = {{"convert", "UTFBtn"},      {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
                               {"base64", "BASE64Btn"},     {"trace", nullptr},       {"trace", nullptr},
                               {"select-all", nullptr},     {"reset", "RetryBtn"},    {"clear", "DelTextBtn"}};
     std::printf("%-10s %-10s %10s\n", "chars", "step", "median ms");
-    for (const int length : {7021, 100'000, 1'000'000}) {
+    for (const int length : sizes) {
         const int runs = length >= 1'000'000 ? 3 : 7;
         std::vector<std::vector<double>> times(std::size(steps));
         const QString text = SampleText(length);
@@ -123,6 +133,10 @@ int RunHandlerTable()
                 if (step + 1 == std::size(steps)) // clearing needs text in the box again
                     form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
                 times[step].push_back(steps[step][1] ? TimeClick(form, steps[step][1]) : TimeTrace(form, steps[step][0]));
+                if (step == 0 && form.findChild<Memo*>(QStringLiteral("UTF8HEXMemo"))->Length() == 0) {
+                    std::fprintf(stderr, "the conversion of %d characters was refused\n", length);
+                    return 1;
+                }
             }
         }
         for (std::size_t step = 0; step < std::size(steps); ++step) {
@@ -136,6 +150,31 @@ int RunHandlerTable()
     }
     std::printf("peak-rss-kb %ld\n", PeakResidentKb());
     return 0;
+}
+
+// Keystrokes typed into the middle of one line of 1,000,000 characters, each
+// from the key to the painted window.
+void TimeKeystrokes()
+{
+    WorkingState state;
+    TForm1 form(state);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
+    input->setPlainText(QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000));
+    input->setFocus();
+    input->SetSelection(500'000, 500'000);
+    form.repaint();
+    std::vector<double> times;
+    for (int key = 0; key < 21; ++key) {
+        times.push_back(TimeToPainted(form, [&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::sendEvent(input, &press);
+            QCoreApplication::sendEvent(input, &release);
+        }));
+    }
+    std::printf("keystroke-ms %.2f\n", Median(times));
 }
 
 // Paints the window once, then prints the time of that paint and quits.
@@ -206,10 +245,17 @@ int CompareStartup(const char* self)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     if (argc == 3 && std::string(argv[1]) == "--startup")
         return RunStartup(argc, argv, std::string(argv[2]) == "form");
     if (argc == 2 && std::string(argv[1]) == "--startup-compare")
         return CompareStartup(argv[0]);
+    std::vector<int> sizes = {7021, 100'000, 1'000'000};
+    if (argc == 3 && std::string(argv[1]) == "--size")
+        sizes = {std::stoi(argv[2])};
     QApplication application(argc, argv);
-    return RunHandlerTable();
+    const int status = RunHandlerTable(sizes);
+    if (status == 0)
+        TimeKeystrokes();
+    return status;
 }

@@ -1,21 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineBreaks.h"
 
-QString WithCrLfLineBreaks(QStringView text)
+namespace {
+
+bool IsLineBreak(QChar character)
+{
+    return character == u'\r' || character == u'\n' || character == QChar::LineSeparator
+        || character == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
+QString WithCrLfLineBreaks(const QString& text)
 {
     // A plain loop: a regular expression gives up on text with a lone surrogate
-    // and would leave every line break as it was.
+    // and would leave every line break as it was. The runs between line breaks
+    // are copied whole, and a text without any is the text itself.
+    const QChar* const characters = text.constData();
+    const qsizetype length = text.size();
+    qsizetype index = 0;
+    while (index < length && !IsLineBreak(characters[index]))
+        ++index;
+    if (index == length)
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
+    result.reserve(length + length / 8);
+    qsizetype runStart = 0;
+    for (; index < length; ++index) {
+        if (!IsLineBreak(characters[index]))
+            continue;
+        result.append(characters + runStart, index - runStart);
+        result.append(QStringLiteral("\r\n"));
+        if (characters[index] == u'\r' && index + 1 < length && characters[index + 1] == u'\n')
             ++index;
-        if (character == u'\r' || character == u'\n' || character == QChar::LineSeparator
-            || character == QChar::ParagraphSeparator)
-            result += QStringLiteral("\r\n");
-        else
-            result += character;
+        runStart = index + 1;
     }
+    result.append(characters + runStart, length - runStart);
     return result;
 }

@@ -42,12 +42,9 @@ QTextCharFormat Format(const Colours& colours)
     return format;
 }
 
-QTextEdit::ExtraSelection Selection(const Memo& memo, int begin, int end, const QTextCharFormat& format)
+Memo::Highlight Selection(int begin, int end, const QTextCharFormat& format)
 {
-    QTextCursor cursor(memo.document());
-    cursor.setPosition(begin);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    return {cursor, format};
+    return {begin, end, format};
 }
 
 // The input box holds a line break as one character; the bytes count CR LF.
@@ -159,8 +156,8 @@ void TraceOverlay::Watch(Box& box)
             ScheduleUpdate();
         }
     };
-    connect(memo, &QTextEdit::cursorPositionChanged, this, caretMoved);
-    connect(memo, &QTextEdit::selectionChanged, this, caretMoved);
+    connect(memo, &Memo::cursorPositionChanged, this, caretMoved);
+    connect(memo, &Memo::selectionChanged, this, caretMoved);
     // Tints are drawn only on screen: scrolling brings others into view.
     connect(memo->verticalScrollBar(), &QScrollBar::valueChanged, this, &TraceOverlay::ScheduleUpdate);
     memo->installEventFilter(this);
@@ -237,8 +234,7 @@ void TraceOverlay::Update()
     const std::optional<TraceRun> run = Run();
     std::optional<BitRange> bits;
     if (run && source_ && TakesPart(*source_, *run)) {
-        const QTextCursor cursor = source_->memo->textCursor();
-        bits = PickedBits(*source_, *run, cursor.selectionStart(), cursor.selectionEnd());
+        bits = PickedBits(*source_, *run, source_->memo->SelectionStart(), source_->memo->SelectionEnd());
     }
     if (!bits) {
         ClearHighlights();
@@ -302,7 +298,7 @@ void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits
     }
     if (scroll)
         box.memo->ScrollIntoView(positions->first);
-    QList<QTextEdit::ExtraSelection> highlights;
+    QList<Memo::Highlight> highlights;
     switch (box.text) {
     case TracedText::SixBitGroups: {
         const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
@@ -312,22 +308,22 @@ void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits
                                             : tint.kind == Tint::EvenByte ? kEvenByteTint : kOddByteTint);
             if (tint.kind == Tint::Padding)
                 format.setFontItalic(true);
-            highlights << Selection(*box.memo, static_cast<int>(tint.positions.begin),
-                                    static_cast<int>(tint.positions.end), format);
+            highlights << Selection(static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
+                                    format);
         }
         break;
     }
     case TracedText::Input:
-        highlights << Selection(*box.memo, positions->first, positions->second, Format(kInputHighlight));
+        highlights << Selection(positions->first, positions->second, Format(kInputHighlight));
         break;
     case TracedText::HexCodes:
-        highlights << Selection(*box.memo, positions->first, positions->second, Format(kHexHighlight));
+        highlights << Selection(positions->first, positions->second, Format(kHexHighlight));
         break;
     case TracedText::Bits:
-        highlights << Selection(*box.memo, positions->first, positions->second, Format(kBitsHighlight));
+        highlights << Selection(positions->first, positions->second, Format(kBitsHighlight));
         break;
     case TracedText::Base64:
-        highlights << Selection(*box.memo, positions->first, positions->second, Format(kBase64Highlight));
+        highlights << Selection(positions->first, positions->second, Format(kBase64Highlight));
         break;
     }
     box.memo->SetHighlights(highlights);
@@ -338,12 +334,12 @@ bool TraceOverlay::StepBlock(Box& box, int direction)
     const std::optional<TraceRun> run = Run();
     if (!run || !TakesPart(box, *run))
         return false;
-    QTextCursor cursor = box.memo->textCursor();
-    const std::optional<BitRange> bits = PickedBits(box, *run, cursor.selectionStart(), cursor.selectionEnd());
+    Memo& memo = *box.memo;
+    const std::optional<BitRange> bits = PickedBits(box, *run, memo.SelectionStart(), memo.SelectionEnd());
     std::uint64_t block = bits ? bits->begin / 24 : 0;
     const auto blockPositions = [&](std::uint64_t index) { return Positions(box, *run, ThreeByteBlock(*run, index)); };
     // A selection of a whole block steps to the next one; anything else selects its own block first.
-    if (blockPositions(block) == std::pair{cursor.selectionStart(), cursor.selectionEnd()}) {
+    if (blockPositions(block) == std::pair{memo.SelectionStart(), memo.SelectionEnd()}) {
         if (direction > 0 && block + 1 < BlockCount(*run))
             ++block;
         else if (direction < 0 && block > 0)
@@ -352,9 +348,7 @@ bool TraceOverlay::StepBlock(Box& box, int direction)
     const std::optional<std::pair<int, int>> target = blockPositions(block);
     if (!target)
         return true;
-    cursor.setPosition(target->first);
-    cursor.setPosition(target->second, QTextCursor::KeepAnchor);
-    box.memo->setTextCursor(cursor);
+    memo.SetSelection(target->first, target->second);
     return true;
 }
 

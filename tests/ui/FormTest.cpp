@@ -648,7 +648,7 @@ void FormTest::enterAndEscRoles()
     auto* target = h.form.findChild<QWidget*>(focus);
     target->setFocus();
     if (auto* memo = qobject_cast<Memo*>(target))
-        memo->moveCursor(QTextCursor::End);
+        memo->SetSelection(memo->Length(), memo->Length());
 
     QTest::keyClick(target, Qt::Key(key));
 

@@ -16,7 +16,7 @@ struct ShownMemo {
 
     ShownMemo()
     {
-        memo.setStyleSheet(QStringLiteral("QTextEdit { font: bold 16px \"Liberation Mono\"; }"));
+        memo.setStyleSheet(QStringLiteral("Memo { font: bold 16px \"Liberation Mono\"; }"));
         memo.resize(400, 200);
         memo.show();
     }
@@ -40,13 +40,8 @@ struct ShownMemo {
         return starts;
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(&memo, key, modifiers); }
-    int Caret() const { return memo.textCursor().position(); }
-    void PlaceCaret(int position)
-    {
-        QTextCursor cursor = memo.textCursor();
-        cursor.setPosition(position);
-        memo.setTextCursor(cursor);
-    }
+    int Caret() const { return memo.CaretPosition(); }
+    void PlaceCaret(int position) { memo.SetSelection(position, position); }
 };
 
 } // namespace
@@ -152,7 +147,7 @@ void MemoTest::cursorKeysMoveByRows()
     QCOMPARE(shown.Caret(), 2 * columns - 1);
     shown.Key(Qt::Key_Left, Qt::ShiftModifier);
     shown.Key(Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(shown.memo.textCursor().selectedText(), QStringLiteral("00"));
+    QCOMPARE(shown.memo.SelectedText(), QStringLiteral("00"));
     shown.Key(Qt::Key_Right);
     QCOMPARE(shown.Caret(), 2 * columns - 1); // the selection collapses to its end
     shown.Key(Qt::Key_Up);

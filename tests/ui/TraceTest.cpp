@@ -19,35 +19,29 @@ const char* const kMemos[] = {"InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "
 // The text from the first to the last highlighted character of a memo.
 QString Highlighted(Memo* memo)
 {
-    const QList<QTextEdit::ExtraSelection> highlights = memo->extraSelections();
+    const QList<Memo::Highlight>& highlights = memo->Highlights();
     if (highlights.isEmpty())
         return QString();
     int begin = INT_MAX;
     int end = 0;
-    for (const QTextEdit::ExtraSelection& highlight : highlights) {
-        begin = std::min(begin, highlight.cursor.selectionStart());
-        end = std::max(end, highlight.cursor.selectionEnd());
+    for (const Memo::Highlight& highlight : highlights) {
+        begin = std::min(begin, highlight.begin);
+        end = std::max(end, highlight.end);
     }
-    QTextCursor cursor(memo->document());
-    cursor.setPosition(begin);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return memo->document()->toRawText().mid(begin, end - begin).replace(QChar::ParagraphSeparator, u'\n');
 }
 
 int HighlightStart(Memo* memo)
 {
-    const QList<QTextEdit::ExtraSelection> highlights = memo->extraSelections();
-    return highlights.isEmpty() ? -1 : highlights.first().cursor.selectionStart();
+    const QList<Memo::Highlight>& highlights = memo->Highlights();
+    return highlights.isEmpty() ? -1 : highlights.first().begin;
 }
 
 // Puts the caret (or selects from anchor to position) in a memo that has the focus.
 void PlaceCaret(Memo* memo, int position, int anchor = -1)
 {
     memo->setFocus();
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(anchor < 0 ? position : anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    memo->setTextCursor(cursor);
+    memo->SetSelection(anchor < 0 ? position : anchor, position);
 }
 
 // Everything but the overlay: texts, carets, the focused memo's scroll position, captions, panels,
@@ -57,8 +51,7 @@ QStringList WindowState(FormHarness& h)
     QStringList values;
     for (const char* name : kMemos) {
         Memo* memo = h.MemoNamed(QString::fromLatin1(name));
-        values << memo->Text() << QString::number(memo->textCursor().anchor())
-               << QString::number(memo->textCursor().position());
+        values << memo->Text() << QString::number(memo->AnchorPosition()) << QString::number(memo->CaretPosition());
         if (memo->hasFocus()) // the overlay scrolls only the other memos
             values << QString::number(memo->verticalScrollBar()->value());
     }
@@ -151,7 +144,7 @@ void TraceTest::caretOnBTracesItsPathThroughEveryBox()
     QCOMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("UI"));
     QCOMPARE(Highlighted(Box("InputMemo")), QString()); // the learner's own caret is the source
     // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
-    QCOMPARE(Box("BASE64BitstreamMemo")->extraSelections().size(), 4);
+    QCOMPARE(Box("BASE64BitstreamMemo")->Highlights().size(), 4);
     const QString path = QStringLiteral("Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 "
                                         "(010100, 001000, darin 2 Padding-Bits) → Base64 „U“, „I“");
     QCOMPARE(QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description), path);
@@ -268,7 +261,7 @@ void TraceTest::theResetClearsEveryTrace()
     h->Run(QStringLiteral("reset"));
 
     for (const char* name : kMemos)
-        QTRY_COMPARE(Box(name)->extraSelections().size(), 0);
+        QTRY_COMPARE(Box(name)->Highlights().size(), 0);
 }
 
 void TraceTest::theOverlayChangesNothingElse()
@@ -301,24 +294,24 @@ void TraceTest::f8StepsThroughBlocksOfThreeBytes()
     PlaceCaret(hex, 4);
 
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("41 42 43"));
+    QCOMPARE(hex->SelectedText(), QStringLiteral("41 42 43"));
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("44 45 46"));
+    QCOMPARE(hex->SelectedText(), QStringLiteral("44 45 46"));
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("REVG"));
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("47"));
+    QCOMPARE(hex->SelectedText(), QStringLiteral("47"));
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw")); // the marks belong to the padding
     QTest::keyClick(hex, Qt::Key_F8); // the last block stays
-    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("47"));
+    QCOMPARE(hex->SelectedText(), QStringLiteral("47"));
     QTest::keyClick(hex, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(hex->textCursor().selectedText(), QStringLiteral("44 45 46"));
+    QCOMPARE(hex->SelectedText(), QStringLiteral("44 45 46"));
 
     Memo* code = Box("BASE64Memo");
     PlaceCaret(code, 9);
     QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("Rw=="));
+    QCOMPARE(code->SelectedText(), QStringLiteral("Rw=="));
     QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("REVG"));
+    QCOMPARE(code->SelectedText(), QStringLiteral("REVG"));
     QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("DEF"));
 }
 
@@ -336,7 +329,7 @@ void TraceTest::theOtherMemosScrollToTheTrace()
     QVERIFY(Box("UTF8HEXMemo")->verticalScrollBar()->value() > 0);
     QVERIFY(Box("BASE64BitstreamMemo")->verticalScrollBar()->value() > 0);
     // What is on screen of the groups is tinted, and nothing far from it.
-    const QList<QTextEdit::ExtraSelection> tints = Box("BASE64BitstreamMemo")->extraSelections();
+    const QList<Memo::Highlight> tints = Box("BASE64BitstreamMemo")->Highlights();
     QVERIFY(!tints.isEmpty());
     QVERIFY(tints.size() < 200);
 }
@@ -368,9 +361,9 @@ void TraceTest::highlightsAndSelectionsAreReadable()
     const QColor text = traced->palette().color(QPalette::Text);
 
     PlaceCaret(h->MemoNamed(source), 0);
-    QTRY_VERIFY(!traced->extraSelections().isEmpty());
-    const QTextEdit::ExtraSelection highlight = traced->extraSelections().first();
-    const QColor painted = PaintedAt(traced, highlight.cursor.selectionStart());
+    QTRY_VERIFY(!traced->Highlights().isEmpty());
+    const Memo::Highlight highlight = traced->Highlights().first();
+    const QColor painted = PaintedAt(traced, highlight.begin);
     const QColor highlightText = highlight.format.foreground().color();
     QCOMPARE(painted, highlight.format.background().color());
     const double againstBackground = Contrast(painted, background);

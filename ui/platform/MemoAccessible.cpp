@@ -4,7 +4,7 @@
 #include "Memo.h"
 
 #include <QAccessibleWidget>
-#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -31,8 +31,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !memo()->isReadOnly();
-        state.readOnly = memo()->isReadOnly();
+        state.editable = true;
         state.multiLine = true;
         state.selectableText = true;
         return state;
@@ -48,42 +47,29 @@ public:
     // QAccessibleTextInterface
     void selection(int index, int* startOffset, int* endOffset) const override
     {
-        const QTextCursor cursor = memo()->textCursor();
-        *startOffset = index == 0 && cursor.hasSelection() ? cursor.selectionStart() : 0;
-        *endOffset = index == 0 && cursor.hasSelection() ? cursor.selectionEnd() : 0;
+        const bool selected = index == 0 && selectionCount() == 1;
+        *startOffset = selected ? memo()->SelectionStart() : 0;
+        *endOffset = selected ? memo()->SelectionEnd() : 0;
     }
-    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return memo()->SelectionStart() < memo()->SelectionEnd() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int index) override
     {
-        if (index != 0)
-            return;
-        QTextCursor cursor = memo()->textCursor();
-        cursor.clearSelection();
-        memo()->setTextCursor(cursor);
+        if (index == 0)
+            memo()->SetSelection(memo()->CaretPosition(), memo()->CaretPosition());
     }
     void setSelection(int index, int startOffset, int endOffset) override
     {
-        if (index != 0)
-            return;
-        QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(startOffset);
-        cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
-        memo()->setTextCursor(cursor);
+        if (index == 0)
+            memo()->SetSelection(startOffset, endOffset);
     }
-    int cursorPosition() const override { return memo()->textCursor().position(); }
-    void setCursorPosition(int position) override
-    {
-        QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(position);
-        memo()->setTextCursor(cursor);
-    }
+    int cursorPosition() const override { return memo()->CaretPosition(); }
+    void setCursorPosition(int position) override { memo()->SetSelection(position, position); }
     QString text(int startOffset, int endOffset) const override
     {
-        QTextCursor cursor(memo()->document());
-        cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
-        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
-        return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        const int from = std::clamp(startOffset, 0, characterCount());
+        const int to = std::clamp(endOffset, from, characterCount());
+        return memo()->document()->toRawText().mid(from, to - from).replace(QChar::ParagraphSeparator, u'\n');
     }
     int characterCount() const override { return memo()->Length(); }
     QRect characterRect(int offset) const override
@@ -112,10 +98,7 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
-        QTextCursor cursor(memo()->document());
-        cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
-        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
-        cursor.insertText(text);
+        memo()->ReplaceText(startOffset, endOffset, text);
     }
 
 private:

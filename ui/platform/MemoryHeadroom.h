@@ -5,5 +5,6 @@
 
 // The bytes that this process may still take: the least of what its address
 // space limit (ulimit -v), its control group's limit and the system's
-// available memory leave.
+// available memory leave, with what the allocator holds free for reuse.
 std::uint64_t MemoryHeadroom();
+

@@ -328,7 +328,19 @@ QRectF RowLayout::blockBoundingRect(const QTextBlock& block) const
 
 void RowLayout::draw(QPainter* painter, const PaintContext& context)
 {
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    // Qt's own way in, for printing: the same drawing from Qt's paint context.
+    Paint paint;
+    paint.clip = context.clip;
+    paint.caret = context.cursorPosition;
+    paint.palette = context.palette;
+    for (const Selection& selection : context.selections)
+        paint.ranges.append({selection.cursor.selectionStart(), selection.cursor.selectionEnd(), selection.format});
+    Draw(painter, paint);
+}
+
+void RowLayout::Draw(QPainter* painter, const Paint& paint) const
+{
+    const QRectF clip = paint.clip.isValid() ? paint.clip : QRectF(QPointF(0, 0), documentSize());
     const int rows = firstRows_.back();
     int row = std::max(0, static_cast<int>(std::floor((clip.top() - margin_) / rowHeight_)));
     const int lastRow = std::min(rows - 1, static_cast<int>(std::floor((clip.bottom() - margin_) / rowHeight_)));
@@ -340,17 +352,17 @@ void RowLayout::draw(QPainter* painter, const PaintContext& context)
         const Rows& blockRows = blocks_[static_cast<std::size_t>(index)];
         const int blockFirstRow = firstRows_[static_cast<std::size_t>(index)];
         if (blockRows.exact) {
-            DrawExactBlock(painter, context, block, blockRows, margin_ + blockFirstRow * rowHeight_);
+            DrawExactBlock(painter, paint, block, blockRows, margin_ + blockFirstRow * rowHeight_);
             row = blockFirstRow + blockRows.count;
             continue;
         }
         for (; row < blockFirstRow + blockRows.count && row <= lastRow; ++row)
-            DrawRow(painter, context, block, blockRows, row - blockFirstRow, margin_ + row * rowHeight_);
+            DrawRow(painter, paint, block, blockRows, row - blockFirstRow, margin_ + row * rowHeight_);
     }
 }
 
-void RowLayout::DrawRow(QPainter* painter, const PaintContext& context, const QTextBlock& block, const Rows& rows,
-                        int row, qreal top) const
+void RowLayout::DrawRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Rows& rows, int row,
+                        qreal top) const
 {
     const int base = block.position();
     const int start = base + RowStart(rows, row);
@@ -359,42 +371,43 @@ void RowLayout::DrawRow(QPainter* painter, const PaintContext& context, const QT
     const int lineBreak = base + rows.length; // the paragraph separator's position
     const auto xAt = [&](int position) { return margin_ + (position - start) * advance_; };
 
-    // Backgrounds first, in the order of the selections; a selected line break shows as one cell.
+    // Backgrounds first, in the order of the ranges; a line break shows as one cell.
     std::vector<int> cuts = {start, end};
-    for (const Selection& selection : context.selections) {
-        const int from = selection.cursor.selectionStart();
-        const int to = selection.cursor.selectionEnd();
-        cuts.push_back(std::clamp(from, start, end));
-        cuts.push_back(std::clamp(to, start, end));
-        const QBrush background = selection.format.background();
+    for (const FormattedRange& range : paint.ranges) {
+        cuts.push_back(std::clamp(range.begin, start, end));
+        cuts.push_back(std::clamp(range.end, start, end));
+        const QBrush background = range.format.background();
         if (background.style() == Qt::NoBrush)
             continue;
-        if (std::max(from, start) < std::min(to, end))
-            painter->fillRect(QRectF(xAt(std::max(from, start)), top, (std::min(to, end) - std::max(from, start)) * advance_,
-                                     rowHeight_), background);
-        if (lastRow && from <= lineBreak && to > lineBreak)
+        const int from = std::max(range.begin, start);
+        const int to = std::min(range.end, end);
+        if (from < to)
+            painter->fillRect(QRectF(xAt(from), top, (to - from) * advance_, rowHeight_), background);
+        if (lastRow && range.begin <= lineBreak && range.end > lineBreak)
             painter->fillRect(QRectF(xAt(end), top, advance_, rowHeight_), background);
     }
 
-    // The text in runs of one colour and style.
+    // The text in runs of one colour and style, read character by character:
+    // a row is short, and the document gives any character without copying
+    // the paragraph.
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    QTextCursor range(document());
-    range.setPosition(start);
-    range.setPosition(end, QTextCursor::KeepAnchor);
-    const QString text = range.selectedText();
+    QString text(end - start, Qt::Uninitialized);
+    const QTextDocument* document = this->document();
+    for (int position = start; position < end; ++position)
+        text[position - start] = document->characterAt(position);
     QFont italic = font_;
     italic.setItalic(true);
     for (std::size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
         const int from = cuts[cut];
         const int to = cuts[cut + 1];
-        QColor colour = context.palette.color(QPalette::Text);
+        QColor colour = paint.palette.color(QPalette::Text);
         bool slanted = false;
-        for (const Selection& selection : context.selections) {
-            if (selection.cursor.selectionStart() <= from && selection.cursor.selectionEnd() >= to) {
-                if (selection.format.hasProperty(QTextFormat::ForegroundBrush))
-                    colour = selection.format.foreground().color();
-                slanted = slanted || selection.format.fontItalic();
+        for (const FormattedRange& range : paint.ranges) {
+            if (range.begin <= from && range.end >= to) {
+                if (range.format.hasProperty(QTextFormat::ForegroundBrush))
+                    colour = range.format.foreground().color();
+                slanted = slanted || range.format.fontItalic();
             }
         }
         painter->setPen(colour);
@@ -402,28 +415,24 @@ void RowLayout::DrawRow(QPainter* painter, const PaintContext& context, const QT
         painter->drawText(QPointF(xAt(from), top + ascent_), text.mid(from - start, to - from));
     }
 
-    const int caret = context.cursorPosition;
-    if (caret >= start && (caret < end || (lastRow && caret == end))) {
-        const int width = std::max(1, property("cursorWidth").toInt());
-        painter->fillRect(QRectF(xAt(caret), top, width, rowHeight_), context.palette.text());
-    }
+    if (paint.caret >= start && (paint.caret < end || (lastRow && paint.caret == end)))
+        painter->fillRect(QRectF(xAt(paint.caret), top, paint.caretWidth, rowHeight_), paint.palette.text());
 }
 
-void RowLayout::DrawExactBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,
-                               const Rows& rows, qreal top) const
+void RowLayout::DrawExactBlock(QPainter* painter, const Paint& paint, const QTextBlock& block, const Rows& rows,
+                               qreal top) const
 {
     const int base = block.position();
-    QList<QTextLayout::FormatRange> ranges;
-    for (const Selection& selection : context.selections) {
-        const int from = std::max(selection.cursor.selectionStart(), base);
-        const int to = std::min(selection.cursor.selectionEnd(), base + rows.length);
+    QList<QTextLayout::FormatRange> formats;
+    for (const FormattedRange& range : paint.ranges) {
+        const int from = std::max(range.begin, base);
+        const int to = std::min(range.end, base + rows.length);
         if (from < to)
-            ranges.append({from - base, to - from, selection.format});
+            formats.append({from - base, to - from, range.format});
     }
-    painter->setPen(context.palette.color(QPalette::Text));
+    painter->setPen(paint.palette.color(QPalette::Text));
     const QPointF origin(margin_, top);
-    rows.exact->draw(painter, origin, ranges, context.clip);
-    const int caret = context.cursorPosition;
-    if (caret >= base && caret <= base + rows.length)
-        rows.exact->drawCursor(painter, origin, caret - base, std::max(1, property("cursorWidth").toInt()));
+    rows.exact->draw(painter, origin, formats, paint.clip);
+    if (paint.caret >= base && paint.caret <= base + rows.length)
+        rows.exact->drawCursor(painter, origin, paint.caret - base, paint.caretWidth);
 }

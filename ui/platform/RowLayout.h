@@ -3,12 +3,21 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QPalette>
+#include <QTextCharFormat>
 #include <QTextOption>
 
 #include <memory>
 #include <vector>
 
 class QTextLayout;
+
+// A range of positions drawn in a format of its own: a selection or a highlight.
+struct FormattedRange {
+    int begin;
+    int end;
+    QTextCharFormat format;
+};
 
 // A document layout for plain texts of any paragraph length that lays out
 // only what is on screen. Where every character of a paragraph has the
@@ -18,13 +27,27 @@ class QTextLayout;
 // back from each row's last column to a blank when it wraps at words. Only
 // a paragraph holding characters of other widths (tabs, combining marks,
 // characters from fallback fonts) is measured by Qt, and only that one.
-// Every row has the same height, so a position's place is arithmetic.
+// Every row has the same height, so a position's place is arithmetic. It
+// never asks Qt's layout of a paragraph (QTextBlock::layout()), which would
+// analyse the whole paragraph on the first question after every change.
 class RowLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 
 public:
+    // What to draw over the rows in clip (document coordinates): ranges in
+    // their formats, later ones over earlier ones, and the caret (-1: none).
+    struct Paint {
+        QRectF clip;
+        QList<FormattedRange> ranges;
+        int caret = -1;
+        int caretWidth = 1;
+        QPalette palette;
+    };
+
     explicit RowLayout(QTextDocument* document);
     ~RowLayout() override;
+
+    void Draw(QPainter* painter, const Paint& paint) const;
 
     // The cell of the character at position (after the last character of its
     // row: the cell there), in document coordinates.
@@ -75,9 +98,9 @@ private:
     int OffsetAtX(const Rows& rows, int row, qreal x, bool exact) const;
     int PositionAtRow(int globalRow, qreal x, bool exact) const;
 
-    void DrawRow(QPainter* painter, const PaintContext& context, const QTextBlock& block, const Rows& rows,
-                 int row, qreal top) const;
-    void DrawExactBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block, const Rows& rows,
+    void DrawRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Rows& rows, int row,
+                 qreal top) const;
+    void DrawExactBlock(QPainter* painter, const Paint& paint, const QTextBlock& block, const Rows& rows,
                         qreal top) const;
 
     // Metrics of the document's font and page.
