@@ -203,19 +203,27 @@ void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
 
 void AppShellTest::qtTextsAreGerman()
 {
-    QPlainTextEdit memo;
-    memo.setPlainText(QStringLiteral("x"));
+    // Qt's own box and the program's memo speak the same German.
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("x"));
+    edit.selectAll();
+    Memo memo;
+    memo.SetText(QStringLiteral("x"));
     memo.selectAll();
-    const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+    const auto textsOf = [](QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        }
+        delete menu;
+        return texts;
+    };
 
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text().section(u'\t', 0, 0);
-    }
-
-    QCOMPARE(texts, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
-                                 "Löschen", "Alles auswählen"}));
+    const QStringList german = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                "Löschen", "Alles auswählen"};
+    QCOMPARE(textsOf(edit.createStandardContextMenu()), german);
+    QCOMPARE(textsOf(memo.createStandardContextMenu()), german);
 }
 
 int main(int argc, char** argv)

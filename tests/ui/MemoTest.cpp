@@ -3,6 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
@@ -57,6 +59,7 @@ private slots:
     void aLongParagraphIsNotLaidOutByQt();
     void cursorKeysMoveByRows();
     void editingKeys();
+    void copiesExactlyTheSelection();
     void aClickPlacesTheCaret();
     void charactersOfOtherWidthsAreMeasured();
     void screenReadersReadTheLayout();
@@ -175,6 +178,21 @@ void MemoTest::editingKeys()
     QCOMPARE(shown.memo.Text(), QStringLiteral("abX\r\nd"));
     shown.memo.undo();
     QCOMPARE(shown.memo.Text(), QStringLiteral("abXd"));
+}
+
+void MemoTest::copiesExactlyTheSelection()
+{
+    ShownMemo shown;
+    shown.memo.SetText(QStringLiteral("erste Zeile\r\nzweite\u00A0Zeile"));
+    shown.memo.SetSelection(6, 18);
+
+    shown.memo.copy();
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Zeile\nzweite"));
+    shown.memo.SetSelection(12, 24);
+    shown.memo.cut();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("zweite\u00A0Zeile"));
+    QCOMPARE(shown.memo.Text(), QStringLiteral("erste Zeile\r\n"));
 }
 
 void MemoTest::aClickPlacesTheCaret()

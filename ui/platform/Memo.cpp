@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -82,6 +83,7 @@ Memo::Memo(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAcceptDrops(true);
     connect(document_, &QTextDocument::contentsChange, this, &Memo::Follow);
     connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, &Memo::UpdateScrollBar);
     connect(layout_, &QAbstractTextDocumentLayout::update, viewport(), qOverload<>(&QWidget::update));
@@ -641,6 +643,27 @@ void Memo::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void Memo::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void Memo::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void Memo::dropEvent(QDropEvent* event)
+{
+    // A text dropped from elsewhere goes in where it was dropped.
+    const int position = PositionAt(event->position().toPoint());
+    SetSelection(position, position);
+    InsertFromMimeData(event->mimeData());
+    event->acceptProposedAction();
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* event)
