@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the encoding stages on random bytes, and of coreutils base64 on the
 // same bytes in the same run.
+#include "MemoryTuning.h"
 #include "StageRun.h"
 
 #include <benchmark/benchmark.h>
@@ -138,4 +139,11 @@ BENCHMARK(BM_CoreutilsBase64)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->U
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    KeepFreedMemoryForReuse(); // as the program does
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -24,10 +24,11 @@ const QString kUnknownValue = QStringLiteral("???");
 const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
 const QString kBlockTextCaption = QStringLiteral("Blocktext");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
-// Memory per character on display: the working texts, the Qt texts and the
-// memos' layout, measured with bench/window_bench (peak memory of a full run
-// of 1,000,000 characters over the characters it shows).
-constexpr std::uint64_t kBytesPerShownCharacter = 36;
+// Memory per character that a stage puts on display, with a margin: a full
+// run of 1,000,000 characters (tests/memory/full_run) peaks at some 5 bytes
+// per character that a stage adds (the working text, the Qt text and the
+// memo's copy while it is built).
+constexpr std::uint64_t kBytesPerShownCharacter = 8;
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 QFont WindowFont()

@@ -4,13 +4,31 @@
 // or "error: <error box>", and the program must end normally after them.
 #include "FormHarness.h"
 #include "HandlerErrors.h"
+#include "MemoryTuning.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long PeakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QApplication application(argc, argv);
     QString error;
     SetHandlerErrorSink([&error](const std::exception& exception) { error = QString::fromLocal8Bit(exception.what()); });
@@ -28,6 +46,7 @@ int main(int argc, char** argv)
         else if (h.notices.size() > notices)
             outcome = QStringLiteral("refused: ") + h.notices.last().text;
         std::printf("%s: %s\n", step, qPrintable(outcome));
+        std::printf("peak after %s: %ld MB\n", step, PeakResidentKb() / 1024);
         std::fflush(stdout);
     }
     std::printf("alive\n");

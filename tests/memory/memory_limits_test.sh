@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A full run of 1,000,000 characters under address-space limits (ulimit -v)
-# from 600 MB to 2 GB: every step completes or is refused with a notice, and
+# from 200 MB to 2 GB: every step completes or is refused with a notice, and
 # the process ends normally every time: memory_limits_test.sh FULL_RUN_PROGRAM
 set -uo pipefail
 program=$1
 status=0
 printf '%-8s %-30s %-30s %-30s %s\n' limit convert toggle base64 process
-for megabytes in 600 800 1000 1500 2000; do
+for megabytes in 200 250 600 800 1000 1500 2000; do
     output=$(bash -c "ulimit -v $((megabytes * 1024)); exec timeout 300 '$program'" 2>&1)
     code=$?
     step() { # done, refused (with the memory it needed and found), or the error
