@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace {
 
@@ -108,6 +109,7 @@ private slots:
     void theOverlayChangesNothingElse();
     void f8StepsThroughBlocksOfThreeBytes();
     void theOtherMemosScrollToTheTrace();
+    void hoveringAnItemNamesItsPath();
     void highlightsAndSelectionsAreReadable_data();
     void highlightsAndSelectionsAreReadable();
 
@@ -332,6 +334,24 @@ void TraceTest::theOtherMemosScrollToTheTrace()
     const QList<Memo::Highlight> tints = Box("BASE64BitstreamMemo")->Highlights();
     QVERIFY(!tints.isEmpty());
     QVERIFY(tints.size() < 200);
+}
+
+void TraceTest::hoveringAnItemNamesItsPath()
+{
+    RunAB();
+    Memo* code = Box("BASE64Memo");
+    const QRect cell = code->CharacterRect(3); // the mark
+    QHelpEvent hover(QEvent::ToolTip, cell.center(), code->viewport()->mapToGlobal(cell.center()));
+
+    QCoreApplication::sendEvent(code->viewport(), &hover);
+
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Padding-Bits 00 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) → "
+                                                  "Base64 „I“, Padding-Zeichen „=“"));
+    // Nothing to name beyond the text.
+    const QPoint below(cell.center().x(), code->viewport()->height() - 2);
+    QHelpEvent away(QEvent::ToolTip, below, code->viewport()->mapToGlobal(below));
+    QCoreApplication::sendEvent(code->viewport(), &away);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TraceTest::highlightsAndSelectionsAreReadable_data()
