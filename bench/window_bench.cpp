@@ -10,6 +10,7 @@
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "MemoryTuning.h"
+#include "PeakMemory.h"
 #include "MessageBoxes.h"
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -101,15 +101,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-long PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
 
 int RunHandlerTable(const std::vector<int>& sizes)
 {

@@ -42,9 +42,18 @@ QTextCharFormat Format(const Colours& colours)
     return format;
 }
 
-Memo::Highlight Selection(int begin, int end, const QTextCharFormat& format)
+const Colours& HighlightColours(TracedText text)
 {
-    return {begin, end, format};
+    switch (text) {
+    case TracedText::Input:
+        return kInputHighlight;
+    case TracedText::HexCodes:
+        return kHexHighlight;
+    case TracedText::Bits:
+        return kBitsHighlight;
+    default:
+        return kBase64Highlight;
+    }
 }
 
 // The input box holds a line break as one character; the bytes count CR LF.
@@ -299,32 +308,18 @@ void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits
     if (scroll)
         box.memo->ScrollIntoView(positions->first);
     QList<Memo::Highlight> highlights;
-    switch (box.text) {
-    case TracedText::SixBitGroups: {
+    if (box.text != TracedText::SixBitGroups) {
+        highlights << Memo::Highlight{positions->first, positions->second, Format(HighlightColours(box.text))};
+    } else {
         const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
         for (const Tint& tint : SixBitTints(run, bits, static_cast<std::uint64_t>(visibleFrom),
                                             static_cast<std::uint64_t>(visibleTo))) {
             QTextCharFormat format = Format(tint.kind == Tint::Padding ? kPaddingTint
                                             : tint.kind == Tint::EvenByte ? kEvenByteTint : kOddByteTint);
-            if (tint.kind == Tint::Padding)
-                format.setFontItalic(true);
-            highlights << Selection(static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
-                                    format);
+            format.setFontItalic(tint.kind == Tint::Padding);
+            highlights << Memo::Highlight{static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
+                                          format};
         }
-        break;
-    }
-    case TracedText::Input:
-        highlights << Selection(positions->first, positions->second, Format(kInputHighlight));
-        break;
-    case TracedText::HexCodes:
-        highlights << Selection(positions->first, positions->second, Format(kHexHighlight));
-        break;
-    case TracedText::Bits:
-        highlights << Selection(positions->first, positions->second, Format(kBitsHighlight));
-        break;
-    case TracedText::Base64:
-        highlights << Selection(positions->first, positions->second, Format(kBase64Highlight));
-        break;
     }
     box.memo->SetHighlights(highlights);
 }

@@ -5,26 +5,11 @@
 #include "FormHarness.h"
 #include "HandlerErrors.h"
 #include "MemoryTuning.h"
+#include "PeakMemory.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
