@@ -357,20 +357,23 @@ void TraceTest::hoveringAnItemNamesItsPath()
 void TraceTest::highlightsAndSelectionsAreReadable_data()
 {
     QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("memo");
 
-    QTest::newRow("input box") << "BASE64Memo" << "InputMemo";
-    QTest::newRow("hex codes") << "InputMemo" << "UTF8HEXMemo";
-    QTest::newRow("bits") << "InputMemo" << "UTF8BitstreamMemo";
-    QTest::newRow("6-bit groups") << "InputMemo" << "BASE64BitstreamMemo";
-    QTest::newRow("Base64 code") << "InputMemo" << "BASE64Memo";
+    QTest::newRow("input box") << "BASE64Memo" << 0 << "InputMemo";
+    QTest::newRow("hex codes") << "InputMemo" << 0 << "UTF8HEXMemo";
+    QTest::newRow("bits") << "InputMemo" << 0 << "UTF8BitstreamMemo";
+    QTest::newRow("6-bit groups: both bytes") << "InputMemo" << 0 << "BASE64BitstreamMemo";
+    QTest::newRow("6-bit groups: the padding") << "BASE64Memo" << 3 << "BASE64BitstreamMemo";
+    QTest::newRow("Base64 code") << "InputMemo" << 0 << "BASE64Memo";
 }
 
-// Measures, as painted, the trace against its memo's background and text,
-// and the learner's selection against the background.
+// Measures, as painted, every highlight of the trace against its memo's
+// background and text, and the learner's selection against the background.
 void TraceTest::highlightsAndSelectionsAreReadable()
 {
     QFETCH(QString, source);
+    QFETCH(int, caret);
     QFETCH(QString, memo);
     h->Run(QStringLiteral("type=AB"));
     h->Run(QStringLiteral("convert"));
@@ -380,26 +383,29 @@ void TraceTest::highlightsAndSelectionsAreReadable()
     const QColor background = traced->palette().color(QPalette::Base);
     const QColor text = traced->palette().color(QPalette::Text);
 
-    PlaceCaret(h->MemoNamed(source), 0);
+    PlaceCaret(h->MemoNamed(source), caret);
     QTRY_VERIFY(!traced->Highlights().isEmpty());
-    const Memo::Highlight highlight = traced->Highlights().first();
-    const QColor painted = PaintedAt(traced, highlight.begin);
-    const QColor highlightText = highlight.format.foreground().color();
-    QCOMPARE(painted, highlight.format.background().color());
-    const double againstBackground = Contrast(painted, background);
-    const double againstText = Contrast(painted, text);
-    const double ownText = Contrast(painted, highlightText);
+    QList<QColor> traceColours;
+    for (const Memo::Highlight& highlight : traced->Highlights()) {
+        const QColor painted = PaintedAt(traced, highlight.begin);
+        QCOMPARE(painted, highlight.format.background().color());
+        const double againstBackground = Contrast(painted, background);
+        const double ownText = Contrast(painted, highlight.format.foreground().color());
+        qInfo("%s: trace %s on %s: %.2f:1 against the background, %.2f:1 against its text, %.2f:1 with its own "
+              "text", qPrintable(memo), qPrintable(painted.name()), qPrintable(background.name()), againstBackground,
+              Contrast(painted, text), ownText);
+        QVERIFY(againstBackground >= 3.0);
+        QVERIFY(ownText >= 4.5);
+        traceColours << painted;
+    }
 
     PlaceCaret(traced, 0, 1);
     const QColor selection = PaintedAt(traced, 0);
     const double selectionContrast = Contrast(selection, background);
-    qInfo("%s: trace %s on %s: %.2f:1 against the background, %.2f:1 against its text, %.2f:1 with its own "
-          "text; selection %s: %.2f:1", qPrintable(memo), qPrintable(painted.name()), qPrintable(background.name()),
-          againstBackground, againstText, ownText, qPrintable(selection.name()), selectionContrast);
-    QVERIFY(againstBackground >= 3.0);
-    QVERIFY(ownText >= 4.5);
+    qInfo("%s: selection %s: %.2f:1 against the background", qPrintable(memo), qPrintable(selection.name()),
+          selectionContrast);
     QVERIFY(selectionContrast >= 3.0);
-    QVERIFY(Contrast(selection, painted) > 1.0); // the learner's selection is not the trace's colour
+    QVERIFY(!traceColours.contains(selection)); // the learner's selection is not the trace's colour
 }
 
 QTEST_MAIN(TraceTest)
