@@ -443,9 +443,9 @@ void FormTest::refusesAStageWhenMemoryWouldNotSuffice()
     std::ifstream statm("/proc/self/statm");
     std::uint64_t pages = 0;
     statm >> pages;
-    // Room for 50 MB more: far less than the two million characters the conversion would show.
+    // Room for 5 MB more: far less than the two million characters the conversion would show.
     rlimit tight = before;
-    tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + 50 * 1024 * 1024;
+    tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + 5 * 1024 * 1024;
     QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
 
     h.Run(QStringLiteral("convert"));
