@@ -29,7 +29,7 @@ void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLen
         return;
     const std::size_t groupSize = period - 1;
     const std::size_t length = text.size();
-    const std::size_t blanks = (length - 1) / groupSize;
+    const std::size_t blanks = GroupedLength(length, period) - length;
 
     text.resize(length + blanks);
     switch (groupSize) {
@@ -41,10 +41,15 @@ void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLen
     workLength += blanks;
 }
 
+std::uint64_t GroupedLength(std::uint64_t length, unsigned period)
+{
+    return length == 0 ? 0 : length + (length - 1) / (period - 1);
+}
+
 std::string WorkingCopy(const std::string& text, unsigned period)
 {
     std::string copy;
-    copy.reserve(text.size() + text.size() / (period - 1));
+    copy.reserve(GroupedLength(text.size(), period));
     copy = text;
     return copy;
 }

@@ -11,5 +11,9 @@
 // grows in place: a caller that reserved the final length saves a copy.
 void InsertSeparators(std::string& text, unsigned period, std::uint64_t& workLength);
 
+// The length that InsertSeparators gives a text of length characters:
+// one blank per full group of period - 1 characters but the last.
+std::uint64_t GroupedLength(std::uint64_t length, unsigned period);
+
 // A copy of text with room for the blanks that InsertSeparators adds for period.
 std::string WorkingCopy(const std::string& text, unsigned period);

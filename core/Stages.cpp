@@ -80,15 +80,6 @@ double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength)
     return state.RatioPercent;
 }
 
-namespace {
-
-std::uint64_t GroupedLength(std::uint64_t length, unsigned period)
-{
-    return length == 0 ? 0 : length + (length - 1) / (period - 1);
-}
-
-} // namespace
-
 std::uint64_t ConversionShows(std::uint64_t inputLength)
 {
     return 2 * inputLength + 8 * inputLength;

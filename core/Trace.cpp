@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trace.h"
 
+#include "InsertSeparators.h"
+
 #include <algorithm>
 
 namespace {
@@ -99,18 +101,15 @@ TextRange UnitPositions(std::uint64_t first, std::uint64_t last, std::uint64_t g
 
 std::uint64_t ShownLength(const TraceRun& run, const ShownText& shown)
 {
-    const auto grouped = [](std::uint64_t units, std::uint64_t groupSize) {
-        return units == 0 ? 0 : units + (units - 1) / groupSize;
-    };
     switch (shown.text) {
     case TracedText::Input:
         return run.bytes;
     case TracedText::HexCodes:
-        return Grouped(shown) ? grouped(2 * run.bytes, 2) : 2 * run.bytes;
+        return Grouped(shown) ? GroupedLength(2 * run.bytes, 3) : 2 * run.bytes;
     case TracedText::Bits:
-        return Grouped(shown) ? grouped(ShownBits(run, shown), 8) : ShownBits(run, shown);
+        return Grouped(shown) ? GroupedLength(ShownBits(run, shown), 9) : ShownBits(run, shown);
     case TracedText::SixBitGroups:
-        return grouped(6 * run.Groups(), 6);
+        return GroupedLength(6 * run.Groups(), 7);
     case TracedText::Base64:
         return run.Groups() + run.marks;
     }

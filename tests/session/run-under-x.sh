@@ -7,6 +7,7 @@
 # and a detached watcher ends them all once this script is gone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/processes.sh"
 token="$$-$(od -An -N8 -tx8 /dev/urandom | tr -d ' ')"
 without_token=(env -u BASE64_WERKSTATT_TEST_SESSION)
 ("${without_token[@]}" setsid "$here/end-session.sh" watch $$ "$token" < /dev/null > /dev/null 2>&1 &)
@@ -14,7 +15,6 @@ export BASE64_WERKSTATT_TEST_SESSION=$token
 work=$(mktemp -d)
 trap '"${without_token[@]}" "$here/end-session.sh" now "$token"; rm -rf "$work"' EXIT
 
-fail() { echo "run-under-x: $*" >&2; exit 1; }
 
 # -noreset: a client's short connection (the accessibility bus launcher's) must not reset the server.
 Xvfb -displayfd 3 -noreset -screen 0 1400x1000x24 3> "$work/display" 2> "$work/xvfb.log" &

@@ -59,6 +59,8 @@ public:
     int SelectionStart() const { return std::min(caret_, anchor_); }
     int SelectionEnd() const { return std::max(caret_, anchor_); }
     QString SelectedText() const;
+    // The text from from to to, with "\n" for each line break.
+    QString TextBetween(int from, int to) const;
     void SetSelection(int anchor, int caret);
     // Replaces the text from from to to, as the user's edit (screen readers edit so).
     void ReplaceText(int from, int to, const QString& text);
@@ -115,7 +117,6 @@ private:
     int Target(int key, bool extend);
     int WordStart(int position) const;
     int WordEnd(int position) const;
-    QString TextBetween(int from, int to) const;
 
     QTextDocument* document_;
     RowLayout* layout_;

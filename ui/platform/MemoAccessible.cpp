@@ -4,7 +4,6 @@
 #include "Memo.h"
 
 #include <QAccessibleWidget>
-#include <QTextDocument>
 
 namespace {
 
@@ -68,8 +67,7 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         const int from = std::clamp(startOffset, 0, characterCount());
-        const int to = std::clamp(endOffset, from, characterCount());
-        return memo()->document()->toRawText().mid(from, to - from).replace(QChar::ParagraphSeparator, u'\n');
+        return memo()->TextBetween(from, std::clamp(endOffset, from, characterCount()));
     }
     int characterCount() const override { return memo()->Length(); }
     QRect characterRect(int offset) const override
