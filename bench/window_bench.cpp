@@ -13,7 +13,7 @@
 #include "PeakMemory.h"
 #include "MessageBoxes.h"
 #include "platform/BitBtn.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,11 +118,11 @@ int RunHandlerTable(const std::vector<int>& sizes)
             TForm1 form(state);
             form.show();
             QApplication::setActiveWindow(&form);
-            form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
+            form.findChild<Memo*>(QStringLiteral("InputMemo"))->SetText(text);
             form.repaint();
             for (std::size_t step = 0; step < std::size(steps); ++step) {
                 if (step + 1 == std::size(steps)) // clearing needs text in the box again
-                    form.findChild<Memo*>(QStringLiteral("InputMemo"))->setPlainText(text);
+                    form.findChild<Memo*>(QStringLiteral("InputMemo"))->SetText(text);
                 times[step].push_back(steps[step][1] ? TimeClick(form, steps[step][1]) : TimeTrace(form, steps[step][0]));
                 if (step == 0 && form.findChild<Memo*>(QStringLiteral("UTF8HEXMemo"))->Length() == 0) {
                     std::fprintf(stderr, "the conversion of %d characters was refused\n", length);
@@ -152,7 +152,7 @@ void TimeKeystrokes()
     form.show();
     QApplication::setActiveWindow(&form);
     auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
-    input->setPlainText(QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000));
+    input->SetText(QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000));
     input->setFocus();
     input->SetSelection(500'000, 500'000);
     form.repaint();

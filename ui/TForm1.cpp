@@ -183,8 +183,8 @@ void TForm1::ConvertInput(const std::string& input)
     SetLabelCaption(*ui->CharacterCounterLbl, charCount);
     const std::string& hexText = BuildHexText(state, input);
     SetPanel(ValuePanel::HexCodes, QString::number(HexCodeCount(state)));
-    ui->UTF8HEXMemo->SetText(FromWindows1252(hexText));
-    ui->UTF8BitstreamMemo->SetText(FromWindows1252(BuildBitText(state)));
+    ShowText(*ui->UTF8HEXMemo, hexText, TextForm::Block);
+    ShowText(*ui->UTF8BitstreamMemo, BuildBitText(state), TextForm::Block);
     trace->InputConverted();
 }
 
@@ -203,11 +203,18 @@ void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, Tex
         ui->SeperateBtn->setText(kBlockTextCaption);
         const std::string grouped = textIn(state, TextForm::Grouped);
         memo.Clear();
-        memo.SetText(FromWindows1252(grouped));
+        ShowText(memo, grouped, TextForm::Grouped);
     } else {
         ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-        memo.SetText(FromWindows1252(textIn(state, TextForm::Block)));
+        ShowText(memo, textIn(state, TextForm::Block), TextForm::Block);
     }
+}
+
+void TForm1::ShowText(Memo& memo, const std::string& text, TextForm form)
+{
+    // Groups stay whole on their rows; a block fills every row to the edge.
+    memo.SetWrapping(form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
+    memo.SetText(FromWindows1252(text));
 }
 
 void TForm1::BASE64BtnClick()
@@ -218,13 +225,13 @@ void TForm1::BASE64BtnClick()
     ui->BASE64Btn->setEnabled(false);
     const std::string sixBitGroups = PadIntoSixBitGroups(state);
     ui->BASE64BitstreamMemo->Clear();
-    ui->BASE64BitstreamMemo->SetText(FromWindows1252(sixBitGroups));
+    ShowText(*ui->BASE64BitstreamMemo, sixBitGroups, TextForm::Grouped);
 
     const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
     const std::string& base64Text = BuildBase64Text(state, withMarks);
     if (!withMarks)
         ShowNotice(QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), kNoticeCaption);
-    ui->BASE64Memo->SetText(FromWindows1252(base64Text));
+    ShowText(*ui->BASE64Memo, base64Text, TextForm::Block);
 
     ui->BASE64Edit->setText(QString::number(ui->BASE64Memo->Text().size()));
     SetPanel(ValuePanel::PaddingBits, QString::number(state.PaddingBitCount));

@@ -3,13 +3,12 @@
 
 #include "Windows1252.h"
 #include "WorkingState.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QToolTip>
 
 #include <algorithm>
@@ -57,31 +56,33 @@ const Colours& HighlightColours(TracedText text)
 }
 
 // The input box holds a line break as one character; the bytes count CR LF.
-std::uint64_t ByteOffset(const QTextDocument& document, int position)
+// A line break is one position in a memo and two bytes (CR LF) in the text.
+std::uint64_t ByteOffset(const Memo& memo, int position)
 {
-    return static_cast<std::uint64_t>(position + document.findBlock(position).blockNumber());
+    return static_cast<std::uint64_t>(position + memo.ParagraphOf(position));
 }
 
 // The position of the character that holds the byte at offset.
-int PositionOfByte(const QTextDocument& document, std::uint64_t offset)
+int PositionOfByte(const Memo& memo, std::uint64_t offset)
 {
     int low = 0;
-    int high = document.blockCount() - 1;
+    int high = memo.ParagraphCount() - 1;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (static_cast<std::uint64_t>(document.findBlockByNumber(middle).position() + middle) <= offset)
+        if (static_cast<std::uint64_t>(memo.ParagraphStart(middle) + middle) <= offset)
             low = middle;
         else
             high = middle - 1;
     }
-    const QTextBlock block = document.findBlockByNumber(low);
-    const auto within = static_cast<int>(offset - static_cast<std::uint64_t>(block.position() + low));
-    return block.position() + std::min(within, block.length() - 1);
+    const int start = memo.ParagraphStart(low);
+    const int end = low + 1 < memo.ParagraphCount() ? memo.ParagraphStart(low + 1) - 1 : memo.Length();
+    const auto within = static_cast<int>(offset - static_cast<std::uint64_t>(start + low));
+    return start + std::min(within, end - start);
 }
 
 int InputByteLength(const Memo& memo)
 {
-    return memo.Length() + memo.document()->blockCount() - 1;
+    return memo.Length() + memo.ParagraphCount() - 1;
 }
 
 std::uint8_t ByteAt(const WorkingState& state, std::uint64_t index)
@@ -185,12 +186,11 @@ void TraceOverlay::Classify(Box& box)
     const int length = box.memo->Length();
     if (length == 0 || box.text == TracedText::Input)
         return; // the program only clears the input box
-    const QTextDocument& document = *box.memo->document();
     ShownText shown{box.text};
-    if (box.text == TracedText::HexCodes && length > 2 && document.characterAt(2) == u' ')
+    if (box.text == TracedText::HexCodes && length > 2 && box.memo->CharacterAt(2) == u' ')
         shown.form = TextForm::Grouped;
     if (box.text == TracedText::Bits) {
-        const bool grouped = length > 8 && document.characterAt(8) == u' ';
+        const bool grouped = length > 8 && box.memo->CharacterAt(8) == u' ';
         shown.form = grouped ? TextForm::Grouped : TextForm::Block;
         const std::uint64_t bits = static_cast<std::uint64_t>(grouped ? length - length / 9 : length);
         shown.paddingShown = bits > 8 * (state_.HexString.size() / 2);
@@ -273,17 +273,17 @@ std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun&
 {
     if (box.text != TracedText::Input)
         return TracedBits(run, *box.shown, static_cast<std::uint64_t>(from), static_cast<std::uint64_t>(to));
-    const QTextDocument& document = *box.memo->document();
-    const int length = box.memo->Length();
+    const Memo& memo = *box.memo;
+    const int length = memo.Length();
     if (length == 0)
         return std::nullopt;
     if (from == to) {
         const int position = std::min(from, length - 1);
-        const std::uint64_t byte = ByteOffset(document, position);
-        const bool lineBreak = document.characterAt(position) == QChar::ParagraphSeparator;
+        const std::uint64_t byte = ByteOffset(memo, position);
+        const bool lineBreak = memo.CharacterAt(position) == u'\n';
         return BitRange{8 * byte, 8 * (byte + (lineBreak ? 2 : 1))};
     }
-    return BitRange{8 * ByteOffset(document, from), 8 * ByteOffset(document, to)};
+    return BitRange{8 * ByteOffset(memo, from), 8 * ByteOffset(memo, to)};
 }
 
 std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const TraceRun& run,
@@ -294,8 +294,7 @@ std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const
         return std::nullopt;
     if (box.text != TracedText::Input)
         return std::pair{static_cast<int>(range->begin), static_cast<int>(range->end)};
-    const QTextDocument& document = *box.memo->document();
-    return std::pair{PositionOfByte(document, range->begin), PositionOfByte(document, range->end - 1) + 1};
+    return std::pair{PositionOfByte(*box.memo, range->begin), PositionOfByte(*box.memo, range->end - 1) + 1};
 }
 
 void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits, bool scroll)

@@ -5,7 +5,7 @@
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "platform/BitBtn.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -172,7 +173,7 @@ void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
     const auto button = [&](const char* name) { return form.findChild<BitBtn*>(QString::fromLatin1(name)); };
     const auto memo = [&](const char* name) { return form.findChild<Memo*>(QString::fromLatin1(name)); };
     form.findChild<QRadioButton*>(QStringLiteral("PaddingRadioNEIN"))->setChecked(true);
-    memo("InputMemo")->setPlainText(QStringLiteral("AB"));
+    memo("InputMemo")->SetText(QStringLiteral("AB"));
     QTest::mouseClick(button("UTFBtn"), Qt::LeftButton);
     // Memory runs out while the Base64 stage shows its notice (step 8 of 14).
     const NoticePresenter previous = SetNoticePresenter([](const QString&, const QString&) { throw std::bad_alloc(); });
@@ -209,7 +210,7 @@ void AppShellTest::qtTextsAreGerman()
     edit.selectAll();
     Memo memo;
     memo.SetText(QStringLiteral("x"));
-    memo.selectAll();
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
     const auto textsOf = [](QMenu* menu) {
         QStringList texts;
         for (const QAction* action : menu->actions()) {
@@ -223,7 +224,9 @@ void AppShellTest::qtTextsAreGerman()
     const QStringList german = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                                 "Löschen", "Alles auswählen"};
     QCOMPARE(textsOf(edit.createStandardContextMenu()), german);
-    QCOMPARE(textsOf(memo.createStandardContextMenu()), german);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), memo.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(memo.viewport(), &request);
+    QCOMPARE(textsOf(memo.findChild<QMenu*>()), german);
 }
 
 int main(int argc, char** argv)

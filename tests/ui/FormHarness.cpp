@@ -2,7 +2,7 @@
 #include "FormHarness.h"
 
 #include "platform/BitBtn.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
 
@@ -72,7 +72,7 @@ QString FormHarness::WorkingButtonsEnabled() const
 
 void FormHarness::SetInput(const QString& text)
 {
-    MemoNamed(QStringLiteral("InputMemo"))->setPlainText(text);
+    MemoNamed(QStringLiteral("InputMemo"))->SetText(text);
 }
 
 void FormHarness::Click(const QString& buttonName)

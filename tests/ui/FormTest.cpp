@@ -2,7 +2,7 @@
 #include "FormHarness.h"
 
 #include "platform/BitBtn.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
 
@@ -238,7 +238,7 @@ void FormTest::convertsInput()
     QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("0110"));
     QCOMPARE(QString::fromLatin1(h.state.HexString), hex);
     QCOMPARE(h.state.InputCharCount, static_cast<std::uint64_t>(count.toInt()));
-    QCOMPARE(h.MemoNamed(QStringLiteral("InputMemo"))->toPlainText().isEmpty(), false);
+    QCOMPARE(h.MemoNamed(QStringLiteral("InputMemo"))->Text().isEmpty(), false);
     QVERIFY(h.notices.isEmpty());
 }
 

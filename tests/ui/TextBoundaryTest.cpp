@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows1252.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,9 +16,6 @@ private slots:
     void refusesFirstCharacterWithoutCode();
     void memoReadsWhatTheUserSees_data();
     void memoReadsWhatTheUserSees();
-    void memoCutsBlockTextsAndVeryLongWordsAnywhere_data();
-    void memoCutsBlockTextsAndVeryLongWordsAnywhere();
-    void pastingAVeryLongWordCutsAnywhere();
 };
 
 void TextBoundaryTest::everyByteRoundTripsAndMatchesIcu()
@@ -86,45 +83,11 @@ void TextBoundaryTest::memoReadsWhatTheUserSees()
     QFETCH(QString, typed);
     QFETCH(QString, read);
     Memo memo;
+    QGuiApplication::clipboard()->setText(typed);
 
-    memo.insertPlainText(typed);
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
 
     QCOMPARE(memo.Text(), read);
-}
-
-void TextBoundaryTest::memoCutsBlockTextsAndVeryLongWordsAnywhere_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("anywhere");
-
-    QTest::newRow("grouped bits") << (QStringLiteral("01000001 ").repeated(5000)) << false;
-    QTest::newRow("prose") << QStringLiteral("Die dümmsten Bauern ernten die dicksten Kartoffeln.") << false;
-    QTest::newRow("Base64 without blanks") << QStringLiteral("QUI+/w==") << true;
-    QTest::newRow("word of 2000 after a blank") << (QStringLiteral("a ") + QString(2000, u'x')) << false;
-    QTest::newRow("word of 2001 after a blank") << (QStringLiteral("a ") + QString(2001, u'x')) << true;
-}
-
-void TextBoundaryTest::memoCutsBlockTextsAndVeryLongWordsAnywhere()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, anywhere);
-    Memo memo;
-
-    memo.SetText(text);
-
-    QCOMPARE(memo.wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
-    QCOMPARE(memo.Text(), text);
-}
-
-void TextBoundaryTest::pastingAVeryLongWordCutsAnywhere()
-{
-    Memo memo;
-    QGuiApplication::clipboard()->setText(QString(5000, u'A'));
-
-    memo.paste();
-
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
-    QCOMPARE(memo.Text().size(), 5000);
 }
 
 QTEST_MAIN(TextBoundaryTest)

@@ -2,7 +2,7 @@
 #include "FormHarness.h"
 
 #include "platform/BitBtn.h"
-#include "platform/Memo.h"
+#include "Memo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,7 +29,12 @@ QString Highlighted(Memo* memo)
         begin = std::min(begin, highlight.begin);
         end = std::max(end, highlight.end);
     }
-    return memo->document()->toRawText().mid(begin, end - begin).replace(QChar::ParagraphSeparator, u'\n');
+    return memo->TextBetween(begin, end);
+}
+
+QString Selected(Memo* memo)
+{
+    return memo->TextBetween(memo->SelectionStart(), memo->SelectionEnd());
 }
 
 int HighlightStart(Memo* memo)
@@ -296,24 +301,24 @@ void TraceTest::f8StepsThroughBlocksOfThreeBytes()
     PlaceCaret(hex, 4);
 
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->SelectedText(), QStringLiteral("41 42 43"));
+    QCOMPARE(Selected(hex), QStringLiteral("41 42 43"));
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->SelectedText(), QStringLiteral("44 45 46"));
+    QCOMPARE(Selected(hex), QStringLiteral("44 45 46"));
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("REVG"));
     QTest::keyClick(hex, Qt::Key_F8);
-    QCOMPARE(hex->SelectedText(), QStringLiteral("47"));
+    QCOMPARE(Selected(hex), QStringLiteral("47"));
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw")); // the marks belong to the padding
     QTest::keyClick(hex, Qt::Key_F8); // the last block stays
-    QCOMPARE(hex->SelectedText(), QStringLiteral("47"));
+    QCOMPARE(Selected(hex), QStringLiteral("47"));
     QTest::keyClick(hex, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(hex->SelectedText(), QStringLiteral("44 45 46"));
+    QCOMPARE(Selected(hex), QStringLiteral("44 45 46"));
 
     Memo* code = Box("BASE64Memo");
     PlaceCaret(code, 9);
     QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(code->SelectedText(), QStringLiteral("Rw=="));
+    QCOMPARE(Selected(code), QStringLiteral("Rw=="));
     QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
-    QCOMPARE(code->SelectedText(), QStringLiteral("REVG"));
+    QCOMPARE(Selected(code), QStringLiteral("REVG"));
     QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("DEF"));
 }
 

@@ -46,6 +46,7 @@ private:
     // One half of a toggle press: the grouped form of a text if the caption
     // reads groupingCaption, else its block form.
     void ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption);
+    void ShowText(Memo& memo, const std::string& text, TextForm form);
 
     std::unique_ptr<Ui::TForm1> ui;
     WorkingState& state;

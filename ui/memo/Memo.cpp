@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Memo.h"
+
+#include "LineBreaks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleHints>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+// What an input method may see around the caret, in characters each way.
+constexpr int kSurroundingText = 1000;
+
+// Keys that a text box keeps from the window's shortcuts, as Qt's text
+// edits do (QInputControl), but for Tab, which leaves a memo.
+bool IsTextEditShortcut(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::KeypadModifier) {
+        switch (key->key()) {
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Delete: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Backspace: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+            return true;
+        default:
+            return key->key() < Qt::Key_Escape;
+        }
+    }
+    for (const QKeySequence::StandardKey standard :
+         {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Redo, QKeySequence::Undo,
+          QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfDocument,
+          QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+          QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfBlock,
+          QKeySequence::SelectEndOfBlock, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+          QKeySequence::SelectAll}) {
+        if (key->matches(standard))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Memo::Memo(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , document_(new QTextDocument(this))
+    , layout_(new RowLayout(document_))
+{
+    layout_->setPaintDevice(viewport());
+    document_->setDocumentLayout(layout_);
+    document_->setDefaultFont(font());
+    layout_->SetFont(font());
+    cursor_ = QTextCursor(document_);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_KeyCompression);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setInputMethodHints(Qt::ImhMultiLine);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(1);
+    setAcceptDrops(true);
+    // In the order Qt's text control hears its document.
+    connect(document_, &QTextDocument::contentsChange, this, &Memo::ReportChange);
+    connect(document_, &QTextDocument::cursorPositionChanged, this, &Memo::CursorMovedByDocument);
+    connect(document_, &QTextDocument::contentsChanged, this, [this] { SelectionMayHaveChanged(); });
+    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, &Memo::AdjustScrollBar);
+    connect(layout_, &QAbstractTextDocumentLayout::update, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+        // A page step of the scroll bar scrolls as PageUp and PageDown do, without the caret.
+        if (action == QAbstractSlider::SliderPageStepAdd || action == QAbstractSlider::SliderPageStepSub)
+            PageUpDown(action == QAbstractSlider::SliderPageStepAdd ? QTextCursor::Down : QTextCursor::Up,
+                       QTextCursor::MoveAnchor, false);
+    });
+}
+
+Memo::~Memo() = default;
+
+QString Memo::Text() const
+{
+    // The raw text keeps a no-break space, which toPlainText() turns into a blank.
+    return WithCrLfLineBreaks(document_->toRawText());
+}
+
+void Memo::SetText(const QString& text)
+{
+    writing_ = true;
+    Load(text);
+    writing_ = false;
+    emit TextWritten();
+}
+
+// As Qt's text edits load a text: without an undo step and without a cursor signal on the way.
+void Memo::Load(const QString& text)
+{
+    cursor_ = QTextCursor();
+    if (text.isEmpty())
+        document_->clear();
+    else
+        document_->setPlainText(text);
+    cursor_ = QTextCursor(document_);
+    document_->setUndoRedoEnabled(false);
+    document_->setUndoRedoEnabled(true);
+    SelectionMayHaveChanged();
+    ResetColumn();
+    EnsureCaretVisible();
+    CursorPositionChanged();
+}
+
+void Memo::Clear()
+{
+    SetText(QString());
+}
+
+int Memo::Length() const
+{
+    return document_->characterCount() - 1;
+}
+
+void Memo::SetWrapping(Wrapping wrapping)
+{
+    layout_->SetWrapping(wrapping);
+    AdjustScrollBar();
+    viewport()->update();
+}
+
+void Memo::SetSelection(int anchor, int caret)
+{
+    QTextCursor cursor = cursor_;
+    cursor.setPosition(std::clamp(anchor, 0, Length()));
+    cursor.setPosition(std::clamp(caret, 0, Length()), QTextCursor::KeepAnchor);
+    SetCursor(cursor);
+}
+
+QString Memo::TextBetween(int from, int to) const
+{
+    from = std::clamp(from, 0, Length());
+    to = std::clamp(to, from, Length());
+    // Short stretches character by character; long ones from the whole text,
+    // which the document gives at once.
+    QString text;
+    if (to - from <= 4096) {
+        text.resize(to - from);
+        for (int position = from; position < to; ++position)
+            text[position - from] = document_->characterAt(position);
+    } else {
+        text = document_->toRawText().mid(from, to - from);
+    }
+    return text.replace(QChar::ParagraphSeparator, u'\n');
+}
+
+QChar Memo::CharacterAt(int position) const
+{
+    const QChar character = document_->characterAt(position);
+    return character == QChar::ParagraphSeparator ? QChar(u'\n') : character;
+}
+
+int Memo::ParagraphCount() const
+{
+    return document_->blockCount();
+}
+
+int Memo::ParagraphOf(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    return block.isValid() ? block.blockNumber() : document_->blockCount() - 1;
+}
+
+int Memo::ParagraphStart(int paragraph) const
+{
+    return document_->findBlockByNumber(paragraph).position();
+}
+
+void Memo::SetHighlights(const QList<Highlight>& highlights)
+{
+    highlights_ = highlights;
+    viewport()->update();
+}
+
+void Memo::ScrollIntoView(int position)
+{
+    EnsureVisible(std::clamp(position, 0, Length()));
+}
+
+std::pair<int, int> Memo::VisiblePositions() const
+{
+    const QRect area = viewport()->rect();
+    return {PositionAt(area.topLeft()), PositionAt(area.bottomRight())};
+}
+
+int Memo::PositionAt(QPoint viewportPoint) const
+{
+    return HitTest(viewportPoint);
+}
+
+QRect Memo::CharacterRect(int position) const
+{
+    return layout_->CharacterRect(position).translated(0, -ScrollOffset()).toAlignedRect();
+}
+
+QRect Memo::CaretRect() const
+{
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return layout_->CaretRect(cursor_.position(), width).translated(0, -ScrollOffset()).toAlignedRect();
+}
+
+void Memo::SetCursor(const QTextCursor& cursor, bool selectionClipboard)
+{
+    // As Qt's text control takes a new cursor.
+    const bool moved = cursor.position() != cursor_.position();
+    cursor_ = cursor;
+    ResetColumn();
+    RestartBlinking();
+    SelectionMayHaveChanged();
+    EnsureCaretVisible();
+    viewport()->update();
+    if (moved)
+        CursorPositionChanged();
+    if (selectionClipboard)
+        SetClipboardSelection();
+}
+
+void Memo::CursorPositionChanged()
+{
+    pageCaretY_.reset();
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, cursor_.position());
+        QAccessible::updateAccessibility(&event);
+    }
+    emit cursorPositionChanged();
+}
+
+void Memo::CursorMovedByDocument(const QTextCursor& moved)
+{
+    if (moved.isCopyOf(cursor_))
+        CursorPositionChanged();
+}
+
+void Memo::SelectionMayHaveChanged(bool force)
+{
+    // Qt's text control: a selection event when forced, or when the selection appears, goes or changes.
+    const auto report = [this] {
+        emit selectionChanged();
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent event(this, cursor_.anchor(), cursor_.position());
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+    if (force)
+        report();
+    if (cursor_.position() == lastSelectionPosition_ && cursor_.anchor() == lastSelectionAnchor_)
+        return;
+    const bool hadSelection = lastSelectionPosition_ != lastSelectionAnchor_;
+    const bool stateChanged = cursor_.hasSelection() != hadSelection;
+    if (!force && (stateChanged || cursor_.hasSelection()))
+        report();
+    lastSelectionPosition_ = cursor_.position();
+    lastSelectionAnchor_ = cursor_.anchor();
+}
+
+void Memo::ReportChange(int from, int charsRemoved, int charsAdded)
+{
+    if (!writing_)
+        emit TextEdited();
+    if (!QAccessible::isActive())
+        return;
+    // As Qt's text control reports a change: the new text, and blanks for the old one.
+    const QString added = TextBetween(from, std::min(from + charsAdded, Length()));
+    const QString removed(charsRemoved, u' ');
+    if (charsRemoved == 0) {
+        QAccessibleTextInsertEvent event(this, from, added);
+        QAccessible::updateAccessibility(&event);
+    } else if (charsAdded == 0) {
+        QAccessibleTextRemoveEvent event(this, from, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, from, removed, added);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool Memo::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsTextEditShortcut(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void Memo::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().brush(QPalette::Base));
+    const int offset = ScrollOffset();
+    painter.translate(0, -offset);
+    RowLayout::Paint paint;
+    paint.clip = QRectF(event->rect()).translated(0, offset);
+    paint.palette = palette();
+    paint.ranges = highlights_;
+    if (cursor_.hasSelection()) {
+        // The learner's own selection, over the highlights; greyed while the memo has no focus.
+        const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+        QTextCharFormat selected;
+        selected.setBackground(palette().brush(group, QPalette::Highlight));
+        selected.setForeground(palette().brush(group, QPalette::HighlightedText));
+        paint.ranges.append({cursor_.selectionStart(), cursor_.selectionEnd(), selected});
+    }
+    paint.caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    paint.caret = hasFocus() && caretShown_ ? cursor_.position() : -1;
+    paint.preedit = preedit_;
+    layout_->Draw(&painter, paint);
+    if (dropCaret_) {
+        // Where a dragged text would go.
+        painter.fillRect(layout_->CaretRect(*dropCaret_, paint.caretWidth), palette().text());
+    }
+}
+
+void Memo::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (document_->pageSize().width() != viewport()->width())
+        document_->setPageSize(QSizeF(viewport()->width(), -1)); // breaks the paragraphs into rows anew
+    AdjustScrollBar();
+}
+
+void Memo::scrollContentsBy(int, int)
+{
+    topRow_ = verticalScrollBar()->value();
+    viewport()->update();
+}
+
+void Memo::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        document_->setDefaultFont(font());
+        layout_->SetFont(font());
+        AdjustScrollBar();
+    }
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    AdjustScrollBar();
+}
+
+void Memo::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    RestartBlinking();
+    viewport()->update();
+}
+
+void Memo::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    caretShown_ = false;
+    viewport()->update();
+}
+
+void Memo::RestartBlinking()
+{
+    caretShown_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash >= 2)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void Memo::Repaint()
+{
+    RestartBlinking();
+    viewport()->update();
+}
+
+void Memo::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        viewport()->update(CaretRect().adjusted(-1, 0, 1, 0));
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    } else if (event->timerId() == autoScroll_.timerId()) {
+        AutoScroll();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+QVariant Memo::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // What lies around the caret, never the whole of a long text.
+    const int caret = cursor_.position();
+    const int from = std::max(0, caret - kSurroundingText);
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return CaretRect();
+    case Qt::ImAnchorRectangle:
+        return layout_->CaretRect(cursor_.anchor(), 1).translated(0, -ScrollOffset()).toAlignedRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImSurroundingText:
+        return TextBetween(from, std::min(Length(), caret + kSurroundingText));
+    case Qt::ImCursorPosition:
+        return caret - from;
+    case Qt::ImAnchorPosition:
+        return std::clamp(cursor_.anchor() - from, 0, 2 * kSurroundingText);
+    case Qt::ImAbsolutePosition:
+        return caret;
+    case Qt::ImCurrentSelection:
+        return TextBetween(SelectionStart(), SelectionEnd());
+    case Qt::ImTextBeforeCursor:
+        return TextBetween(from, caret);
+    case Qt::ImTextAfterCursor:
+        return TextBetween(caret, std::min(Length(), caret + kSurroundingText));
+    case Qt::ImHints:
+        return static_cast<int>(inputMethodHints());
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RowLayout.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QTextCursor>
+
+#include <optional>
+
+class QMenu;
+class QMimeData;
+class QTextDocument;
+
+// A multi-line text box that a user and a screen reader cannot tell from
+// Qt's QPlainTextEdit: the same keys (from the platform's key bindings),
+// mouse, clipboards, drag and drop, input methods, undo steps, accessible
+// text and events. It wraps at its width, always shows a vertical scroll
+// bar and scrolls by rows; Tab leaves it and Esc is swallowed, as the
+// window's key roles want.
+//
+// Unlike Qt's box it is as quick with a paragraph of a million characters as
+// with a short one: it keeps its text in a QTextDocument (editing and undo
+// as Qt's box does them) but breaks, places and draws rows itself
+// (RowLayout), looking at the few rows on screen or around a change, and
+// never lets Qt lay out a whole paragraph.
+//
+// Positions count characters from 0, a line break being one; Text() reads
+// every line break as CR LF. A paragraph is the text between line breaks.
+class Memo : public QAbstractScrollArea {
+    Q_OBJECT
+    // For forms: the text a memo starts with.
+    Q_PROPERTY(QString text READ Text WRITE SetText)
+
+public:
+    using Highlight = FormattedRange;
+
+    explicit Memo(QWidget* parent = nullptr);
+    ~Memo() override;
+
+    // The program's side: the whole text, set without an undo step.
+    QString Text() const;
+    void SetText(const QString& text);
+    void Clear();
+    int Length() const;
+    void SetWrapping(Wrapping wrapping);
+
+    // The caret and the selection, which reaches from the anchor to the caret.
+    int CaretPosition() const { return cursor_.position(); }
+    int AnchorPosition() const { return cursor_.anchor(); }
+    int SelectionStart() const { return cursor_.selectionStart(); }
+    int SelectionEnd() const { return cursor_.selectionEnd(); }
+    void SetSelection(int anchor, int caret);
+    // The text from from to to, with "\n" for each line break.
+    QString TextBetween(int from, int to) const;
+    QChar CharacterAt(int position) const;
+
+    int ParagraphCount() const;
+    int ParagraphOf(int position) const;
+    int ParagraphStart(int paragraph) const;
+
+    // For overlays that leave the text, caret, selection and focus alone:
+    // ranges drawn over the text, the scrolling that shows a position, the
+    // positions on screen, the position at a point and a character's cell.
+    void SetHighlights(const QList<Highlight>& highlights);
+    const QList<Highlight>& Highlights() const { return highlights_; }
+    void ScrollIntoView(int position);
+    std::pair<int, int> VisiblePositions() const;
+    int PositionAt(QPoint viewportPoint) const;
+    QRect CharacterRect(int position) const; // viewport coordinates
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void TextWritten(); // by SetText or Clear
+    void TextEdited();  // by anything else
+    void cursorPositionChanged();
+    void selectionChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    friend class MemoAccessible;
+
+    // Editing (MemoEditing.cpp)
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy() const;
+    void Paste(QClipboard::Mode mode);
+    void SelectAll();
+    void DeleteSelection();
+    void InsertFromMimeData(const QMimeData* source);
+    QMimeData* SelectionMimeData() const;
+    void SetClipboardSelection();
+    QMenu* ContextMenu();
+    void ReportChange(int from, int charsRemoved, int charsAdded);
+    void CursorMovedByDocument(const QTextCursor& moved);
+    void CursorPositionChanged();
+    void SelectionMayHaveChanged(bool force = false);
+
+    // Keys (MemoKeys.cpp)
+    bool MoveByKey(QKeyEvent* event);
+    bool EditByKey(QKeyEvent* event);
+    bool Move(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    bool MoveTo(QTextCursor& cursor, QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    void PageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode, bool moveCaret = true);
+    int NextCursorPosition(int position, bool words) const;
+    int PreviousCursorPosition(int position, bool words) const;
+    int StartOfWord(int position) const;
+    int EndOfWord(int position) const;
+    int VerticalTarget(int position, int rows);
+
+    // Mouse and drops (MemoMouse.cpp)
+    void ExtendWordwise(int position, qreal x);
+    void ExtendBlockwise(int position);
+    void StartDrag();
+    void AutoScroll();
+    int HitTest(QPointF viewportPoint) const;
+
+    // Scrolling by rows, as Qt's plain text edit scrolls (MemoScrolling.cpp)
+    int TopRow() const;
+    void SetTopRow(int row);
+    int ScrollOffset() const;
+    void AdjustScrollBar();
+    void EnsureCaretVisible();
+    void EnsureVisible(int position);
+    int RowsFittingFromBottom() const;
+    int ParagraphHeight(int paragraph) const;
+
+    void Load(const QString& text);
+    void SetCursor(const QTextCursor& cursor, bool selectionClipboard = false);
+    void SetCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    void CommitPreedit();
+    bool CanInsert(const QMimeData* source) const;
+    void RestartBlinking();
+    void ResetColumn() { column_.reset(); }
+    QRect CaretRect() const;
+    void Repaint();
+
+    QTextDocument* document_;
+    RowLayout* layout_;
+    QTextCursor cursor_;
+    QList<Highlight> highlights_;
+    bool writing_ = false;
+
+    // What the accessibility events and signals compare with, as Qt's text control keeps them.
+    int lastSelectionPosition_ = 0;
+    int lastSelectionAnchor_ = 0;
+
+    std::optional<qreal> column_; // the caret's x that Up and Down keep
+    std::optional<int> pageCaretY_;
+    int topRow_ = 0;
+
+    bool caretShown_ = false;
+    QBasicTimer blink_;
+
+    bool mousePressed_ = false;
+    bool mightStartDrag_ = false;
+    bool inDrag_ = false;
+    QPoint mousePressPoint_;
+    QPoint autoScrollPoint_;
+    QTextCursor selectedWord_;  // what a double-click selected, which a drag extends word by word
+    QTextCursor selectedBlock_; // what a triple-click selected
+    QPointF tripleClickPoint_;
+    QBasicTimer tripleClick_;
+    QBasicTimer autoScroll_;
+    std::optional<int> dropCaret_;
+
+    QString preedit_;
+};

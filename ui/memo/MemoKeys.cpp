@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys as Qt's plain text edit takes them: the platform's key bindings from
+// QKeySequence, cursor moves as QTextCursor makes them (by the memo's rows),
+// and edits through the same QTextCursor calls, so that undo steps, caret
+// and events come out as in Qt's box.
+#include "Memo.h"
+
+#include "TextBoundaries.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+using Op = QTextCursor::MoveOperation;
+
+struct KeyMove {
+    QKeySequence::StandardKey key;
+    Op operation;
+    QTextCursor::MoveMode mode;
+};
+
+// Qt's text control's table of moving keys, in its order.
+constexpr KeyMove kKeyMoves[] = {
+    {QKeySequence::MoveToNextChar, Op::Right, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToPreviousChar, Op::Left, QTextCursor::MoveAnchor},
+    {QKeySequence::SelectNextChar, Op::Right, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectPreviousChar, Op::Left, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectNextWord, Op::WordRight, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectPreviousWord, Op::WordLeft, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectStartOfLine, Op::StartOfLine, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectEndOfLine, Op::EndOfLine, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectStartOfBlock, Op::StartOfBlock, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectEndOfBlock, Op::EndOfBlock, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectStartOfDocument, Op::Start, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectEndOfDocument, Op::End, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectPreviousLine, Op::Up, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectNextLine, Op::Down, QTextCursor::KeepAnchor},
+    {QKeySequence::MoveToNextWord, Op::WordRight, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToPreviousWord, Op::WordLeft, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToEndOfBlock, Op::EndOfBlock, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToStartOfBlock, Op::StartOfBlock, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToNextLine, Op::Down, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToPreviousLine, Op::Up, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToStartOfLine, Op::StartOfLine, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToEndOfLine, Op::EndOfLine, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToStartOfDocument, Op::Start, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToEndOfDocument, Op::End, QTextCursor::MoveAnchor},
+};
+
+// A character that typing inserts (QInputControl::isAcceptableInput); a tab never reaches a memo.
+bool Typed(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse
+        || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+} // namespace
+
+void Memo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept(); // the window's cancel button does not fire from a memo
+        return;
+    }
+    if (event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::MoveToNextPage)
+        || event->matches(QKeySequence::SelectPreviousPage) || event->matches(QKeySequence::SelectNextPage)) {
+        const bool up = event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::SelectPreviousPage);
+        const bool select = event->matches(QKeySequence::SelectPreviousPage) || event->matches(QKeySequence::SelectNextPage);
+        event->accept();
+        PageUpDown(up ? Op::Up : Op::Down, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        SelectAll();
+        SetClipboardSelection();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Copy();
+        return;
+    }
+    if (!MoveByKey(event) && !EditByKey(event)) {
+        if (!Typed(event)) {
+            event->ignore();
+            return;
+        }
+        cursor_.insertText(event->text());
+        ResetColumn();
+        SelectionMayHaveChanged();
+    }
+    SetClipboardSelection();
+    event->accept();
+    RestartBlinking();
+    EnsureCaretVisible();
+}
+
+// Qt's text control's cursorMoveKeyEvent.
+bool Memo::MoveByKey(QKeyEvent* event)
+{
+    const KeyMove* move = nullptr;
+    for (const KeyMove& candidate : kKeyMoves) {
+        if (event->matches(candidate.key)) {
+            move = &candidate;
+            break;
+        }
+    }
+    if (!move)
+        return false;
+    Op operation = move->operation;
+    // Shift+Up on the first row selects to the start, Shift+Down on the last to the end.
+    const int row = layout_->RowOf(cursor_.position());
+    if (move->key == QKeySequence::SelectPreviousLine && row == 0)
+        operation = Op::Start;
+    if (move->key == QKeySequence::SelectNextLine && row == layout_->RowCount() - 1)
+        operation = Op::End;
+    const int before = cursor_.position();
+    const bool moved = Move(operation, move->mode);
+    EnsureCaretVisible();
+    if (moved && cursor_.position() != before)
+        CursorPositionChanged();
+    SelectionMayHaveChanged(move->mode == QTextCursor::KeepAnchor);
+    viewport()->update();
+    return true;
+}
+
+bool Memo::Move(Op operation, QTextCursor::MoveMode mode)
+{
+    return MoveTo(cursor_, operation, mode);
+}
+
+// QTextCursor::movePosition, by the memo's rows and without asking Qt's
+// layout of the paragraph: the same target, the same anchor, and the caret's
+// x kept only across Up and Down.
+bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
+{
+    const int position = cursor.position();
+    const bool selected = mode == QTextCursor::MoveAnchor && cursor.hasSelection();
+    const QTextBlock block = cursor.block();
+    const int blockEnd = block.position() + block.length() - 1;
+    int target = position;
+    switch (operation) {
+    case Op::Start:
+        target = 0;
+        break;
+    case Op::End:
+        target = Length();
+        break;
+    case Op::StartOfLine:
+        target = layout_->StartOfLine(position);
+        break;
+    case Op::EndOfLine:
+        target = layout_->EndOfLine(position);
+        break;
+    case Op::StartOfBlock:
+        target = block.position();
+        break;
+    case Op::EndOfBlock:
+        target = blockEnd;
+        break;
+    case Op::Left:
+    case Op::PreviousCharacter:
+        target = selected ? cursor.selectionStart() : PreviousCursorPosition(position, false);
+        break;
+    case Op::Right:
+    case Op::NextCharacter:
+        target = selected ? cursor.selectionEnd() : NextCursorPosition(position, false);
+        break;
+    case Op::WordLeft:
+    case Op::PreviousWord:
+        target = PreviousCursorPosition(position, true);
+        break;
+    case Op::WordRight:
+    case Op::NextWord:
+        target = NextCursorPosition(position, true);
+        break;
+    case Op::StartOfWord: {
+        const int offset = position - block.position();
+        if (offset > 0 && offset == block.length() - 1) {
+            const QChar before = document_->characterAt(position - 1);
+            if (before.isSpace() || TextBoundaries::IsWordSeparator(before))
+                return false;
+        }
+        target = StartOfWord(position);
+        break;
+    }
+    case Op::EndOfWord:
+        if (position >= blockEnd)
+            return false;
+        target = EndOfWord(position);
+        break;
+    case Op::Up:
+    case Op::Down: {
+        const int row = layout_->RowOf(position) + (operation == Op::Up ? -1 : 1);
+        if (row < 0 || row >= layout_->RowCount())
+            return false;
+        if (!column_)
+            column_ = layout_->CursorX(position);
+        const std::optional<qreal> kept = column_;
+        cursor.setPosition(layout_->PositionAt(row, *column_), mode);
+        column_ = kept;
+        return cursor.position() != position;
+    }
+    default:
+        return false;
+    }
+    cursor.setPosition(target, mode);
+    ResetColumn();
+    return target != position;
+}
+
+// Where QTextCursor's character and word moves go: across a line break as one step.
+int Memo::NextCursorPosition(int position, bool words) const
+{
+    if (position >= Length())
+        return position;
+    const QTextBlock block = document_->findBlock(position);
+    const int start = block.position();
+    if (position == start + block.length() - 1)
+        return position + 1;
+    const ParagraphText text(block);
+    const int offset = position - start;
+    return start + (words ? TextBoundaries::NextWord(text, offset) : TextBoundaries::NextCharacter(text, offset));
+}
+
+int Memo::PreviousCursorPosition(int position, bool words) const
+{
+    if (position <= 0)
+        return 0;
+    const QTextBlock block = document_->findBlock(position);
+    const int start = block.position();
+    if (position == start)
+        return position - 1;
+    const ParagraphText text(block);
+    const int offset = position - start;
+    return start + (words ? TextBoundaries::PreviousWord(text, offset) : TextBoundaries::PreviousCharacter(text, offset));
+}
+
+int Memo::StartOfWord(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    return block.position() + TextBoundaries::StartOfWord(ParagraphText(block), position - block.position());
+}
+
+int Memo::EndOfWord(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    return block.position() + TextBoundaries::EndOfWord(ParagraphText(block), position - block.position());
+}
+
+// The editing keys of Qt's text control.
+bool Memo::EditByKey(QKeyEvent* event)
+{
+    const bool plainBackspace = event->key() == Qt::Key_Backspace
+        && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier));
+    if (plainBackspace || event->matches(QKeySequence::Backspace)) {
+        QTextCursor local = cursor_;
+        local.deletePreviousChar();
+    } else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        QTextBlockFormat blockFormat = cursor_.blockFormat();
+        QTextCharFormat charFormat = cursor_.charFormat();
+        blockFormat.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        if (cursor_.block().length() == 1) {
+            // On an empty line Qt's box first resets the formats, an undo step of its own.
+            const bool changed = cursor_.blockFormat() != QTextBlockFormat();
+            blockFormat = QTextBlockFormat();
+            charFormat = QTextCharFormat();
+            cursor_.setBlockFormat(blockFormat);
+            cursor_.setCharFormat(charFormat);
+            if (changed)
+                return true;
+        }
+        cursor_.insertBlock(blockFormat, charFormat);
+    } else if (event->matches(QKeySequence::InsertLineSeparator)) {
+        cursor_.insertText(QString(QChar::LineSeparator));
+    } else if (event->matches(QKeySequence::Undo)) {
+        Undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        Redo();
+    } else if (event->matches(QKeySequence::Cut)) {
+        Cut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        const bool selection = event->modifiers() == (Qt::CTRL | Qt::SHIFT) && event->key() == Qt::Key_Insert;
+        Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Delete)) {
+        QTextCursor local = cursor_;
+        const int position = local.position();
+        const int next = NextCursorPosition(position, false);
+        const bool pair = next - position == 2 && document_->characterAt(position).isHighSurrogate();
+        if (!local.hasSelection() && (next - position == 1 || pair)) {
+            // The same removal as QTextCursor::deleteChar, which would analyse the whole paragraph.
+            local.setPosition(next);
+            local.deletePreviousChar();
+        } else {
+            local.deleteChar();
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (!cursor_.hasSelection())
+            Move(event->matches(QKeySequence::DeleteEndOfWord) ? Op::NextWord : Op::PreviousWord,
+                 QTextCursor::KeepAnchor);
+        cursor_.removeSelectedText();
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        const QTextBlock block = cursor_.block();
+        const bool beforeLast = cursor_.position() == block.position() + block.length() - 2;
+        Move(beforeLast ? Op::Right : Op::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor_.removeSelectedText();
+    } else {
+        return false;
+    }
+    ResetColumn();
+    return true;
+}
+
+// Qt's plain text edit's PageUp and PageDown: the view moves by the rows
+// it shows, and the caret by as many rows, keeping its place on screen and
+// its column.
+void Memo::PageUpDown(Op operation, QTextCursor::MoveMode mode, bool moveCaret)
+{
+    QTextCursor cursor = cursor_;
+    if (moveCaret) {
+        EnsureCaretVisible();
+        if (!pageCaretY_)
+            pageCaretY_ = CaretRect().top();
+    }
+    const int top = TopRow();
+    const int topParagraph = ParagraphOf(layout_->RowStart(top));
+    const auto paragraphTop = [&](int paragraph) { return layout_->RowTop(layout_->RowOf(ParagraphStart(paragraph))); };
+    const auto offsetOf = [&](int row) {
+        return row == 0 ? -layout_->Margin() : qreal(layout_->RowTop(row) - paragraphTop(ParagraphOf(layout_->RowStart(row))));
+    };
+    const auto boxHeight = [&](int paragraph) {
+        return ParagraphHeight(paragraph) + (paragraph == ParagraphCount() - 1 ? layout_->Margin() : 0);
+    };
+    const auto rowsOf = [&](int paragraph) {
+        const int first = layout_->RowOf(ParagraphStart(paragraph));
+        const int next = paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1))
+                                                           : layout_->RowCount();
+        return std::pair{first, next - first};
+    };
+    const qreal offset = offsetOf(top);
+    const qreal height = viewport()->height();
+    qreal lastY = pageCaretY_.value_or(0);
+    int paragraph = topParagraph;
+    qreal h = 0;
+    if (operation == Op::Down) {
+        const qreal bottom = offset + height;
+        bool atEnd = false;
+        while (h + boxHeight(paragraph) <= bottom) {
+            if (paragraph + 1 >= ParagraphCount()) {
+                atEnd = true;
+                lastY = bottom;
+                break;
+            }
+            h += boxHeight(paragraph);
+            ++paragraph;
+        }
+        if (!atEnd) {
+            const auto [first, count] = rowsOf(paragraph);
+            int line = 0;
+            while (line < count - 1
+                   && layout_->RowTop(first + line) + layout_->RowHeightOf(first + line) - paragraphTop(paragraph)
+                          <= bottom - h)
+                ++line;
+            SetTopRow(first + line);
+        }
+    } else {
+        const qreal pageTop = offset - height;
+        while (h >= pageTop) {
+            if (paragraph == 0) {
+                if (top == 0)
+                    lastY = 0;
+                break;
+            }
+            --paragraph;
+            h -= boxHeight(paragraph);
+        }
+        const auto [first, count] = rowsOf(paragraph);
+        int line = 0;
+        while (line < count && layout_->RowTop(first + line) - paragraphTop(paragraph) < pageTop - h)
+            ++line;
+        if (line == count) {
+            if (paragraph + 1 < ParagraphCount() && paragraph + 1 != topParagraph) {
+                ++paragraph;
+                line = 0;
+            } else {
+                --line;
+            }
+        }
+        SetTopRow(rowsOf(paragraph).first + line);
+    }
+    if (!moveCaret)
+        return;
+    // The caret moves row by row until it is back at its place on screen.
+    const int newTop = TopRow();
+    const int newParagraphTop = paragraphTop(ParagraphOf(layout_->RowStart(newTop)));
+    lastY += offsetOf(newTop);
+    const auto caretY = [&] { return layout_->RowTop(layout_->RowOf(cursor.position())) - newParagraphTop; };
+    bool moved = false;
+    do {
+        moved = MoveTo(cursor, operation, mode);
+    } while (moved && (operation == Op::Down ? caretY() < lastY : caretY() > lastY));
+    // The caret keeps its column and its place on screen for the next page.
+    const std::optional<qreal> column = column_;
+    const int y = *pageCaretY_;
+    SetCursor(cursor, mode == QTextCursor::KeepAnchor);
+    column_ = column;
+    pageCaretY_ = y;
+}

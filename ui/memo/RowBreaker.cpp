@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RowBreaker.h"
+
+#include "TextBoundaries.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr unsigned char kUnknown = 0;
+constexpr unsigned char kUniform = 1;
+constexpr unsigned char kOther = 2;
+
+// Characters that Qt draws with a width of their own or none, whatever the font says.
+bool DrawnSpecially(QChar character)
+{
+    switch (character.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return character == QChar::SoftHyphen;
+    }
+}
+
+// Qt keeps widths in 64ths of a pixel and cuts the fraction off.
+int Fixed(qreal value)
+{
+    return static_cast<int>(value * 64);
+}
+
+} // namespace
+
+void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
+{
+    font_ = font;
+    device_ = device;
+    const QFontMetricsF metrics(font, device);
+    advance_ = static_cast<int>(std::lround(metrics.horizontalAdvance(u'0') * 64));
+    // The height Qt gives a line of this font, its leading included, as its text edits do.
+    QTextLayout probe(QStringLiteral("0"), font, device);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLeadingIncluded(true);
+    probe.endLayout();
+    rowHeight_ = std::max(1, static_cast<int>(line.height()));
+    ascent_ = line.ascent();
+    uniform_.assign(0x10000, kUnknown);
+}
+
+bool RowBreaker::SetWidth(qreal width)
+{
+    if (width == widthReal_)
+        return false;
+    widthReal_ = width;
+    width_ = Fixed(width);
+    return true;
+}
+
+bool RowBreaker::SetWrapping(Wrapping wrapping)
+{
+    if (wrapping == wrapping_)
+        return false;
+    wrapping_ = wrapping;
+    return true;
+}
+
+bool RowBreaker::UniformCharacter(QChar c) const
+{
+    unsigned char& known = uniform_[c.unicode()];
+    if (known == kUnknown) {
+        const QFontMetricsF metrics(font_, device_);
+        // A glyph reaching past its advance would change where Qt breaks.
+        const bool uniform = !DrawnSpecially(c) && metrics.inFont(c)
+            && std::lround(metrics.horizontalAdvance(c) * 64) == advance_ && metrics.rightBearing(c) >= 0;
+        known = uniform ? kUniform : kOther;
+    }
+    return known == kUniform;
+}
+
+bool RowBreaker::Uniform(const ParagraphText& text, int from, int to) const
+{
+    to = std::min(to, text.Length());
+    for (int offset = std::max(0, from); offset < to; ++offset) {
+        if (!UniformCharacter(text.At(offset)))
+            return false;
+    }
+    return true;
+}
+
+RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
+{
+    const int length = text.Length();
+    if (start >= length || width_ <= 0)
+        return {length, rowHeight_};
+    // Enough characters to decide the row: as many as fit, the next one, and a blank run after them.
+    int look = std::min(length, start + width_ / advance_ + 2);
+    while (look < length && TextBoundaries::IsBreakableSpace(text.At(look - 1)))
+        ++look;
+    if (Uniform(text, start, std::min(length, look + 1)))
+        return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), rowHeight_};
+    const std::unique_ptr<QTextLayout> layout = LayOut(text, start);
+    const QTextLine line = layout->lineAt(0);
+    return {start + std::max(1, line.textLength()), static_cast<int>(line.height())};
+}
+
+// Qt's line breaking (QTextLine's layout) for characters of one advance:
+// words (or, anywhere, characters) join the row while they fit; the blanks
+// after the last one hang past the edge; a first word wider than the row is
+// cut anywhere. Every character up to the one after the widest row that fits
+// and the blanks around it has been checked to have the one advance.
+int RowBreaker::BreakUniform(const ParagraphText& text, int start, bool anywhere) const
+{
+    const int length = text.Length();
+    const int columns = width_ / advance_;
+    const std::vector<bool> breaks =
+        anywhere ? std::vector<bool>() : TextBoundaries::LineBreaks(text, start, start + columns + 2);
+    const auto breakBefore = [&](int offset) {
+        const int index = offset - start - 1;
+        return index >= 0 && index < static_cast<int>(breaks.size()) && breaks[static_cast<std::size_t>(index)];
+    };
+    const auto wide = [&](int characters) { return static_cast<long long>(characters) * advance_ > width_; };
+    int committed = 0; // characters on the row so far, blanks between its words included
+    int offset = start;
+    while (offset < length) {
+        const int blanks = offset;
+        while (offset < length && TextBoundaries::IsBreakableSpace(text.At(offset)))
+            ++offset;
+        if (offset == length)
+            return length;
+        if (wide(offset - blanks))
+            return offset; // blanks wider than a row end it
+        const int word = offset;
+        // Past the widest row the word's end no longer matters.
+        do
+            ++offset;
+        while (!anywhere && offset < length && offset - start <= columns
+               && !TextBoundaries::IsBreakableSpace(text.At(offset)) && !breakBefore(offset));
+        if (committed > 0 && wide(offset - start))
+            return word;
+        if (wide(offset - start))
+            return anywhere ? offset : BreakUniform(text, start, true);
+        committed = offset - start;
+    }
+    return length;
+}
+
+std::unique_ptr<QTextLayout> RowBreaker::LayOut(const ParagraphText& text, int start) const
+{
+    const int length = text.Length();
+    const int row = width_ / advance_ + 2;
+    for (int reach = 2 * row + 32;; reach *= 2) {
+        const int end = std::min(length, start + reach);
+        auto layout = std::make_unique<QTextLayout>(text.Mid(start, end), font_, device_);
+        QTextOption option = option_;
+        option.setWrapMode(wrapping_ == Wrapping::Anywhere ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        qreal y = 0;
+        for (int lines = 0; lines < 2; ++lines) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLeadingIncluded(true);
+            line.setLineWidth(widthReal_);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        // The first line is the row once the stretch reaches a row beyond it,
+        // where nothing can change its end any more.
+        const QTextLine first = layout->lineAt(0);
+        if (end == length || first.textStart() + first.textLength() + row < end - start)
+            return layout;
+    }
+}

@@ -1,0 +1,547 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RowLayout.h"
+
+#include "TextBoundaries.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Rows broken anew past the end of a change before the old rows are taken
+// up again: the line-breaking rules look back no further.
+constexpr int kSettle = 64;
+
+} // namespace
+
+int RowLayout::Paragraph::Height(int standard) const
+{
+    int height = static_cast<int>(starts.size()) * standard;
+    for (const auto& [row, rowHeight] : tallRows)
+        height += rowHeight - standard;
+    return height;
+}
+
+int RowLayout::Paragraph::Top(int row, int standard) const
+{
+    int top = row * standard;
+    for (const auto& [tall, rowHeight] : tallRows) {
+        if (tall < row)
+            top += rowHeight - standard;
+    }
+    return top;
+}
+
+RowLayout::RowLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document)
+{
+}
+
+RowLayout::~RowLayout() = default;
+
+void RowLayout::SetFont(const QFont& font)
+{
+    breaker_.SetFont(font, paintDevice());
+    BreakAll();
+}
+
+void RowLayout::SetWrapping(Wrapping wrapping)
+{
+    if (breaker_.SetWrapping(wrapping))
+        BreakAll();
+}
+
+bool RowLayout::UpdateMetrics()
+{
+    const QTextDocument* document = this->document();
+    margin_ = document->documentMargin();
+    const qreal page = document->pageSize().width();
+    // As Qt's plain text layout: without a width yet, rows do not wrap.
+    const qreal width = page > 0 ? page - 2 * margin_ : qreal(INT_MAX);
+    breaker_.SetTextOption(document->defaultTextOption());
+    if (breaker_.Font() != document->defaultFont())
+        breaker_.SetFont(document->defaultFont(), paintDevice());
+    return breaker_.SetWidth(width);
+}
+
+void RowLayout::BreakAll()
+{
+    UpdateMetrics();
+    paragraphs_.clear();
+    paragraphs_.reserve(static_cast<std::size_t>(document()->blockCount()));
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        paragraphs_.push_back(BreakParagraph(block));
+    Renumber();
+}
+
+RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
+{
+    Paragraph paragraph;
+    const ParagraphText text(block.text());
+    for (int start = 0; start < text.Length();) {
+        const RowBreaker::Row row = breaker_.Break(text, start);
+        if (row.height != breaker_.RowHeight())
+            paragraph.tallRows.emplace_back(static_cast<int>(paragraph.starts.size()) - 1, row.height);
+        start = row.end;
+        if (start < text.Length())
+            paragraph.starts.push_back(start);
+    }
+    return paragraph;
+}
+
+void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    const QTextDocument* document = this->document();
+    const int blockCount = document->blockCount();
+    const int added = blockCount - static_cast<int>(paragraphs_.size());
+    const QTextBlock first = document->findBlock(from).isValid() ? document->findBlock(from) : document->lastBlock();
+    const QTextBlock last = document->findBlock(from + charsAdded).isValid() ? document->findBlock(from + charsAdded)
+                                                                           : document->lastBlock();
+    const int firstIndex = first.blockNumber();
+    const int oldLastIndex = last.blockNumber() - added;
+    if (UpdateMetrics() || paragraphs_.empty() || oldLastIndex < firstIndex - 1
+        || oldLastIndex >= static_cast<int>(paragraphs_.size())) {
+        BreakAll();
+    } else if (added == 0 && firstIndex == last.blockNumber()) {
+        Rebreak(firstIndex, from - first.position(), charsRemoved, charsAdded);
+        Renumber();
+    } else {
+        std::vector<Paragraph> changed;
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            changed.push_back(BreakParagraph(block));
+            if (block == last)
+                break;
+        }
+        paragraphs_.erase(paragraphs_.begin() + firstIndex, paragraphs_.begin() + oldLastIndex + 1);
+        paragraphs_.insert(paragraphs_.begin() + firstIndex, std::make_move_iterator(changed.begin()),
+                           std::make_move_iterator(changed.end()));
+        Renumber();
+    }
+    emit documentSizeChanged(documentSize());
+    emit update();
+}
+
+// Breaks the rows of one paragraph anew from the row before the change on,
+// until a row starts where an old one started, well past the change: from
+// there on the rows are the old ones, moved by the change's length.
+void RowLayout::Rebreak(int index, int from, int removed, int added)
+{
+    Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(index)];
+    const std::vector<int> old = std::move(paragraph.starts);
+    const std::vector<std::pair<int, int>> oldTall = std::move(paragraph.tallRows);
+    const QTextBlock block = document()->findBlockByNumber(index);
+    const ParagraphText text(block);
+    const int delta = added - removed;
+    // A deletion can let the first word of a row move up to the row before.
+    const int changed = static_cast<int>(std::upper_bound(old.begin(), old.end(), from) - old.begin()) - 1;
+    const int first = std::max(0, changed - 1);
+    paragraph.starts.assign(old.begin(), old.begin() + first + 1);
+    for (const auto& tall : oldTall) {
+        if (tall.first < first)
+            paragraph.tallRows.push_back(tall);
+    }
+    for (int start = old[static_cast<std::size_t>(first)]; start < text.Length();) {
+        const RowBreaker::Row row = breaker_.Break(text, start);
+        if (row.height != breaker_.RowHeight())
+            paragraph.tallRows.emplace_back(static_cast<int>(paragraph.starts.size()) - 1, row.height);
+        start = row.end;
+        if (start >= text.Length())
+            break;
+        paragraph.starts.push_back(start);
+        if (start < from + added + kSettle)
+            continue;
+        const auto same = std::lower_bound(old.begin(), old.end(), start - delta);
+        if (same == old.end() || *same != start - delta)
+            continue;
+        const int oldRow = static_cast<int>(same - old.begin());
+        const int newRow = static_cast<int>(paragraph.starts.size()) - 1;
+        for (auto rest = same + 1; rest != old.end(); ++rest)
+            paragraph.starts.push_back(*rest + delta);
+        for (const auto& [row, height] : oldTall) {
+            if (row >= oldRow)
+                paragraph.tallRows.emplace_back(row - oldRow + newRow, height);
+        }
+        break;
+    }
+}
+
+void RowLayout::Renumber()
+{
+    const int standard = breaker_.RowHeight();
+    firstRows_.resize(paragraphs_.size() + 1);
+    tops_.resize(paragraphs_.size() + 1);
+    firstRows_[0] = 0;
+    tops_[0] = 0;
+    for (std::size_t index = 0; index < paragraphs_.size(); ++index) {
+        firstRows_[index + 1] = firstRows_[index] + static_cast<int>(paragraphs_[index].starts.size());
+        tops_[index + 1] = tops_[index] + paragraphs_[index].Height(standard);
+    }
+}
+
+RowLayout::Place RowLayout::PlaceOfRow(int row) const
+{
+    row = std::clamp(row, 0, RowCount() - 1);
+    const int paragraph = static_cast<int>(std::upper_bound(firstRows_.begin(), firstRows_.end(), row)
+                                           - firstRows_.begin()) - 1;
+    return {paragraph, row - firstRows_[static_cast<std::size_t>(paragraph)]};
+}
+
+QTextBlock RowLayout::BlockOf(const Place& place) const
+{
+    return document()->findBlockByNumber(place.paragraph);
+}
+
+int RowLayout::RowEndOffset(const Place& place) const
+{
+    const std::vector<int>& starts = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts;
+    const auto next = static_cast<std::size_t>(place.row) + 1;
+    return next < starts.size() ? starts[next] : BlockOf(place).length() - 1;
+}
+
+int RowLayout::RowOf(int position) const
+{
+    QTextBlock block = document()->findBlock(position);
+    if (!block.isValid())
+        block = document()->lastBlock();
+    const std::size_t index = static_cast<std::size_t>(block.blockNumber());
+    if (index >= paragraphs_.size())
+        return 0;
+    const std::vector<int>& starts = paragraphs_[index].starts;
+    const int offset = position - block.position();
+    const int row = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+    return firstRows_[index] + std::max(0, row);
+}
+
+int RowLayout::RowStart(int row) const
+{
+    const Place place = PlaceOfRow(row);
+    return BlockOf(place).position()
+        + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+}
+
+int RowLayout::RowEnd(int row) const
+{
+    const Place place = PlaceOfRow(row);
+    return BlockOf(place).position() + RowEndOffset(place);
+}
+
+bool RowLayout::EndsParagraph(int row) const
+{
+    const Place place = PlaceOfRow(row);
+    return place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
+}
+
+int RowLayout::RowTop(int row) const
+{
+    const Place place = PlaceOfRow(row);
+    return static_cast<int>(margin_) + tops_[static_cast<std::size_t>(place.paragraph)]
+        + paragraphs_[static_cast<std::size_t>(place.paragraph)].Top(place.row, breaker_.RowHeight());
+}
+
+int RowLayout::RowHeightOf(int row) const
+{
+    const Place place = PlaceOfRow(row);
+    for (const auto& [tall, height] : paragraphs_[static_cast<std::size_t>(place.paragraph)].tallRows) {
+        if (tall == place.row)
+            return height;
+    }
+    return breaker_.RowHeight();
+}
+
+int RowLayout::RowAt(qreal y) const
+{
+    const qreal inside = y - static_cast<int>(margin_);
+    if (inside < 0)
+        return -1;
+    if (inside >= tops_.back())
+        return RowCount();
+    const int index = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), static_cast<int>(std::floor(inside)))
+                                       - tops_.begin()) - 1;
+    const Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(index)];
+    const int standard = breaker_.RowHeight();
+    const qreal within = inside - tops_[static_cast<std::size_t>(index)];
+    int row = static_cast<int>(within / standard);
+    if (!paragraph.tallRows.empty()) {
+        row = 0;
+        while (row + 1 < static_cast<int>(paragraph.starts.size()) && paragraph.Top(row + 1, standard) <= within)
+            ++row;
+    }
+    return firstRows_[static_cast<std::size_t>(index)]
+        + std::min(row, static_cast<int>(paragraph.starts.size()) - 1);
+}
+
+bool RowLayout::RowUniform(const QTextBlock& block, const Place& place) const
+{
+    const ParagraphText text(block);
+    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    return breaker_.Uniform(text, start, RowEndOffset(place) + 1);
+}
+
+int RowLayout::TrailingBlanks(const QTextBlock& block, const Place& place) const
+{
+    const int start = block.position()
+        + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    int end = block.position() + RowEndOffset(place);
+    int blanks = 0;
+    while (end > start && TextBoundaries::IsBreakableSpace(document()->characterAt(end - 1))) {
+        --end;
+        ++blanks;
+    }
+    return blanks;
+}
+
+qreal RowLayout::CursorX(int position) const
+{
+    const Place place = PlaceOfRow(RowOf(position));
+    const QTextBlock block = BlockOf(place);
+    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int offset = std::clamp(position - block.position(), start, RowEndOffset(place));
+    if (RowUniform(block, place))
+        return (offset - start) * breaker_.Advance();
+    const ParagraphText text(block);
+    return breaker_.LayOut(text, start)->lineAt(0).cursorToX(offset - start);
+}
+
+int RowLayout::PositionAt(int row, qreal x) const
+{
+    const Place place = PlaceOfRow(row);
+    const QTextBlock block = BlockOf(place);
+    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int end = RowEndOffset(place);
+    const bool last = EndsParagraph(row);
+    if (!RowUniform(block, place)) {
+        const ParagraphText text(block);
+        return block.position() + start + breaker_.LayOut(text, start)->lineAt(0).xToCursor(x);
+    }
+    // QTextLine::xToCursor for characters of one advance, in Qt's 64ths of a pixel.
+    const int advance = static_cast<int>(std::lround(breaker_.Advance() * 64));
+    const auto fixed = static_cast<long long>(x * 64);
+    const int length = end - start;
+    if (length == 0 || fixed <= 0)
+        return block.position() + start;
+    // Blanks that hang past the edge are not part of the text's width; on a
+    // last row they are, when they fit.
+    const int blanks = TrailingBlanks(block, place);
+    const qreal width = document()->pageSize().width() - 2 * margin_;
+    const int counted = last && length * breaker_.Advance() <= width ? length : length - blanks;
+    if (fixed < static_cast<long long>(counted) * advance) {
+        const auto column = static_cast<int>(fixed / advance);
+        const long long left = fixed - static_cast<long long>(column) * advance;
+        const long long right = static_cast<long long>(column + 1) * advance - fixed;
+        return block.position() + start + (right < left ? column + 1 : column);
+    }
+    // Right of the text: its end, but before the last character of a row that wraps.
+    return block.position() + (last ? end : end - 1);
+}
+
+int RowLayout::StartOfLine(int position) const
+{
+    return RowStart(RowOf(position));
+}
+
+int RowLayout::EndOfLine(int position) const
+{
+    const int row = RowOf(position);
+    const int end = RowEnd(row);
+    if (!EndsParagraph(row) && end > RowStart(row) && document()->characterAt(end - 1).isSpace())
+        return end - 1;
+    return end;
+}
+
+QRectF RowLayout::CaretRect(int position, int width) const
+{
+    const int row = RowOf(position);
+    return {margin_ + CursorX(position), qreal(RowTop(row)), qreal(width), qreal(RowHeightOf(row))};
+}
+
+QRectF RowLayout::CharacterRect(int position) const
+{
+    const int row = RowOf(position);
+    const qreal left = CursorX(position);
+    const int next = std::min(RowEnd(row), position + 1);
+    const qreal right = next > position ? CursorX(next) : left + breaker_.Advance();
+    return {margin_ + left, qreal(RowTop(row)), std::max(right - left, breaker_.Advance()), qreal(RowHeightOf(row))};
+}
+
+int RowLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    // As Qt's plain text edit: above the text its start, below it its end.
+    const int row = RowAt(point.y());
+    if (row < 0 || row >= RowCount()) {
+        if (accuracy == Qt::ExactHit)
+            return -1;
+        return row < 0 ? 0 : document()->characterCount() - 1;
+    }
+    const int position = PositionAt(row, point.x() - margin_);
+    if (accuracy == Qt::ExactHit) {
+        const int cell = PositionAt(row, std::floor((point.x() - margin_) / breaker_.Advance()) * breaker_.Advance());
+        return CharacterRect(cell).contains(point) && cell < RowEnd(row) ? cell : -1;
+    }
+    return position;
+}
+
+int RowLayout::pageCount() const
+{
+    return 1;
+}
+
+QSizeF RowLayout::documentSize() const
+{
+    return {std::max<qreal>(document()->pageSize().width(), 0), 2 * margin_ + tops_.back()};
+}
+
+QRectF RowLayout::frameBoundingRect(QTextFrame*) const
+{
+    return {QPointF(0, 0), documentSize()};
+}
+
+QRectF RowLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    const int index = block.blockNumber();
+    if (index < 0 || index >= static_cast<int>(paragraphs_.size()))
+        return {};
+    return {0, margin_ + tops_[static_cast<std::size_t>(index)], std::max<qreal>(document()->pageSize().width(), 0),
+            qreal(tops_[static_cast<std::size_t>(index) + 1] - tops_[static_cast<std::size_t>(index)])};
+}
+
+void RowLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    // Qt's own way in, for printing: the same drawing from Qt's paint context.
+    Paint paint;
+    paint.clip = context.clip;
+    paint.caret = context.cursorPosition;
+    paint.palette = context.palette;
+    for (const Selection& selection : context.selections)
+        paint.ranges.append({selection.cursor.selectionStart(), selection.cursor.selectionEnd(), selection.format});
+    Draw(painter, paint);
+}
+
+void RowLayout::Draw(QPainter* painter, const Paint& paint) const
+{
+    const QRectF clip = paint.clip.isValid() ? paint.clip : QRectF(QPointF(0, 0), documentSize());
+    const int first = std::max(0, RowAt(clip.top()));
+    const int last = std::min(RowCount() - 1, RowAt(clip.bottom()));
+    for (int row = first; row <= last; ++row)
+        DrawRow(painter, paint, row);
+}
+
+void RowLayout::DrawRow(QPainter* painter, const Paint& paint, int row) const
+{
+    const Place place = PlaceOfRow(row);
+    const QTextBlock block = BlockOf(place);
+    const bool composing = !paint.preedit.isEmpty() && paint.caret >= 0 && RowOf(paint.caret) == row;
+    if (RowUniform(block, place) && !composing)
+        DrawUniformRow(painter, paint, block, place, RowTop(row));
+    else
+        DrawLaidOutRow(painter, paint, block, place, RowTop(row));
+}
+
+void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
+                               qreal top) const
+{
+    const int base = block.position();
+    const int start = base + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int end = base + RowEndOffset(place);
+    const bool lastRow = place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
+    const int lineBreak = base + block.length() - 1; // the paragraph separator's position
+    const qreal advance = breaker_.Advance();
+    const int height = breaker_.RowHeight();
+    const auto xAt = [&](int position) { return margin_ + (position - start) * advance; };
+
+    // Backgrounds first, in the order of the ranges; a line break shows as one cell.
+    std::vector<int> cuts = {start, end};
+    for (const FormattedRange& range : paint.ranges) {
+        cuts.push_back(std::clamp(range.begin, start, end));
+        cuts.push_back(std::clamp(range.end, start, end));
+        const QBrush background = range.format.background();
+        if (background.style() == Qt::NoBrush)
+            continue;
+        const int from = std::max(range.begin, start);
+        const int to = std::min(range.end, end);
+        if (from < to)
+            painter->fillRect(QRectF(xAt(from), top, (to - from) * advance, height), background);
+        if (lastRow && range.begin <= lineBreak && range.end > lineBreak)
+            painter->fillRect(QRectF(xAt(end), top, advance, height), background);
+    }
+
+    // The text in runs of one colour and style.
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    QString text(end - start, Qt::Uninitialized);
+    const QTextDocument* document = this->document();
+    for (int position = start; position < end; ++position)
+        text[position - start] = document->characterAt(position);
+    QFont italic = breaker_.Font();
+    italic.setItalic(true);
+    for (std::size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
+        const int from = cuts[cut];
+        const int to = cuts[cut + 1];
+        QColor colour = paint.palette.color(QPalette::Text);
+        bool slanted = false;
+        for (const FormattedRange& range : paint.ranges) {
+            if (range.begin <= from && range.end >= to) {
+                if (range.format.hasProperty(QTextFormat::ForegroundBrush))
+                    colour = range.format.foreground().color();
+                slanted = slanted || range.format.fontItalic();
+            }
+        }
+        painter->setPen(colour);
+        painter->setFont(slanted ? italic : breaker_.Font());
+        painter->drawText(QPointF(xAt(from), top + breaker_.Ascent()), text.mid(from - start, to - from));
+    }
+
+    if (paint.caret >= start && (paint.caret < end || (lastRow && paint.caret == end)))
+        painter->fillRect(QRectF(xAt(paint.caret), top, paint.caretWidth, height), paint.palette.text());
+}
+
+void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
+                               qreal top) const
+{
+    const int base = block.position();
+    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int end = RowEndOffset(place);
+    const ParagraphText text(block);
+    const std::unique_ptr<QTextLayout> layout = breaker_.LayOut(text, start);
+    const bool caretHere = paint.caret >= base + start
+        && (paint.caret < base + end || (EndsParagraph(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row)
+                                         && paint.caret == base + end));
+    if (caretHere && !paint.preedit.isEmpty()) {
+        // What an input method composes stands at the caret, underlined, until it is committed.
+        QTextLayout::FormatRange composing;
+        composing.start = paint.caret - base - start;
+        composing.length = static_cast<int>(paint.preedit.size());
+        composing.format.setFontUnderline(true);
+        layout->setPreeditArea(composing.start, paint.preedit);
+        layout->setFormats({composing});
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLeadingIncluded(true);
+        line.setNumColumns(end - start + static_cast<int>(paint.preedit.size()));
+        layout->endLayout();
+    }
+    QList<QTextLayout::FormatRange> formats;
+    for (const FormattedRange& range : paint.ranges) {
+        const int from = std::max(range.begin - base, start);
+        const int to = std::min(range.end - base, end);
+        if (from < to)
+            formats.append({from - start, to - from, range.format});
+    }
+    const QTextLine line = layout->lineAt(0);
+    const QRectF rowClip(margin_, top, document()->pageSize().width(), line.height());
+    painter->save();
+    painter->setClipRect(rowClip, Qt::IntersectClip);
+    painter->setPen(paint.palette.color(QPalette::Text));
+    const QPointF origin(margin_, top);
+    layout->draw(painter, origin, formats, rowClip);
+    if (caretHere) {
+        const int cursor = paint.caret - base - start + (paint.preedit.isEmpty() ? 0 : static_cast<int>(paint.preedit.size()));
+        layout->drawCursor(painter, origin, cursor, paint.caretWidth);
+    }
+    painter->restore();
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RowBreaker.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPalette>
+#include <QTextCharFormat>
+
+#include <vector>
+
+// A range of positions drawn in a format of its own: a selection or a highlight.
+struct FormattedRange {
+    int begin;
+    int end;
+    QTextCharFormat format;
+};
+
+// The document layout of a memo: the rows of every paragraph as Qt's text
+// layout would break them (RowBreaker), kept as the positions where rows
+// start, so that a change breaks only the rows around it anew. A row's
+// place, the caret's and a click's position follow from the rows the way
+// QTextLine gives them; only the rows in the clip are drawn. Rows are
+// numbered through the whole document.
+class RowLayout : public QAbstractTextDocumentLayout {
+    Q_OBJECT
+
+public:
+    // What to draw over the rows in clip (document coordinates): ranges in
+    // their formats, later ones over earlier ones, the caret (-1: none) and
+    // text an input method is composing at the caret.
+    struct Paint {
+        QRectF clip;
+        QList<FormattedRange> ranges;
+        int caret = -1;
+        int caretWidth = 1;
+        QString preedit;
+        QPalette palette;
+    };
+
+    explicit RowLayout(QTextDocument* document);
+    ~RowLayout() override;
+
+    void SetFont(const QFont& font);
+    void SetWrapping(Wrapping wrapping);
+    Wrapping GetWrapping() const { return breaker_.GetWrapping(); }
+    qreal Margin() const { return margin_; }
+
+    int RowCount() const { return firstRows_.back(); }
+    // The row that a caret at position stands in: a row's end belongs to the
+    // next row, unless it ends its paragraph.
+    int RowOf(int position) const;
+    int RowStart(int row) const;
+    // After the row's last character, its trailing blanks included.
+    int RowEnd(int row) const;
+    bool EndsParagraph(int row) const;
+    int RowTop(int row) const; // document coordinates
+    int RowHeightOf(int row) const;
+    // The row at y; -1 above the first, RowCount() below the last.
+    int RowAt(qreal y) const;
+    int StandardRowHeight() const { return breaker_.RowHeight(); }
+
+    // As QTextLine's cursorToX and xToCursor: x from the row's left edge.
+    qreal CursorX(int position) const;
+    int PositionAt(int row, qreal x) const;
+    // Where Home and End go: QTextCursor's StartOfLine and EndOfLine.
+    int StartOfLine(int position) const;
+    int EndOfLine(int position) const;
+    // The caret's rectangle and the cell of the character at position, in document coordinates.
+    QRectF CaretRect(int position, int width) const;
+    QRectF CharacterRect(int position) const;
+
+    void Draw(QPainter* painter, const Paint& paint) const;
+
+    void draw(QPainter* painter, const PaintContext& context) override;
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override;
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame* frame) const override;
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    struct Paragraph {
+        std::vector<int> starts{0};                 // where each row starts
+        std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
+        int Height(int standard) const;
+        int Top(int row, int standard) const;        // within the paragraph
+    };
+    struct Place { // a row as its paragraph and index there
+        int paragraph;
+        int row;
+    };
+
+    bool UpdateMetrics();
+    void BreakAll();
+    Paragraph BreakParagraph(const QTextBlock& block) const;
+    void Rebreak(int index, int from, int removed, int added);
+    void Renumber();
+
+    Place PlaceOfRow(int row) const;
+    QTextBlock BlockOf(const Place& place) const;
+    int RowEndOffset(const Place& place) const;
+    bool RowUniform(const QTextBlock& block, const Place& place) const;
+    int TrailingBlanks(const QTextBlock& block, const Place& place) const;
+
+    void DrawRow(QPainter* painter, const Paint& paint, int row) const;
+    void DrawUniformRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
+                        qreal top) const;
+    void DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
+                        qreal top) const;
+
+    RowBreaker breaker_;
+    qreal margin_ = 0;
+    std::vector<Paragraph> paragraphs_;
+    std::vector<int> firstRows_{0}; // rows before each paragraph; one entry more than paragraphs
+    std::vector<int> tops_{0};      // pixels above each paragraph, margin excluded; likewise
+};
