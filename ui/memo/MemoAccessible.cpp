@@ -138,7 +138,7 @@ std::pair<int, int> MemoAccessible::Boundaries(int position, QAccessible::TextBo
         return {first, box.EndOfWord(first)};
     }
     case QAccessible::SentenceBoundary: {
-        const auto [from, to] = TextBoundaries::SentenceAround(ParagraphText(block), position - start);
+        const auto [from, to] = TextBoundaries::SentenceAround(box.layout_->Text(block), position - start);
         return {start + from, start + to};
     }
     case QAccessible::LineBoundary: {

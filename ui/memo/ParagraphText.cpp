@@ -15,15 +15,32 @@ constexpr int kStretch = 1024;
 
 ParagraphText::ParagraphText(QString text)
     : length_(static_cast<int>(text.size()))
+    , tailored_(HasTailoredScript(text))
     , stretch_(std::move(text))
 {
 }
 
-ParagraphText::ParagraphText(const QTextBlock& block)
+ParagraphText::ParagraphText(const QTextBlock& block, bool tailored)
     : document_(block.document())
     , position_(block.position())
     , length_(block.length() - 1)
+    , tailored_(tailored)
 {
+}
+
+bool ParagraphText::HasTailoredScript(QStringView text)
+{
+    for (const QChar c : text) {
+        // Below U+0900 no script has rules of its own; a surrogate may stand for anything.
+        if (c.unicode() < 0x0900)
+            continue;
+        if (c.isSurrogate())
+            return true;
+        const QChar::Script script = c.script();
+        if (script >= QChar::Script_Devanagari && script <= QChar::Script_Khmer)
+            return true;
+    }
+    return false;
 }
 
 QChar ParagraphText::At(int offset) const

@@ -8,12 +8,21 @@ class QTextBlock;
 // The characters of one paragraph, without its line break: the whole text
 // when it is at hand, or read from the document a stretch at a time, so that
 // a question about a few characters of a long paragraph never copies it all.
+//
+// Qt treats text of some scripts (Thai, Khmer, the Indic scripts, ...) by
+// rules of their own over whole runs of the script, which the digits,
+// blanks and punctuation after such a letter join: in a paragraph that holds
+// such a letter, no boundary can be found from a stretch alone.
 class ParagraphText {
 public:
     explicit ParagraphText(QString text);
-    explicit ParagraphText(const QTextBlock& block);
+    ParagraphText(const QTextBlock& block, bool tailored);
+
+    // Whether a letter of a script that Qt treats by rules of its own occurs in text.
+    static bool HasTailoredScript(QStringView text);
 
     int Length() const { return length_; }
+    bool Tailored() const { return tailored_; }
     // offset from 0 to Length() - 1
     QChar At(int offset) const;
     // The characters from from to to, clamped to the paragraph.
@@ -25,6 +34,7 @@ private:
     const class QTextDocument* document_ = nullptr;
     int position_ = 0; // of the paragraph in the document
     int length_ = 0;
+    bool tailored_ = false;
     mutable QString stretch_;
     mutable int stretchStart_ = 0;
 };

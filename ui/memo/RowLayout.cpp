@@ -80,10 +80,17 @@ void RowLayout::BreakAll()
     Renumber();
 }
 
+ParagraphText RowLayout::Text(const QTextBlock& block) const
+{
+    const auto index = static_cast<std::size_t>(block.blockNumber());
+    return ParagraphText(block, index >= paragraphs_.size() || paragraphs_[index].tailored);
+}
+
 RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
 {
     Paragraph paragraph;
     const ParagraphText text(block.text());
+    paragraph.tailored = text.Tailored();
     for (int start = 0; start < text.Length();) {
         const RowBreaker::Row row = breaker_.Break(text, start);
         if (row.height != breaker_.RowHeight())
@@ -136,7 +143,11 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
     const std::vector<int> old = std::move(paragraph.starts);
     const std::vector<std::pair<int, int>> oldTall = std::move(paragraph.tallRows);
     const QTextBlock block = document()->findBlockByNumber(index);
-    const ParagraphText text(block);
+    QString inserted(added, Qt::Uninitialized);
+    for (int offset = 0; offset < added; ++offset)
+        inserted[offset] = document()->characterAt(block.position() + from + offset);
+    paragraph.tailored = paragraph.tailored || ParagraphText::HasTailoredScript(inserted);
+    const ParagraphText text = Text(block);
     const int delta = added - removed;
     // A deletion can let the first word of a row move up to the row before.
     const int changed = static_cast<int>(std::upper_bound(old.begin(), old.end(), from) - old.begin()) - 1;
@@ -278,7 +289,7 @@ int RowLayout::RowAt(qreal y) const
 
 bool RowLayout::RowUniform(const QTextBlock& block, const Place& place) const
 {
-    const ParagraphText text(block);
+    const ParagraphText text = Text(block);
     const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     return breaker_.Uniform(text, start, RowEndOffset(place) + 1);
 }
@@ -304,7 +315,7 @@ qreal RowLayout::CursorX(int position) const
     const int offset = std::clamp(position - block.position(), start, RowEndOffset(place));
     if (RowUniform(block, place))
         return (offset - start) * breaker_.Advance();
-    const ParagraphText text(block);
+    const ParagraphText text = Text(block);
     return breaker_.LayOut(text, start)->lineAt(0).cursorToX(offset - start);
 }
 
@@ -316,7 +327,7 @@ int RowLayout::PositionAt(int row, qreal x) const
     const int end = RowEndOffset(place);
     const bool last = EndsParagraph(row);
     if (!RowUniform(block, place)) {
-        const ParagraphText text(block);
+        const ParagraphText text = Text(block);
         return block.position() + start + breaker_.LayOut(text, start)->lineAt(0).xToCursor(x);
     }
     // QTextLine::xToCursor for characters of one advance, in Qt's 64ths of a pixel.
@@ -506,7 +517,7 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
     const int base = block.position();
     const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = RowEndOffset(place);
-    const ParagraphText text(block);
+    const ParagraphText text = Text(block);
     const std::unique_ptr<QTextLayout> layout = breaker_.LayOut(text, start);
     const bool caretHere = paint.caret >= base + start
         && (paint.caret < base + end || (EndsParagraph(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row)

@@ -72,6 +72,9 @@ public:
 
     void Draw(QPainter* painter, const Paint& paint) const;
 
+    // A block's text, for boundaries found from a stretch of it.
+    ParagraphText Text(const QTextBlock& block) const;
+
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
     int pageCount() const override;
@@ -86,6 +89,7 @@ private:
     struct Paragraph {
         std::vector<int> starts{0};                 // where each row starts
         std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
+        bool tailored = false;                      // see ParagraphText
         int Height(int standard) const;
         int Top(int row, int standard) const;        // within the paragraph
     };

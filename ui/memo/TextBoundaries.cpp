@@ -71,6 +71,8 @@ bool Alphanumeric(QChar c)
 template <typename Plain>
 bool CutAt(const ParagraphText& text, int offset, Plain plain)
 {
+    if (text.Tailored())
+        return offset <= 0 || offset >= text.Length();
     return offset <= 0 || offset >= text.Length() || (plain(text.At(offset - 1)) && plain(text.At(offset)));
 }
 
@@ -79,6 +81,8 @@ bool CutAt(const ParagraphText& text, int offset, Plain plain)
 template <typename Plain>
 int CutBefore(const ParagraphText& text, int offset, Plain plain, int search = kSearch)
 {
+    if (text.Tailored())
+        return 0;
     const int stop = std::max(0, offset - search);
     for (int at = std::min(offset, text.Length()); at > stop; --at) {
         if (CutAt(text, at, plain))
@@ -90,6 +94,8 @@ int CutBefore(const ParagraphText& text, int offset, Plain plain, int search = k
 template <typename Plain>
 int CutAfter(const ParagraphText& text, int offset, Plain plain, int search = kSearch)
 {
+    if (text.Tailored())
+        return text.Length();
     const int stop = std::min(text.Length(), offset + search);
     for (int at = std::max(offset, 0); at < stop; ++at) {
         if (CutAt(text, at, plain))
@@ -259,15 +265,11 @@ std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
     int before = std::max(0, from - 1);
     while (before > 0 && text.At(before) == u' ')
         --before;
-    bool simple = length > 0 && text.At(before) != u' ';
+    bool simple = length > 0 && text.At(before) != u' ' && !text.Tailored();
     for (int at = before; at < std::min(length, to + 1) && simple; ++at)
         simple = Alphanumeric(text.At(at)) || text.At(at) == u' ';
-    if (simple) {
-        // Words of letters and digits break after their blanks only.
-        for (int at = from + 1; at <= to; ++at)
-            breaks[static_cast<std::size_t>(at - from - 1)] = at < length && text.At(at - 1) == u' ' && text.At(at) != u' ';
-        return breaks;
-    }
+    if (simple)
+        return breaks; // no line breaks inside words of letters and digits
     int start = CutBefore(text, before, PlainForLines);
     int end = CutAfter(text, to + 1, PlainForLines);
     start = start < 0 ? std::max(0, before - kSearch) : start;

@@ -34,7 +34,9 @@ int EndOfWord(const ParagraphText& text, int offset);
 std::pair<int, int> SentenceAround(const ParagraphText& text, int offset);
 
 // Whether a row may end before each position from from + 1 to to (entry 0
-// stands for from + 1), by the Unicode line-breaking rules as Qt applies them.
+// stands for from + 1) that lies between two characters other than blanks,
+// by the Unicode line-breaking rules as Qt applies them. (Rows end after
+// blanks whatever the rules say: Qt's layout does not ask them there.)
 std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to);
 
 } // namespace TextBoundaries

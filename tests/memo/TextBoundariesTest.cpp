@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The boundaries worked out from a stretch of a paragraph against Qt's
+// boundary finder run over the whole paragraph.
+#include "TextBoundaries.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// Pieces that exercise every rule the stretches rely on: letters, digits,
+// blanks, punctuation, combining marks, emoji sequences, flags, no-break
+// spaces, brackets, quotes, hyphens, runs without letters.
+const QStringList kPieces = {
+    QStringLiteral("Wort"), QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("."), QStringLiteral(". "),
+    QStringLiteral("? "), QStringLiteral("etc. 12 "), QStringLiteral("Ä"), QStringLiteral("ß"),
+    QStringLiteral("e\u0301"), QStringLiteral("\u0301"), QStringLiteral("\U0001F468\u200D\U0001F469"),
+    QStringLiteral("\U0001F1E9\U0001F1EA"), QStringLiteral("\u00A0"), QStringLiteral("(\""), QStringLiteral("\")"),
+    QStringLiteral("„Zitat“"), QStringLiteral("Agrar-"), QStringLiteral("-"), QStringLiteral("3,5"),
+    QStringLiteral("010"), QStringLiteral("\t"), QStringLiteral("!!"), QStringLiteral("...."), QStringLiteral("ab"),
+    QStringLiteral("\u2028"), QStringLiteral("\uAC00\u1100"), QStringLiteral("\u0E01\u0E33"),
+};
+
+QString RandomText(QRandomGenerator& random, int pieces)
+{
+    QString text;
+    for (int piece = 0; piece < pieces; ++piece)
+        text += kPieces.at(random.bounded(kPieces.size()));
+    return text;
+}
+
+// Long runs without two letters side by side make the stretches reach far.
+QString SparseText(QRandomGenerator& random)
+{
+    QString text;
+    for (int piece = 0; piece < 400; ++piece)
+        text += random.bounded(4) == 0 ? QStringLiteral("a. ") : QStringLiteral(".. 1 ");
+    return text;
+}
+
+QList<QString> Texts()
+{
+    QRandomGenerator random(18);
+    QList<QString> texts = {QString(), QStringLiteral("Man"), QStringLiteral("„Das"), QStringLiteral("a"),
+                            QStringLiteral("Hallo Welt. Wie geht's? Gut.")};
+    for (int text = 0; text < 60; ++text)
+        texts << RandomText(random, 5 + random.bounded(200));
+    texts << SparseText(random);
+    return texts;
+}
+
+// Qt's sentence boundaries for a text edit (qAccessibleTextBoundaryHelper) over the whole paragraph.
+std::pair<int, int> WholeSentence(const QString& text, int offset)
+{
+    int first = 0;
+    int second = static_cast<int>(text.size());
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+    finder.setPosition(offset);
+    qsizetype previous = offset;
+    if (!(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+        previous = finder.toPreviousBoundary();
+    const qsizetype next = finder.toNextBoundary();
+    if (next != -1)
+        second = first + static_cast<int>(next);
+    if (previous != -1)
+        first += static_cast<int>(previous);
+    return {first, second};
+}
+
+} // namespace
+
+class TextBoundariesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void charactersAreGraphemes();
+    void sentencesAreThoseOfTheWholeParagraph();
+    void lineBreaksAreThoseOfTheWholeParagraph();
+    void wordMovesStopAtBlanksAndSeparators_data();
+    void wordMovesStopAtBlanksAndSeparators();
+};
+
+void TextBoundariesTest::charactersAreGraphemes()
+{
+    for (const QString& text : Texts()) {
+        const ParagraphText paragraph(text);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            if (offset > 0 && offset < text.size() && text.at(offset).isLowSurrogate())
+                continue; // no caret stands inside a character
+            finder.setPosition(offset);
+            const qsizetype next = offset == text.size() ? offset : finder.toNextBoundary();
+            finder.setPosition(offset);
+            const qsizetype previous = offset == 0 ? 0 : finder.toPreviousBoundary();
+            const QString where = QStringLiteral("at %1 of \"%2\"").arg(offset).arg(text);
+            QVERIFY2(TextBoundaries::NextCharacter(paragraph, offset) == next, qPrintable(where));
+            QVERIFY2(TextBoundaries::PreviousCharacter(paragraph, offset) == previous, qPrintable(where));
+        }
+    }
+}
+
+void TextBoundariesTest::sentencesAreThoseOfTheWholeParagraph()
+{
+    for (const QString& text : Texts()) {
+        const ParagraphText paragraph(text);
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            const auto [start, end] = TextBoundaries::SentenceAround(paragraph, offset);
+            const auto [wholeStart, wholeEnd] = WholeSentence(text, offset);
+            QVERIFY2(start == wholeStart && end == wholeEnd,
+                     qPrintable(QStringLiteral("at %1: %2-%3 instead of %4-%5 in \"%6\"")
+                                    .arg(offset).arg(start).arg(end).arg(wholeStart).arg(wholeEnd).arg(text)));
+        }
+    }
+}
+
+void TextBoundariesTest::lineBreaksAreThoseOfTheWholeParagraph()
+{
+    QList<QString> texts = Texts();
+    texts << QStringLiteral("01000001 01000010 ").repeated(40) << QStringLiteral("( abc ) def  ghi")
+          << QStringLiteral("  Anfang");
+    for (const QString& text : texts) {
+        const ParagraphText paragraph(text);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        for (int from = 0; from < text.size(); from += 7) {
+            const int to = std::min(static_cast<int>(text.size()) - 1, from + 45);
+            const std::vector<bool> breaks = TextBoundaries::LineBreaks(paragraph, from, to);
+            for (int at = from + 1; at <= to; ++at) {
+                // The rows break at blanks themselves; the rules matter inside words.
+                if (TextBoundaries::IsBreakableSpace(text.at(at - 1)) || TextBoundaries::IsBreakableSpace(text.at(at)))
+                    continue;
+                finder.setPosition(at);
+                QVERIFY2(breaks[static_cast<std::size_t>(at - from - 1)] == finder.isAtBoundary(),
+                         qPrintable(QStringLiteral("at %1 of \"%2\"").arg(at).arg(text)));
+            }
+        }
+    }
+}
+
+void TextBoundariesTest::wordMovesStopAtBlanksAndSeparators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    // Hand-worked from QTextLayout's cursor moves and QTextCursor's StartOfWord and EndOfWord.
+    QTest::newRow("inside a word") << QStringLiteral("eins zwei") << 2 << 5 << 0 << 0 << 4;
+    QTest::newRow("end of the text") << QStringLiteral("Man") << 3 << 3 << 0 << 0 << 3;
+    QTest::newRow("after a blank at the end") << QStringLiteral("Man ") << 4 << 4 << 0 << 4 << 4;
+    QTest::newRow("separators are words") << QStringLiteral("a--b") << 1 << 3 << 0 << 1 << 3;
+    QTest::newRow("start of the text") << QStringLiteral("„Das") << 0 << 4 << 0 << 0 << 4;
+    QTest::newRow("empty") << QString() << 0 << 0 << 0 << 0 << 0;
+}
+
+void TextBoundariesTest::wordMovesStopAtBlanksAndSeparators()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    const ParagraphText paragraph(text);
+
+    QTEST(TextBoundaries::NextWord(paragraph, offset), "next");
+    QTEST(TextBoundaries::PreviousWord(paragraph, offset), "previous");
+    const int start = TextBoundaries::StartOfWord(paragraph, offset);
+    QTEST(start, "start");
+    QTEST(TextBoundaries::EndOfWord(paragraph, start), "end");
+}
+
+QTEST_GUILESS_MAIN(TextBoundariesTest)
+#include "TextBoundariesTest.moc"
