@@ -143,19 +143,22 @@ void Memo::SetSelection(int anchor, int caret)
 
 QString Memo::TextBetween(int from, int to) const
 {
+    return RawText(from, to).replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// The document's characters, a line break as the paragraph separator.
+QString Memo::RawText(int from, int to) const
+{
     from = std::clamp(from, 0, Length());
     to = std::clamp(to, from, Length());
     // Short stretches character by character; long ones from the whole text,
     // which the document gives at once.
-    QString text;
-    if (to - from <= 4096) {
-        text.resize(to - from);
-        for (int position = from; position < to; ++position)
-            text[position - from] = document_->characterAt(position);
-    } else {
-        text = document_->toRawText().mid(from, to - from);
-    }
-    return text.replace(QChar::ParagraphSeparator, u'\n');
+    if (to - from > 4096)
+        return document_->toRawText().mid(from, to - from);
+    QString text(to - from, Qt::Uninitialized);
+    for (int position = from; position < to; ++position)
+        text[position - from] = document_->characterAt(position);
+    return text;
 }
 
 QChar Memo::CharacterAt(int position) const
@@ -241,7 +244,7 @@ void Memo::CursorPositionChanged()
 
 void Memo::CursorMovedByDocument(const QTextCursor& moved)
 {
-    if (moved.isCopyOf(cursor_))
+    if (moved.isCopyOf(cursor_) && !quietCaret_)
         CursorPositionChanged();
 }
 
@@ -274,7 +277,7 @@ void Memo::ReportChange(int from, int charsRemoved, int charsAdded)
     if (!QAccessible::isActive())
         return;
     // As Qt's text control reports a change: the new text, and blanks for the old one.
-    const QString added = TextBetween(from, std::min(from + charsAdded, Length()));
+    const QString added = RawText(from, std::min(from + charsAdded, Length()));
     const QString removed(charsRemoved, u' ');
     if (charsRemoved == 0) {
         QAccessibleTextInsertEvent event(this, from, added);

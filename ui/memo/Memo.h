@@ -151,6 +151,7 @@ private:
     int ParagraphHeight(int paragraph) const;
 
     void Load(const QString& text);
+    QString RawText(int from, int to) const;
     void SetCursor(const QTextCursor& cursor, bool selectionClipboard = false);
     void SetCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
     void CommitPreedit();
@@ -165,6 +166,7 @@ private:
     QTextCursor cursor_;
     QList<Highlight> highlights_;
     bool writing_ = false;
+    bool quietCaret_ = false; // a removal at the caret that does not move it
 
     // What the accessibility events and signals compare with, as Qt's text control keeps them.
     int lastSelectionPosition_ = 0;

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 void Memo::Undo()
 {
@@ -155,27 +156,43 @@ void Memo::contextMenuEvent(QContextMenuEvent* event)
 
 void Memo::inputMethodEvent(QInputMethodEvent* event)
 {
-    const bool gettingInput =
-        !event->commitString().isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
+    // As Qt's text control: the composed text is the block layout's pre-edit
+    // area, which the document reports as a change of the paragraph.
+    const bool gettingInput = !event->commitString().isEmpty() || event->preeditString() != preedit_
+        || event->replacementLength() > 0;
     const int before = cursor_.position();
     cursor_.beginEditBlock();
     if (gettingInput)
         cursor_.removeSelectedText();
+    QTextBlock block;
     if (!event->commitString().isEmpty() || event->replacementLength()) {
+        if (event->commitString().endsWith(QChar::LineFeed))
+            block = cursor_.block();
         QTextCursor replaced = cursor_;
         replaced.setPosition(replaced.position() + event->replacementStart());
         replaced.setPosition(replaced.position() + event->replacementLength(), QTextCursor::KeepAnchor);
         replaced.insertText(event->commitString());
     }
+    QList<QTextLayout::FormatRange> formats;
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Selection) {
             const int start = attribute.start + cursor_.block().position();
             cursor_.setPosition(start);
             cursor_.setPosition(start + attribute.length, QTextCursor::KeepAnchor);
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid())
+                formats.append({attribute.start + cursor_.position() - cursor_.block().position(), attribute.length,
+                                format});
         }
     }
-    if (gettingInput)
+    if (!block.isValid())
+        block = cursor_.block();
+    if (gettingInput) {
         preedit_ = event->preeditString();
+        block.layout()->setPreeditArea(cursor_.position() - block.position(), preedit_);
+    }
+    block.layout()->setFormats(formats);
     cursor_.endEditBlock();
     ResetColumn();
     EnsureCaretVisible();
@@ -194,6 +211,9 @@ void Memo::CommitPreedit()
         return;
     cursor_.beginEditBlock();
     preedit_.clear();
+    QTextLayout* layout = cursor_.block().layout();
+    layout->setPreeditArea(-1, QString());
+    layout->clearFormats();
     cursor_.endEditBlock();
     viewport()->update();
 }

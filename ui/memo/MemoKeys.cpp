@@ -15,6 +15,9 @@ namespace {
 
 using Op = QTextCursor::MoveOperation;
 
+// Paragraphs up to this length Qt analyses for a Delete in well under a millisecond.
+constexpr int kQuickParagraph = 20'000;
+
 struct KeyMove {
     QKeySequence::StandardKey key;
     Op operation;
@@ -194,6 +197,13 @@ bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
                 return false;
         }
         target = StartOfWord(position);
+        // QTextCursor steps one on before it looks back, and so reports a
+        // move inside a paragraph even where the caret stays.
+        if (offset > 0 && offset < block.length() - 1) {
+            cursor.setPosition(target, mode);
+            ResetColumn();
+            return true;
+        }
         break;
     }
     case Op::EndOfWord:
@@ -298,13 +308,17 @@ bool Memo::EditByKey(QKeyEvent* event)
         QTextCursor local = cursor_;
         const int position = local.position();
         const int next = NextCursorPosition(position, false);
-        const bool pair = next - position == 2 && document_->characterAt(position).isHighSurrogate();
-        if (!local.hasSelection() && (next - position == 1 || pair)) {
-            // The same removal as QTextCursor::deleteChar, which would analyse the whole paragraph.
-            local.setPosition(next);
-            local.deletePreviousChar();
-        } else {
+        const bool single = next - position == 1 || (next - position == 2 && document_->characterAt(position).isHighSurrogate());
+        if (local.hasSelection() || !single || local.block().length() <= kQuickParagraph) {
             local.deleteChar();
+        } else {
+            // QTextCursor::deleteChar would analyse the whole of a long
+            // paragraph; Backspace after the character removes the same
+            // character as the same undo step, the caret staying where it is.
+            local.setPosition(next);
+            quietCaret_ = true;
+            local.deletePreviousChar();
+            quietCaret_ = false;
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!cursor_.hasSelection())

@@ -59,11 +59,12 @@ void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
     uniform_.assign(0x10000, kUnknown);
 }
 
-bool RowBreaker::SetWidth(qreal width)
+bool RowBreaker::SetWidth(qreal width, qreal margin)
 {
-    if (width == widthReal_)
+    if (width == widthReal_ && margin == margin_)
         return false;
     widthReal_ = width;
+    margin_ = margin;
     width_ = Fixed(width);
     return true;
 }
@@ -176,7 +177,7 @@ std::unique_ptr<QTextLayout> RowBreaker::LayOut(const ParagraphText& text, int s
                 break;
             line.setLeadingIncluded(true);
             line.setLineWidth(widthReal_);
-            line.setPosition(QPointF(0, y));
+            line.setPosition(QPointF(margin_, y));
             y += line.height();
         }
         layout->endLayout();

@@ -30,13 +30,17 @@ public:
     };
 
     void SetFont(const QFont& font, QPaintDevice* device);
-    // The width rows may fill and how they break; true if either changed.
-    bool SetWidth(qreal width);
+    // The width rows may fill, from the margin on their left (where Qt's
+    // layout places its lines, which its tab stops count from); true if it changed.
+    bool SetWidth(qreal width, qreal margin);
     bool SetWrapping(Wrapping wrapping);
     void SetTextOption(const QTextOption& option) { option_ = option; }
 
     const QFont& Font() const { return font_; }
     qreal Advance() const { return advance_ / 64.0; }
+    int FixedAdvance() const { return advance_; }
+    int FixedWidth() const { return width_; }
+    qreal Margin() const { return margin_; }
     int RowHeight() const { return rowHeight_; }
     qreal Ascent() const { return ascent_; }
     Wrapping GetWrapping() const { return wrapping_; }
@@ -61,6 +65,7 @@ private:
     int advance_ = 64;   // of one character, in 64ths of a pixel as Qt measures
     int width_ = 0;      // the width a row may fill, likewise
     qreal widthReal_ = 0;
+    qreal margin_ = 0;
     int rowHeight_ = 1;
     qreal ascent_ = 0;
     // Which characters have the font's one advance: 0 unknown, 1 yes, 2 no.

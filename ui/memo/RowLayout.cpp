@@ -20,22 +20,17 @@ constexpr int kSettle = 64;
 
 } // namespace
 
-int RowLayout::Paragraph::Height(int standard) const
+int RowLayout::Paragraph::Unit(int standard) const
 {
-    int height = static_cast<int>(starts.size()) * standard;
-    for (const auto& [row, rowHeight] : tallRows)
-        height += rowHeight - standard;
-    return height;
+    int unit = standard;
+    for (const auto& [row, height] : tallRows)
+        unit = std::max(unit, height);
+    return unit;
 }
 
-int RowLayout::Paragraph::Top(int row, int standard) const
+int RowLayout::Paragraph::Height(int standard) const
 {
-    int top = row * standard;
-    for (const auto& [tall, rowHeight] : tallRows) {
-        if (tall < row)
-            top += rowHeight - standard;
-    }
-    return top;
+    return static_cast<int>(starts.size()) * Unit(standard);
 }
 
 RowLayout::RowLayout(QTextDocument* document)
@@ -67,7 +62,7 @@ bool RowLayout::UpdateMetrics()
     breaker_.SetTextOption(document->defaultTextOption());
     if (breaker_.Font() != document->defaultFont())
         breaker_.SetFont(document->defaultFont(), paintDevice());
-    return breaker_.SetWidth(width);
+    return breaker_.SetWidth(width, margin_);
 }
 
 void RowLayout::BreakAll()
@@ -252,17 +247,12 @@ int RowLayout::RowTop(int row) const
 {
     const Place place = PlaceOfRow(row);
     return static_cast<int>(margin_) + tops_[static_cast<std::size_t>(place.paragraph)]
-        + paragraphs_[static_cast<std::size_t>(place.paragraph)].Top(place.row, breaker_.RowHeight());
+        + place.row * paragraphs_[static_cast<std::size_t>(place.paragraph)].Unit(breaker_.RowHeight());
 }
 
 int RowLayout::RowHeightOf(int row) const
 {
-    const Place place = PlaceOfRow(row);
-    for (const auto& [tall, height] : paragraphs_[static_cast<std::size_t>(place.paragraph)].tallRows) {
-        if (tall == place.row)
-            return height;
-    }
-    return breaker_.RowHeight();
+    return paragraphs_[static_cast<std::size_t>(PlaceOfRow(row).paragraph)].Unit(breaker_.RowHeight());
 }
 
 int RowLayout::RowAt(qreal y) const
@@ -275,14 +265,8 @@ int RowLayout::RowAt(qreal y) const
     const int index = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), static_cast<int>(std::floor(inside)))
                                        - tops_.begin()) - 1;
     const Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(index)];
-    const int standard = breaker_.RowHeight();
     const qreal within = inside - tops_[static_cast<std::size_t>(index)];
-    int row = static_cast<int>(within / standard);
-    if (!paragraph.tallRows.empty()) {
-        row = 0;
-        while (row + 1 < static_cast<int>(paragraph.starts.size()) && paragraph.Top(row + 1, standard) <= within)
-            ++row;
-    }
+    const int row = static_cast<int>(within / paragraph.Unit(breaker_.RowHeight()));
     return firstRows_[static_cast<std::size_t>(index)]
         + std::min(row, static_cast<int>(paragraph.starts.size()) - 1);
 }
@@ -313,10 +297,13 @@ qreal RowLayout::CursorX(int position) const
     const QTextBlock block = BlockOf(place);
     const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int offset = std::clamp(position - block.position(), start, RowEndOffset(place));
-    if (RowUniform(block, place))
-        return (offset - start) * breaker_.Advance();
+    if (RowUniform(block, place)) {
+        // As QTextLine: no further than the row's width.
+        const long long x = static_cast<long long>(offset - start) * breaker_.FixedAdvance();
+        return std::min<long long>(x, breaker_.FixedWidth()) / 64.0;
+    }
     const ParagraphText text = Text(block);
-    return breaker_.LayOut(text, start)->lineAt(0).cursorToX(offset - start);
+    return breaker_.LayOut(text, start)->lineAt(0).cursorToX(offset - start) - margin_;
 }
 
 int RowLayout::PositionAt(int row, qreal x) const
@@ -328,7 +315,7 @@ int RowLayout::PositionAt(int row, qreal x) const
     const bool last = EndsParagraph(row);
     if (!RowUniform(block, place)) {
         const ParagraphText text = Text(block);
-        return block.position() + start + breaker_.LayOut(text, start)->lineAt(0).xToCursor(x);
+        return block.position() + start + breaker_.LayOut(text, start)->lineAt(0).xToCursor(x + margin_);
     }
     // QTextLine::xToCursor for characters of one advance, in Qt's 64ths of a pixel.
     const int advance = static_cast<int>(std::lround(breaker_.Advance() * 64));
@@ -462,7 +449,7 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
     const bool lastRow = place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
     const int lineBreak = base + block.length() - 1; // the paragraph separator's position
     const qreal advance = breaker_.Advance();
-    const int height = breaker_.RowHeight();
+    const int height = RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row);
     const auto xAt = [&](int position) { return margin_ + (position - start) * advance; };
 
     // Backgrounds first, in the order of the ranges; a line break shows as one cell.
@@ -543,12 +530,11 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
         if (from < to)
             formats.append({from - start, to - from, range.format});
     }
-    const QTextLine line = layout->lineAt(0);
-    const QRectF rowClip(margin_, top, document()->pageSize().width(), line.height());
+    const QRectF rowClip(0, top, document()->pageSize().width(), RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row));
     painter->save();
     painter->setClipRect(rowClip, Qt::IntersectClip);
     painter->setPen(paint.palette.color(QPalette::Text));
-    const QPointF origin(margin_, top);
+    const QPointF origin(0, top); // the layout places its lines at the margin
     layout->draw(painter, origin, formats, rowClip);
     if (caretHere) {
         const int cursor = paint.caret - base - start + (paint.preedit.isEmpty() ? 0 : static_cast<int>(paint.preedit.size()));

@@ -90,8 +90,10 @@ private:
         std::vector<int> starts{0};                 // where each row starts
         std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
         bool tailored = false;                      // see ParagraphText
+        // Qt gives every line of a run of text the height of the tallest font
+        // it draws with: once a row needs a fallback font, all rows do.
+        int Unit(int standard) const;
         int Height(int standard) const;
-        int Top(int row, int standard) const;        // within the paragraph
     };
     struct Place { // a row as its paragraph and index there
         int paragraph;

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The memo against Qt's plain text edit, the same actions on both: what
+// the user sees, what the clipboards hold, what a screen reader hears and
+// what it reads back must be the same.
+#include "Twin.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+struct Script {
+    QString text;
+    Wrapping wrapping;
+    QStringList steps;
+};
+
+// The step at which the two sides first differ, and how; -1 if they never do.
+std::pair<int, QString> FirstDifference(const Script& script)
+{
+    Twin twin(script.text, script.wrapping);
+    for (int index = 0; index < script.steps.size(); ++index) {
+        const QString difference = twin.Run(Step(script.steps.at(index)));
+        if (!difference.isEmpty())
+            return {index, difference};
+    }
+    return {-1, QString()};
+}
+
+// Leaves out steps one at a time while the sides still differ.
+Script Shortest(Script script)
+{
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (int index = 0; index < script.steps.size(); ++index) {
+            Script fewer = script;
+            fewer.steps.removeAt(index);
+            if (FirstDifference(fewer).first >= 0) {
+                script = fewer;
+                shorter = true;
+                --index;
+            }
+        }
+    }
+    return script;
+}
+
+QString Describe(const Script& script, const std::pair<int, QString>& difference)
+{
+    return QStringLiteral("from \"%1\" (%2), after: %3\n%4")
+        .arg(script.text.left(60), script.wrapping == Wrapping::Anywhere ? QStringLiteral("anywhere")
+                                                                        : QStringLiteral("at words"),
+             script.steps.mid(0, difference.first + 1).join(QStringLiteral("; ")), difference.second);
+}
+
+const QString kProse = QStringLiteral(
+    "Die dümmsten Bauern ernten die dicksten Kartoffeln. Agrar-produktivität im „Verhältnis“ 3,5 %\n"
+    "zweite Zeile\n\ndritte  Zeile mit  Blanks und einem Wort, das nicht in eine Zeile passt: "
+    "Donaudampfschifffahrtsgesellschaftskapitänswitwenrentenversicherung. Ende");
+
+const QStringList kWalkKeys = {
+    "Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDown", "Ctrl+Left", "Ctrl+Right", "Ctrl+Home",
+    "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Up", "Shift+Down", "Shift+Home", "Shift+End",
+    "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Shift+PgDown", "Shift+PgUp", "Backspace", "Del", "Ctrl+Backspace",
+    "Ctrl+Del", "Ctrl+K", "Return", "Shift+Return", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+A", "Ctrl+C",
+    "Ctrl+X", "Ctrl+V", "Shift+Ins", "Ctrl+Ins", "Shift+Del"};
+
+const QStringList kWalkTyping = {"a", " ", "-", ".", "ä", "\u0301", "\U0001F600", "eins zwei", "Agrar-wort "};
+
+QString RandomStep(QRandomGenerator& random)
+{
+    const auto position = [&] { return QString::number(random.bounded(90)); };
+    const QStringList dxs = {"0", "1", "4", "5", "8", "9", "-1"};
+    const auto dx = [&] { return dxs.at(random.bounded(dxs.size())); };
+    switch (random.bounded(12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return QStringLiteral("key ") + kWalkKeys.at(random.bounded(kWalkKeys.size()));
+    case 4:
+    case 5:
+        return QStringLiteral("type ") + kWalkTyping.at(random.bounded(kWalkTyping.size()));
+    case 6:
+        return QStringLiteral("click %1 %2").arg(position(), dx());
+    case 7: {
+        const QStringList verbs = {"shift-click", "double-click", "triple-click", "middle-click"};
+        return QStringLiteral("%1 %2 %3").arg(verbs.at(random.bounded(verbs.size())), position(), dx());
+    }
+    case 8:
+        return QStringLiteral("%1 %2 %3").arg(random.bounded(2) ? "drag" : "word-drag", position(), position());
+    case 9:
+        return random.bounded(2) ? QStringLiteral("commit ö") : QStringLiteral("drop %1 xy").arg(position());
+    case 10: {
+        const QStringList verbs = {"a11y-caret %1", "a11y-select %1 %2", "a11y-insert %1 Q", "a11y-delete %1 %2",
+                                   "a11y-replace %1 %2 R"};
+        return verbs.at(random.bounded(verbs.size())).arg(position(), position());
+    }
+    default:
+        return QStringLiteral("clipboard Kopie\nzwei");
+    }
+}
+
+QList<std::pair<QString, Wrapping>> WalkTexts()
+{
+    QRandomGenerator random(7);
+    QString bits;
+    for (int bit = 0; bit < 150; ++bit)
+        bits += random.bounded(2) ? u'1' : u'0';
+    return {{kProse, Wrapping::AtWords},
+            {QStringLiteral("01000001 01000010 01000011 01000100 01000101 01000110 01000111 01001000"),
+             Wrapping::AtWords},
+            {bits, Wrapping::Anywhere},
+            {QStringLiteral("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/w==QUJD"), Wrapping::Anywhere},
+            {QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c\u00A0d \U0001F1E9\U0001F1EA Ende"),
+             Wrapping::AtWords},
+            {QString(), Wrapping::AtWords}};
+}
+
+} // namespace
+
+class MemoOracleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void actsAsQtsBox_data();
+    void actsAsQtsBox();
+    void randomWalksAgree();
+    void textQueriesAnswerAsQtsBox_data();
+    void textQueriesAnswerAsQtsBox();
+    void intendedDifferences();
+};
+
+void MemoOracleTest::actsAsQtsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+    QTest::addColumn<QStringList>("steps");
+
+    const QString start = QStringLiteral("„Das maximale Volumen subterraner \nAgrarproduktivität steht im reziproken "
+                                         "Verhältnis \nzur spirituellen Kapazität ihrer Erzeuger. - Oder \n");
+    QTest::newRow("typing, deleting and undo move the caret")
+        << QStringLiteral("Man") << false
+        << QStringList{"key End", "type A", "key Backspace", "key Return", "key Ctrl+Z", "key Ctrl+Shift+Z"};
+    QTest::newRow("undo takes back the whole typed run")
+        << QString() << false << QStringList{"type eins zwei drei", "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Z"};
+    QTest::newRow("undo of backspaces and deletes")
+        << start << false
+        << QStringList{"click 10 0", "key Backspace", "key Backspace", "key Del", "key Del", "key Ctrl+Z",
+                       "key Ctrl+Z"};
+    QTest::newRow("a click resets the column that Down keeps")
+        << start << false << QStringList{"click 30 0", "key Down", "key Down", "click 40 0", "key Down", "key Up"};
+    QTest::newRow("the program's caret resets the column too")
+        << start << false << QStringList{"key Down", "key End", "a11y-caret 3", "key Down"};
+    QTest::newRow("a pasted word does not change how prose wraps")
+        << QString() << false
+        << QStringList{"clipboard " + QString(300, u'x'), "key Ctrl+V", "key Return",
+                       "type Die dümmsten Bauern ernten die dicksten Kartoffeln", "key Up", "key End"};
+    QTest::newRow("word moves stop at a line's start")
+        << start << false << QStringList{"click 36 0", "key Ctrl+Left", "key Ctrl+Left", "key Ctrl+Right"};
+    QTest::newRow("Ctrl+Backspace at a line's start takes the line break only")
+        << start << false << QStringList{"click 36 0", "key Ctrl+Backspace", "key Ctrl+Backspace"};
+    QTest::newRow("Right and Delete step over a combining accent")
+        << QStringLiteral("ae\u0301b \U0001F468\u200D\U0001F469 x") << false
+        << QStringList{"key Right", "key Right", "key Right", "key Right", "key Right", "key Left", "key Del",
+                       "key Backspace"};
+    QTest::newRow("Shift+arrows, Ctrl+A and a double-click set the primary selection")
+        << start << false << QStringList{"key Shift+Right", "key Shift+Right", "key Ctrl+A", "double-click 12 3"};
+    QTest::newRow("a triple-click selects the line")
+        << start << false << QStringList{"triple-click 40 2", "key Ctrl+C"};
+    QTest::newRow("a drag after a double-click selects word by word")
+        << start << false << QStringList{"word-drag 5 20", "word-drag 20 3"};
+    QTest::newRow("the middle button pastes the primary selection")
+        << start << false << QStringList{"double-click 5 2", "middle-click 40 0"};
+    QTest::newRow("Ctrl+K deletes to the line's end") << start << false
+                                                      << QStringList{"click 3 0", "key Ctrl+K", "key Ctrl+K"};
+    QTest::newRow("PageDown and PageUp keep the column and the place on screen")
+        << start.repeated(6) << false
+        << QStringList{"click 15 0", "key PgDown", "key PgDown", "key PgUp", "key Shift+PgDown", "key Ctrl+End",
+                       "key PgUp"};
+    QTest::newRow("a dropped text goes in where it is dropped")
+        << start << false << QStringList{"drop 12 Wort", "key Ctrl+Z"};
+    QTest::newRow("an input method commits") << QStringLiteral("ab") << false
+                                            << QStringList{"key End", "preedit o", "commit ö", "key Ctrl+Z"};
+    QTest::newRow("a screen reader edits") << start << false
+                                           << QStringList{"a11y-insert 3 neu", "a11y-delete 0 2",
+                                                          "a11y-replace 1 4 X", "a11y-select 5 9", "key Ctrl+Z"};
+    QTest::newRow("blanks hang at a row's end")
+        << QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh      iiii jjjj") << false
+        << QStringList{"click 38 0", "key End", "key Down", "key Home", "click 44 9"};
+    QTest::newRow("block text: a click right of a row's end") << QString(200, u'0') << true
+                                                              << QStringList{"click 38 9", "key Down", "key End"};
+}
+
+void MemoOracleTest::actsAsQtsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    QFETCH(QStringList, steps);
+    const Script script{text, anywhere ? Wrapping::Anywhere : Wrapping::AtWords, steps};
+
+    const std::pair<int, QString> difference = FirstDifference(script);
+
+    QVERIFY2(difference.first < 0, qPrintable(Describe(script, difference)));
+}
+
+void MemoOracleTest::randomWalksAgree()
+{
+    QRandomGenerator random(20261215);
+    const QList<std::pair<QString, Wrapping>> texts = WalkTexts();
+    for (int walk = 0; walk < 300; ++walk) {
+        const auto& [text, wrapping] = texts.at(walk % texts.size());
+        Script script{text, wrapping, {}};
+        for (int step = 0; step < 20; ++step)
+            script.steps << RandomStep(random);
+        const std::pair<int, QString> difference = FirstDifference(script);
+        if (difference.first >= 0) {
+            const Script shortest = Shortest(script);
+            QFAIL(qPrintable(QStringLiteral("walk %1 differs; the shortest sequence that does: %2")
+                                 .arg(walk)
+                                 .arg(Describe(shortest, FirstDifference(shortest)))));
+        }
+    }
+}
+
+void MemoOracleTest::textQueriesAnswerAsQtsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("Man") << QStringLiteral("Man") << false;
+    QTest::newRow("the start text") << QStringLiteral("„Das maximale Volumen subterraner \nAgrarproduktivität steht "
+                                                      "im reziproken Verhältnis \nAltes deutsches Sprichwort\n")
+                                    << false;
+    QTest::newRow("prose") << kProse << false;
+    QTest::newRow("grouped bits") << QStringLiteral("01000001 ").repeated(30) << false;
+    QTest::newRow("block text") << QStringLiteral("QUJDREVG+/w==").repeated(12) << true;
+    QTest::newRow("tab, emoji, accent")
+        << QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c. Zwei? Drei!\n\nvier") << false;
+}
+
+void MemoOracleTest::textQueriesAnswerAsQtsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    Twin twin(text, anywhere ? Wrapping::Anywhere : Wrapping::AtWords);
+
+    const QString difference = twin.CompareTextQueries();
+
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Where the memo differs from Qt's box on purpose, and why.
+void MemoOracleTest::intendedDifferences()
+{
+    Twin twin(QStringLiteral("a\u00A0b"), Wrapping::AtWords);
+    QWidget other;
+    // Tab leaves a memo (the window's focus order), where Qt's box would type a tab.
+    twin.edit().setTabChangesFocus(false);
+    twin.memo().setFocus();
+    QTest::keyClick(&twin.memo(), Qt::Key_Tab);
+    QTest::keyClick(&twin.edit(), Qt::Key_Tab);
+    QCOMPARE(twin.memo().Text(), QStringLiteral("a\u00A0b"));
+    QVERIFY(twin.edit().toPlainText().contains(u'\t'));
+    // Esc goes no further than a memo, so the window's cancel button does not fire from it.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&twin.memo(), &escape);
+    QVERIFY(escape.isAccepted());
+    // A copied no-break space stays one, so a copied text converts to the same bytes.
+    QTest::keyClick(&twin.memo(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&twin.memo(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u00A0b"));
+    // A screen reader finds the character under the mouse (Qt's box answers -1 everywhere).
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&twin.memo())->textInterface();
+    const QRect cell = reader->characterRect(2);
+    QCOMPARE(reader->offsetAtPoint(cell.center()), 2);
+    QAccessibleTextInterface* edit = QAccessible::queryAccessibleInterface(&twin.edit())->textInterface();
+    QCOMPARE(edit->offsetAtPoint(edit->characterRect(2).center()), -1);
+}
+
+int main(int argc, char** argv)
+{
+    // Accessibility events are sent only while a screen reader listens; this one always does.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QApplication application(argc, argv);
+    // The bridge connects to the accessibility bus on its own thread.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000))
+        qFatal("accessibility stayed off: no accessibility bus within 10 s");
+    MemoOracleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MemoOracleTest.moc"

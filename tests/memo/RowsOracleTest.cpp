@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The memo's rows against Qt's text layout of the same paragraphs at the
+// same font and width: where rows start, where the caret stands at every
+// position, and which position a click at a point gives, near the edges of
+// the character cells too.
+#include "Memo.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+QFont MemoFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+// Qt's layout of one paragraph as Qt's plain text edit lays it out.
+struct Reference {
+    QTextLayout layout;
+    qreal margin;
+
+    Reference(const QString& paragraph, Wrapping wrapping, const Memo& memo)
+        : layout(paragraph, MemoFont(), memo.viewport())
+        , margin(4)
+    {
+        QTextOption option;
+        option.setWrapMode(wrapping == Wrapping::Anywhere ? QTextOption::WrapAnywhere
+                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(memo.viewport()->width() - 2 * margin);
+            line.setPosition(QPointF(margin, y));
+            y += line.height();
+        }
+        layout.endLayout();
+    }
+
+    QString RowStarts() const
+    {
+        QStringList starts;
+        for (int line = 0; line < std::min(layout.lineCount(), 12); ++line)
+            starts << QString::number(layout.lineAt(line).textStart());
+        return starts.join(u',');
+    }
+};
+
+struct Sample {
+    QString name;
+    QString text;
+    Wrapping wrapping;
+};
+
+QList<Sample> Samples()
+{
+    QRandomGenerator random(4648);
+    QString bits;
+    QString base64;
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+    for (int index = 0; index < 700; ++index) {
+        bits += random.bounded(2) ? u'1' : u'0';
+        base64 += alphabet.at(random.bounded(64));
+    }
+    return {
+        {QStringLiteral("block bits"), bits, Wrapping::Anywhere},
+        {QStringLiteral("block Base64"), base64 + QStringLiteral("=="), Wrapping::Anywhere},
+        {QStringLiteral("grouped bits"), QStringLiteral("01000001 01000010 01000011 ").repeated(12), Wrapping::AtWords},
+        {QStringLiteral("grouped hex"), QStringLiteral("41 42 43 0D 0A ").repeated(30), Wrapping::AtWords},
+        {QStringLiteral("six-bit groups"), QStringLiteral("010000 010100 001001 000011 ").repeated(16),
+         Wrapping::AtWords},
+        {QStringLiteral("prose"),
+         QStringLiteral("„Das maximale Volumen subterraner Agrarproduktivität steht im reziproken Verhältnis zur "
+                        "spirituellen Kapazität ihrer Erzeuger. - Oder einfacher: Die dümmsten Bauern ernten die "
+                        "dicksten Kartoffeln.\" Agrar-produktivität, 3,5 % (ca.) – „Zitat“!  Zwei  Blanks; "
+                        "Donaudampfschifffahrtsgesellschaftskapitänswitwe und ein\u00A0geschützter Blank."),
+         Wrapping::AtWords},
+        {QStringLiteral("prose with blank runs"), QStringLiteral("ab ") + QString(60, u' ') + QStringLiteral("cd ef"),
+         Wrapping::AtWords},
+        // A tab on a row that Qt's layout starts by wrapping takes its width
+        // from where the row before ended; the memo measures it from its own
+        // row (one of the intended differences), so the tab opens the paragraph.
+        {QStringLiteral("tab, emoji and accents"),
+         QStringLiteral("\tTab, ")
+             + QStringLiteral("e\u0301 und \U0001F468\u200D\U0001F469 Familie, \U0001F1E9\U0001F1EA Flagge ").repeated(5),
+         Wrapping::AtWords},
+        {QStringLiteral("accent at the start"), QStringLiteral("\u0301ö01000001 01000010 01000011 01000100 01000101"),
+         Wrapping::AtWords},
+        {QStringLiteral("block text with an emoji"), QString(100, u'0') + QStringLiteral("\U0001F600") + QString(100, u'1'),
+         Wrapping::Anywhere},
+    };
+}
+
+} // namespace
+
+class RowsOracleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsCaretsAndClicksAreQtsLayout_data();
+    void rowsCaretsAndClicksAreQtsLayout();
+};
+
+void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+    QTest::addColumn<int>("width");
+
+    for (const Sample& sample : Samples()) {
+        for (int width = 300; width <= 520; width += 44) {
+            QTest::addRow("%s at %d px", qPrintable(sample.name), width)
+                << sample.text << (sample.wrapping == Wrapping::Anywhere) << width;
+        }
+    }
+}
+
+void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    QFETCH(int, width);
+    const Wrapping wrapping = anywhere ? Wrapping::Anywhere : Wrapping::AtWords;
+    Memo memo;
+    memo.setFont(MemoFont());
+    memo.SetWrapping(wrapping);
+    memo.resize(width, 3000);
+    memo.show();
+    memo.SetText(text);
+    const Reference reference(text, wrapping, memo);
+    const QPointF origin = memo.CharacterRect(0).topLeft();
+    const QPointF layoutOrigin(reference.layout.lineAt(0).cursorToX(0), reference.layout.lineAt(0).y());
+
+    // The caret's place at every position, and so every row's start.
+    for (int position = 0; position <= text.size(); ++position) {
+        if (position > 0 && position < text.size() && text.at(position).isLowSurrogate())
+            continue; // no caret stands inside a character
+        const QTextLine line = reference.layout.lineForTextPosition(position);
+        const QPointF expected(line.cursorToX(position) - layoutOrigin.x(), line.y() - layoutOrigin.y());
+        const QPointF actual = memo.CharacterRect(position).topLeft() - origin;
+        QVERIFY2(std::abs(actual.x() - expected.x()) < 1 && actual.y() == expected.y(),
+                 qPrintable(QStringLiteral("position %1: memo at %2,%3, Qt's layout at %4,%5 (rows start at %6)")
+                                .arg(position)
+                                .arg(actual.x())
+                                .arg(actual.y())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(reference.RowStarts())));
+    }
+    // Clicks across every row, at and around the cells' edges and past the row's end.
+    const qreal advance = QFontMetricsF(MemoFont(), memo.viewport()).horizontalAdvance(u'0');
+    for (int row = 0; row < reference.layout.lineCount(); ++row) {
+        const QTextLine line = reference.layout.lineAt(row);
+        const int y = static_cast<int>(origin.y() + line.y() - layoutOrigin.y() + line.height() / 2);
+        for (qreal x = -3; x < memo.viewport()->width(); x += advance / 3) {
+            const int point = static_cast<int>(origin.x() + x);
+            const int expected = line.xToCursor(point); // the line stands at the margin
+            const int actual = memo.PositionAt(QPoint(point, y));
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("row %1, x %2: memo %3, Qt's layout %4")
+                                                        .arg(row)
+                                                        .arg(point)
+                                                        .arg(actual)
+                                                        .arg(expected)));
+        }
+    }
+}
+
+QTEST_MAIN(RowsOracleTest)
+#include "RowsOracleTest.moc"

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Twin.h"
+
+#include "MemoAccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+// The text events each side sent a screen reader during the running action.
+QObject* gListenedTo = nullptr;
+QStringList* gHeard = nullptr;
+
+QString Visible(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, QStringLiteral("\\u2029")).replace(u'\n', QStringLiteral("\\n"));
+}
+
+QString Describe(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+        return QStringLiteral("caret %1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        return QStringLiteral("selection %1-%2").arg(selection->selectionStart()).arg(selection->selectionEnd());
+    }
+    case QAccessible::TextInserted: {
+        auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        return QStringLiteral("insert %1 \"%2\"").arg(inserted->changePosition()).arg(Visible(inserted->textInserted()));
+    }
+    case QAccessible::TextRemoved: {
+        auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        return QStringLiteral("remove %1 %2").arg(removed->changePosition()).arg(removed->textRemoved().size());
+    }
+    case QAccessible::TextUpdated: {
+        auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        return QStringLiteral("update %1 %2 \"%3\"")
+            .arg(updated->changePosition())
+            .arg(updated->textRemoved().size())
+            .arg(Visible(updated->textInserted()));
+    }
+    default:
+        return QString();
+    }
+}
+
+void Listen(QAccessibleEvent* event)
+{
+    if (!gHeard || event->object() != gListenedTo)
+        return;
+    const QString description = Describe(event);
+    if (!description.isEmpty())
+        *gHeard << description;
+}
+
+QKeySequence Sequence(const QString& keys)
+{
+    return QKeySequence::fromString(keys, QKeySequence::PortableText);
+}
+
+QMouseEvent Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                  Qt::KeyboardModifiers modifiers, QWidget* viewport)
+{
+    return QMouseEvent(type, at, viewport->mapToGlobal(at), button, buttons, modifiers);
+}
+
+} // namespace
+
+Twin::Twin(const QString& text, Wrapping wrapping, QSize size)
+    : memo_(std::make_unique<Memo>())
+    , edit_(std::make_unique<QPlainTextEdit>())
+{
+    InstallMemoAccessibility();
+    QAccessible::installUpdateHandler(Listen);
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    memo_->setFont(font);
+    edit_->setFont(font);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setTabChangesFocus(true); // as a memo, where Tab leaves
+    edit_->setWordWrapMode(wrapping == Wrapping::Anywhere ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo_->SetWrapping(wrapping);
+    memo_->resize(size);
+    edit_->resize(size);
+    memo_->move(0, 0);
+    edit_->move(size.width() + 10, 0);
+    memo_->show();
+    edit_->show();
+    memo_->SetText(text);
+    edit_->setPlainText(text);
+}
+
+Twin::~Twin()
+{
+    gHeard = nullptr;
+    gListenedTo = nullptr;
+}
+
+QWidget* Twin::Widget(Side side)
+{
+    return side == Side::Memo ? static_cast<QWidget*>(memo_.get()) : edit_.get();
+}
+
+QWidget* Twin::Viewport(Side side)
+{
+    return side == Side::Memo ? memo_->viewport() : edit_->viewport();
+}
+
+int Twin::Length(Side side)
+{
+    return side == Side::Memo ? memo_->Length() : edit_->document()->characterCount() - 1;
+}
+
+QRect Twin::CaretAt(Side side, int position)
+{
+    position = std::clamp(position, 0, Length(side));
+    if (side == Side::Memo)
+        return memo_->CharacterRect(position);
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(position);
+    return edit_->cursorRect(cursor);
+}
+
+Twin::State Twin::StateOf(Side side)
+{
+    State state;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    state.clipboard = clipboard->text();
+    if (clipboard->supportsSelection())
+        state.selection = clipboard->text(QClipboard::Selection);
+    if (side == Side::Memo) {
+        state.text = memo_->TextBetween(0, memo_->Length());
+        state.caret = memo_->CaretPosition();
+        state.anchor = memo_->AnchorPosition();
+        state.topRow = memo_->verticalScrollBar()->value();
+    } else {
+        state.text = edit_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+        state.caret = edit_->textCursor().position();
+        state.anchor = edit_->textCursor().anchor();
+        state.topRow = edit_->verticalScrollBar()->value();
+    }
+    return state;
+}
+
+QString Twin::Run(const std::function<void(Twin&, Side)>& action)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString clipboardBefore = clipboard->text();
+    const QString selectionBefore = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    State states[2];
+    for (const Side side : {Side::Memo, Side::Edit}) {
+        clipboard->setText(clipboardBefore);
+        if (clipboard->supportsSelection())
+            clipboard->setText(selectionBefore, QClipboard::Selection);
+        QStringList heard;
+        gListenedTo = Widget(side);
+        gHeard = &heard;
+        action(*this, side);
+        QCoreApplication::processEvents();
+        gHeard = nullptr;
+        states[side == Side::Memo ? 0 : 1] = StateOf(side);
+        states[side == Side::Memo ? 0 : 1].events = heard;
+    }
+    if (qEnvironmentVariableIsSet("TWIN_DEBUG"))
+        qDebug() << states[0].text.left(30) << states[0].caret << states[0].anchor << states[0].topRow << states[0].events << "|" << states[1].caret << states[1].anchor << states[1].topRow << states[1].events << states[0].selection;
+    if (states[0] == states[1])
+        return QString();
+    const auto show = [](const State& state) {
+        return QStringLiteral("text \"%1\" caret %2 anchor %3 top row %4 clipboard \"%5\" selection \"%6\" heard [%7]")
+            .arg(state.text.left(80))
+            .arg(state.caret)
+            .arg(state.anchor)
+            .arg(state.topRow)
+            .arg(state.clipboard.left(40))
+            .arg(state.selection.left(40))
+            .arg(state.events.join(QStringLiteral(", ")));
+    };
+    return QStringLiteral("memo: %1\nQt's box: %2").arg(show(states[0]), show(states[1]));
+}
+
+QString Twin::CompareTextQueries()
+{
+    QAccessibleTextInterface* memo = QAccessible::queryAccessibleInterface(memo_.get())->textInterface();
+    QAccessibleTextInterface* edit = QAccessible::queryAccessibleInterface(edit_.get())->textInterface();
+    if (memo->characterCount() != edit->characterCount())
+        return QStringLiteral("character count %1 against %2").arg(memo->characterCount()).arg(edit->characterCount());
+    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const std::pair<const char*, Query> queries[] = {{"at", &QAccessibleTextInterface::textAtOffset},
+                                                     {"before", &QAccessibleTextInterface::textBeforeOffset},
+                                                     {"after", &QAccessibleTextInterface::textAfterOffset}};
+    const std::pair<const char*, QAccessible::TextBoundaryType> boundaries[] = {
+        {"character", QAccessible::CharBoundary}, {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
+        {"paragraph", QAccessible::ParagraphBoundary}, {"all", QAccessible::NoBoundary}};
+    for (int offset = 0; offset <= edit->characterCount(); ++offset) {
+        for (const auto& [queryName, query] : queries) {
+            for (const auto& [boundaryName, boundary] : boundaries) {
+                int memoStart = -2, memoEnd = -2, editStart = -2, editEnd = -2;
+                const QString memoText = (memo->*query)(offset, boundary, &memoStart, &memoEnd);
+                const QString editText = (edit->*query)(offset, boundary, &editStart, &editEnd);
+                if (memoText != editText || memoStart != editStart || memoEnd != editEnd)
+                    return QStringLiteral("text %1 offset %2, %3: memo %4-%5 \"%6\", Qt's box %7-%8 \"%9\"")
+                        .arg(QString::fromLatin1(queryName))
+                        .arg(offset)
+                        .arg(QString::fromLatin1(boundaryName))
+                        .arg(memoStart)
+                        .arg(memoEnd)
+                        .arg(memoText)
+                        .arg(editStart)
+                        .arg(editEnd)
+                        .arg(editText);
+            }
+        }
+    }
+    return QString();
+}
+
+TwinStep Step(const QString& script)
+{
+    const QStringList words = script.split(u' ');
+    const QString verb = words.value(0);
+    const QString rest = script.section(u' ', 1);
+    const auto number = [words](int index) { return words.value(index).toInt(); };
+    if (verb == QLatin1String("key")) {
+        const QKeySequence keys = Sequence(rest);
+        return [keys](Twin& twin, Twin::Side side) {
+            const QKeyCombination combination = keys[0];
+            QTest::keyClick(twin.Widget(side), combination.key(), combination.keyboardModifiers());
+        };
+    }
+    if (verb == QLatin1String("type")) {
+        return [rest](Twin& twin, Twin::Side side) {
+            // One key per character, a surrogate pair in one key as a keyboard sends it.
+            for (int index = 0; index < rest.size(); ++index) {
+                const int length = rest.at(index).isHighSurrogate() && index + 1 < rest.size() ? 2 : 1;
+                QTest::sendKeyEvent(QTest::Click, twin.Widget(side), Qt::Key_unknown, rest.mid(index, length),
+                                    Qt::NoModifier);
+                index += length - 1;
+            }
+        };
+    }
+    const auto at = [](Twin& twin, Twin::Side side, int position, int dx) {
+        return twin.CaretAt(side, position).topLeft() + QPoint(dx, 3);
+    };
+    if (verb == QLatin1String("click") || verb == QLatin1String("shift-click")) {
+        const Qt::KeyboardModifiers modifiers = verb == QLatin1String("click") ? Qt::NoModifier : Qt::ShiftModifier;
+        const int position = number(1);
+        const int dx = number(2);
+        return [=](Twin& twin, Twin::Side side) {
+            QTest::mouseClick(twin.Viewport(side), Qt::LeftButton, modifiers, at(twin, side, position, dx));
+        };
+    }
+    if (verb == QLatin1String("double-click") || verb == QLatin1String("triple-click")) {
+        const bool triple = verb == QLatin1String("triple-click");
+        const int position = number(1);
+        const int dx = number(2);
+        return [=](Twin& twin, Twin::Side side) {
+            const QPoint point = at(twin, side, position, dx);
+            QTest::mouseDClick(twin.Viewport(side), Qt::LeftButton, Qt::NoModifier, point);
+            if (triple)
+                QTest::mouseClick(twin.Viewport(side), Qt::LeftButton, Qt::NoModifier, point);
+        };
+    }
+    if (verb == QLatin1String("drag") || verb == QLatin1String("word-drag")) {
+        const bool words = verb == QLatin1String("word-drag");
+        const int from = number(1);
+        const int to = number(2);
+        return [=](Twin& twin, Twin::Side side) {
+            QWidget* viewport = twin.Viewport(side);
+            const QPoint start = at(twin, side, from, 2);
+            const QPoint end = at(twin, side, to, 2);
+            if (words)
+                QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, start);
+            QMouseEvent press = Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {}, viewport);
+            QMouseEvent move = Mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, {}, viewport);
+            QMouseEvent release = Mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, {}, viewport);
+            if (!words)
+                QApplication::sendEvent(viewport, &press);
+            QApplication::sendEvent(viewport, &move);
+            QApplication::sendEvent(viewport, &release);
+        };
+    }
+    if (verb == QLatin1String("middle-click")) {
+        const int position = number(1);
+        const int dx = number(2);
+        return [=](Twin& twin, Twin::Side side) {
+            QTest::mouseClick(twin.Viewport(side), Qt::MiddleButton, Qt::NoModifier, at(twin, side, position, dx));
+        };
+    }
+    if (verb == QLatin1String("commit") || verb == QLatin1String("preedit")) {
+        const bool commit = verb == QLatin1String("commit");
+        return [=](Twin& twin, Twin::Side side) {
+            QInputMethodEvent event(commit ? QString() : rest, {});
+            if (commit)
+                event.setCommitString(rest);
+            QApplication::sendEvent(twin.Widget(side), &event);
+        };
+    }
+    if (verb == QLatin1String("drop")) {
+        const int position = number(1);
+        const QString text = script.section(u' ', 2);
+        return [=](Twin& twin, Twin::Side side) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint point = at(twin, side, position, 2);
+            QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(twin.Viewport(side), &enter);
+            QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(twin.Viewport(side), &move);
+            QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(twin.Viewport(side), &drop);
+        };
+    }
+    if (verb == QLatin1String("clipboard")) {
+        return [rest](Twin&, Twin::Side) { QGuiApplication::clipboard()->setText(rest); };
+    }
+    if (verb.startsWith(QLatin1String("a11y-"))) {
+        return [=](Twin& twin, Twin::Side side) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(twin.Widget(side));
+            if (verb == QLatin1String("a11y-caret"))
+                box->textInterface()->setCursorPosition(number(1));
+            else if (verb == QLatin1String("a11y-select"))
+                box->textInterface()->setSelection(0, number(1), number(2));
+            else if (verb == QLatin1String("a11y-insert"))
+                box->editableTextInterface()->insertText(number(1), words.value(2));
+            else if (verb == QLatin1String("a11y-delete"))
+                box->editableTextInterface()->deleteText(number(1), number(2));
+            else if (verb == QLatin1String("a11y-replace"))
+                box->editableTextInterface()->replaceText(number(1), number(2), words.value(3));
+        };
+    }
+    qFatal("unknown step: %s", qPrintable(script));
+}
