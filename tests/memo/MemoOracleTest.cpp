@@ -70,7 +70,11 @@ const QStringList kWalkKeys = {
 
 const QStringList kWalkTyping = {"a", " ", "-", ".", "ä", "\u0301", "\U0001F600", "eins zwei", "Agrar-wort "};
 
-QString RandomStep(QRandomGenerator& random)
+// A walk either types emoji or breaks lines with Shift+Return, not both: Qt
+// gives the taller rows of an emoji only to its run of text, which a line
+// separator ends, where the memo gives them to the whole paragraph (one of
+// the intended differences).
+QString RandomStep(QRandomGenerator& random, bool emoji)
 {
     const auto position = [&] { return QString::number(random.bounded(90)); };
     const QStringList dxs = {"0", "1", "4", "5", "8", "9", "-1"};
@@ -79,11 +83,15 @@ QString RandomStep(QRandomGenerator& random)
     case 0:
     case 1:
     case 2:
-    case 3:
-        return QStringLiteral("key ") + kWalkKeys.at(random.bounded(kWalkKeys.size()));
+    case 3: {
+        const QString key = kWalkKeys.at(random.bounded(kWalkKeys.size()));
+        return QStringLiteral("key ") + (emoji && key == QLatin1String("Shift+Return") ? QStringLiteral("Return") : key);
+    }
     case 4:
-    case 5:
-        return QStringLiteral("type ") + kWalkTyping.at(random.bounded(kWalkTyping.size()));
+    case 5: {
+        const QString typed = kWalkTyping.at(random.bounded(kWalkTyping.size()));
+        return QStringLiteral("type ") + (!emoji && typed.at(0).isHighSurrogate() ? QStringLiteral("b") : typed);
+    }
     case 6:
         return QStringLiteral("click %1 %2").arg(position(), dx());
     case 7: {
@@ -128,6 +136,7 @@ class MemoOracleTest : public QObject {
 private slots:
     void actsAsQtsBox_data();
     void actsAsQtsBox();
+    void randomWalksAgree_data();
     void randomWalksAgree();
     void textQueriesAnswerAsQtsBox_data();
     void textQueriesAnswerAsQtsBox();
@@ -207,17 +216,27 @@ void MemoOracleTest::actsAsQtsBox()
     QVERIFY2(difference.first < 0, qPrintable(Describe(script, difference)));
 }
 
+void MemoOracleTest::randomWalksAgree_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("seed");
+
+    // 300 walks of 20 steps, 50 from each start text.
+    for (int text = 0; text < WalkTexts().size(); ++text)
+        QTest::addRow("start text %d", text) << text << 1000 + text;
+}
+
 void MemoOracleTest::randomWalksAgree()
 {
-    QRandomGenerator random(20261215);
-    const QList<std::pair<QString, Wrapping>> texts = WalkTexts();
-    for (int walk = 0; walk < 300; ++walk) {
-        const auto& [text, wrapping] = texts.at(walk % texts.size());
-        Script script{text, wrapping, {}};
+    QFETCH(int, text);
+    QFETCH(int, seed);
+    const auto [start, wrapping] = WalkTexts().at(text);
+    QRandomGenerator random(static_cast<quint32>(seed));
+    for (int walk = 0; walk < 50; ++walk) {
+        Script script{start, wrapping, {}};
         for (int step = 0; step < 20; ++step)
-            script.steps << RandomStep(random);
-        const std::pair<int, QString> difference = FirstDifference(script);
-        if (difference.first >= 0) {
+            script.steps << RandomStep(random, walk % 2 == 0);
+        if (FirstDifference(script).first >= 0) {
             const Script shortest = Shortest(script);
             QFAIL(qPrintable(QStringLiteral("walk %1 differs; the shortest sequence that does: %2")
                                  .arg(walk)

@@ -37,7 +37,7 @@ public:
     QWidget* Widget(Side side);
     QWidget* Viewport(Side side);
     int Length(Side side);
-    // Where the caret would stand at position, in viewport coordinates.
+    // Where the caret would stand at position in Qt's box, in viewport coordinates.
     QRect CaretAt(Side side, int position);
     State StateOf(Side side);
 

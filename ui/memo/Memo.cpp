@@ -111,7 +111,7 @@ void Memo::Load(const QString& text)
     document_->setUndoRedoEnabled(false);
     document_->setUndoRedoEnabled(true);
     SelectionMayHaveChanged();
-    ResetColumn();
+    ForgetColumn();
     EnsureCaretVisible();
     CursorPositionChanged();
 }
@@ -221,7 +221,7 @@ void Memo::SetCursor(const QTextCursor& cursor, bool selectionClipboard)
     // As Qt's text control takes a new cursor.
     const bool moved = cursor.position() != cursor_.position();
     cursor_ = cursor;
-    ResetColumn();
+    TakeColumn();
     RestartBlinking();
     SelectionMayHaveChanged();
     EnsureCaretVisible();
@@ -230,6 +230,11 @@ void Memo::SetCursor(const QTextCursor& cursor, bool selectionClipboard)
         CursorPositionChanged();
     if (selectionClipboard)
         SetClipboardSelection();
+}
+
+void Memo::TakeColumn()
+{
+    column_ = layout_->CursorX(cursor_.position());
 }
 
 void Memo::CursorPositionChanged()

@@ -157,7 +157,11 @@ private:
     void CommitPreedit();
     bool CanInsert(const QMimeData* source) const;
     void RestartBlinking();
-    void ResetColumn() { column_.reset(); }
+    // As Qt's text cursor keeps the x that Up and Down go to: taken from the
+    // caret when a cursor operation sets it, or left to the next vertical
+    // move where Qt's cursor would leave it unknown (inside an edit block).
+    void TakeColumn();
+    void ForgetColumn() { column_.reset(); }
     QRect CaretRect() const;
     void Repaint();
 
@@ -172,8 +176,8 @@ private:
     int lastSelectionPosition_ = 0;
     int lastSelectionAnchor_ = 0;
 
-    std::optional<qreal> column_; // the caret's x that Up and Down keep
-    std::optional<int> pageCaretY_;
+    std::optional<qreal> column_; // the x that Up and Down keep
+    std::optional<qreal> pageCaretY_; // where PageUp and PageDown keep the caret on screen
     int topRow_ = 0;
 
     bool caretShown_ = false;

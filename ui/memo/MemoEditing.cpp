@@ -20,7 +20,7 @@ void Memo::Undo()
     document_->undo(&cursor_);
     if (cursor_.position() != before)
         CursorPositionChanged();
-    ResetColumn();
+    TakeColumn();
     EnsureCaretVisible();
     viewport()->update();
 }
@@ -31,7 +31,7 @@ void Memo::Redo()
     document_->redo(&cursor_);
     if (cursor_.position() != before)
         CursorPositionChanged();
-    ResetColumn();
+    TakeColumn();
     EnsureCaretVisible();
     viewport()->update();
 }
@@ -60,7 +60,7 @@ void Memo::SelectAll()
 {
     const int length = std::abs(cursor_.position() - cursor_.anchor());
     cursor_.select(QTextCursor::Document);
-    ResetColumn();
+    TakeColumn();
     SelectionMayHaveChanged(length != std::abs(cursor_.position() - cursor_.anchor()));
     viewport()->update();
 }
@@ -89,7 +89,7 @@ void Memo::InsertFromMimeData(const QMimeData* source)
     else
         return;
     cursor_.insertFragment(fragment);
-    ResetColumn();
+    TakeColumn();
     EnsureCaretVisible();
 }
 
@@ -194,7 +194,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
     }
     block.layout()->setFormats(formats);
     cursor_.endEditBlock();
-    ResetColumn();
+    TakeColumn();
     EnsureCaretVisible();
     viewport()->update();
     if (before != cursor_.position())

@@ -101,7 +101,7 @@ void Memo::keyPressEvent(QKeyEvent* event)
             return;
         }
         cursor_.insertText(event->text());
-        ResetColumn();
+        TakeColumn();
         SelectionMayHaveChanged();
     }
     SetClipboardSelection();
@@ -201,7 +201,8 @@ bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
         // move inside a paragraph even where the caret stays.
         if (offset > 0 && offset < block.length() - 1) {
             cursor.setPosition(target, mode);
-            ResetColumn();
+            if (&cursor == &cursor_)
+                TakeColumn();
             return true;
         }
         break;
@@ -227,7 +228,8 @@ bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
         return false;
     }
     cursor.setPosition(target, mode);
-    ResetColumn();
+    if (&cursor == &cursor_)
+        TakeColumn(); // a cursor keeps its own x; only the caret's matters here
     return target != position;
 }
 
@@ -333,7 +335,7 @@ bool Memo::EditByKey(QKeyEvent* event)
     } else {
         return false;
     }
-    ResetColumn();
+    TakeColumn();
     return true;
 }
 
@@ -343,17 +345,23 @@ bool Memo::EditByKey(QKeyEvent* event)
 void Memo::PageUpDown(Op operation, QTextCursor::MoveMode mode, bool moveCaret)
 {
     QTextCursor cursor = cursor_;
+    const auto paragraphTop = [&](int paragraph) { return layout_->RowTop(layout_->RowOf(ParagraphStart(paragraph))); };
+    // Qt's plain text edit measures from the top of the paragraph at the
+    // top of the view, which it scrolls by an unrounded offset.
+    const auto offsetOf = [&](int row) {
+        return row == 0 ? -layout_->Margin()
+                        : layout_->ScrollOffsetFor(row) - paragraphTop(ParagraphOf(layout_->RowStart(row)));
+    };
     if (moveCaret) {
         EnsureCaretVisible();
-        if (!pageCaretY_)
-            pageCaretY_ = CaretRect().top();
+        if (!pageCaretY_) {
+            const int top = TopRow();
+            pageCaretY_ = layout_->RowTop(layout_->RowOf(cursor_.position()))
+                - paragraphTop(ParagraphOf(layout_->RowStart(top))) - offsetOf(top);
+        }
     }
     const int top = TopRow();
     const int topParagraph = ParagraphOf(layout_->RowStart(top));
-    const auto paragraphTop = [&](int paragraph) { return layout_->RowTop(layout_->RowOf(ParagraphStart(paragraph))); };
-    const auto offsetOf = [&](int row) {
-        return row == 0 ? -layout_->Margin() : qreal(layout_->RowTop(row) - paragraphTop(ParagraphOf(layout_->RowStart(row))));
-    };
     const auto boxHeight = [&](int paragraph) {
         return ParagraphHeight(paragraph) + (paragraph == ParagraphCount() - 1 ? layout_->Margin() : 0);
     };
@@ -427,7 +435,7 @@ void Memo::PageUpDown(Op operation, QTextCursor::MoveMode mode, bool moveCaret)
     } while (moved && (operation == Op::Down ? caretY() < lastY : caretY() > lastY));
     // The caret keeps its column and its place on screen for the next page.
     const std::optional<qreal> column = column_;
-    const int y = *pageCaretY_;
+    const qreal y = *pageCaretY_;
     SetCursor(cursor, mode == QTextCursor::KeepAnchor);
     column_ = column;
     pageCaretY_ = y;

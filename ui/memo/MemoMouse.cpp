@@ -21,7 +21,7 @@ int Memo::HitTest(QPointF viewportPoint) const
 void Memo::SetCursorPosition(int position, QTextCursor::MoveMode mode)
 {
     cursor_.setPosition(position, mode);
-    ResetColumn();
+    TakeColumn();
     if (mode != QTextCursor::KeepAnchor) {
         selectedWord_ = QTextCursor();
         selectedBlock_ = QTextCursor();
@@ -110,7 +110,7 @@ void Memo::mouseReleaseEvent(QMouseEvent* event)
         // A click on the selection that did not drag it places the caret.
         mousePressed_ = false;
         cursor_.setPosition(HitTest(event->position()));
-        ResetColumn();
+        TakeColumn();
         cursor_.clearSelection();
         SelectionMayHaveChanged();
     }
@@ -120,7 +120,7 @@ void Memo::mouseReleaseEvent(QMouseEvent* event)
         SelectionMayHaveChanged(true);
     } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         cursor_.setPosition(HitTest(event->position()));
-        ResetColumn();
+        TakeColumn();
         InsertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
     }
     Repaint();
@@ -141,7 +141,7 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
     mightStartDrag_ = false;
     CommitPreedit();
     cursor_.setPosition(HitTest(event->position()));
-    ResetColumn();
+    TakeColumn();
     // A word is selected where the row holds text.
     const int row = layout_->RowOf(cursor_.position());
     const bool word = layout_->RowEnd(row) > layout_->RowStart(row);
@@ -301,6 +301,7 @@ void Memo::dropEvent(QDropEvent* event)
     cursor_ = insertion;
     InsertFromMimeData(event->mimeData());
     insertion.endEditBlock();
+    ForgetColumn(); // the insertion's x was left unknown inside the edit block
     EnsureCaretVisible();
     viewport()->update();
     event->acceptProposedAction();

@@ -26,9 +26,9 @@ void Memo::SetTopRow(int row)
 
 int Memo::ScrollOffset() const
 {
-    // Document coordinates of the viewport's top edge.
-    const int top = TopRow();
-    return top == 0 ? 0 : layout_->RowTop(top);
+    // Document coordinates of the viewport's top edge, in whole pixels as
+    // Qt's plain text edit takes them for the caret and the mouse.
+    return static_cast<int>(layout_->ScrollOffsetFor(TopRow()));
 }
 
 int Memo::ParagraphHeight(int paragraph) const
@@ -94,9 +94,9 @@ void Memo::EnsureCaretVisible()
 void Memo::EnsureVisible(int position)
 {
     const int row = layout_->RowOf(position);
-    const int offset = ScrollOffset();
-    const int top = layout_->RowTop(row) - offset;
-    const int bottom = top + layout_->RowHeightOf(row);
+    const qreal offset = layout_->ScrollOffsetFor(TopRow());
+    const qreal top = layout_->RowTop(row) - offset;
+    const qreal bottom = top + layout_->RowHeightOf(row);
     const int height = viewport()->height();
     if (bottom >= height) {
         // Back from the row's bottom by whole paragraphs until a viewport's height is reached.

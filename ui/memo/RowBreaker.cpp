@@ -55,6 +55,7 @@ void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
     line.setLeadingIncluded(true);
     probe.endLayout();
     rowHeight_ = std::max(1, static_cast<int>(line.height()));
+    naturalHeight_ = line.naturalTextRect().height();
     ascent_ = line.ascent();
     uniform_.assign(0x10000, kUnknown);
 }
@@ -104,16 +105,16 @@ RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
 {
     const int length = text.Length();
     if (start >= length || width_ <= 0)
-        return {length, rowHeight_};
+        return {length, rowHeight_, naturalHeight_};
     // Enough characters to decide the row: as many as fit, the next one, and a blank run after them.
     int look = std::min(length, start + width_ / advance_ + 2);
     while (look < length && TextBoundaries::IsBreakableSpace(text.At(look - 1)))
         ++look;
     if (Uniform(text, start, std::min(length, look + 1)))
-        return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), rowHeight_};
+        return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), rowHeight_, naturalHeight_};
     const std::unique_ptr<QTextLayout> layout = LayOut(text, start);
     const QTextLine line = layout->lineAt(0);
-    return {start + std::max(1, line.textLength()), static_cast<int>(line.height())};
+    return {start + std::max(1, line.textLength()), static_cast<int>(line.height()), line.naturalTextRect().height()};
 }
 
 // Qt's line breaking (QTextLine's layout) for characters of one advance:

@@ -25,8 +25,9 @@ enum class Wrapping { AtWords, Anywhere };
 class RowBreaker {
 public:
     struct Row {
-        int end;    // where the next row starts: after the row's trailing blanks
-        int height; // pixels
+        int end;       // where the next row starts: after the row's trailing blanks
+        int height;    // pixels, as Qt rounds a line's height up
+        qreal natural; // the height before rounding, which Qt scrolls by
     };
 
     void SetFont(const QFont& font, QPaintDevice* device);
@@ -42,6 +43,7 @@ public:
     int FixedWidth() const { return width_; }
     qreal Margin() const { return margin_; }
     int RowHeight() const { return rowHeight_; }
+    qreal NaturalRowHeight() const { return naturalHeight_; }
     qreal Ascent() const { return ascent_; }
     Wrapping GetWrapping() const { return wrapping_; }
 
@@ -67,6 +69,7 @@ private:
     qreal widthReal_ = 0;
     qreal margin_ = 0;
     int rowHeight_ = 1;
+    qreal naturalHeight_ = 1;
     qreal ascent_ = 0;
     // Which characters have the font's one advance: 0 unknown, 1 yes, 2 no.
     mutable std::vector<unsigned char> uniform_;

@@ -86,15 +86,37 @@ RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
     Paragraph paragraph;
     const ParagraphText text(block.text());
     paragraph.tailored = text.Tailored();
-    for (int start = 0; start < text.Length();) {
+    BreakFrom(paragraph, text, 0);
+    return paragraph;
+}
+
+// Breaks rows from the row that starts at start on to the paragraph's end.
+void RowLayout::BreakFrom(Paragraph& paragraph, const ParagraphText& text, int start) const
+{
+    while (start < text.Length()) {
         const RowBreaker::Row row = breaker_.Break(text, start);
-        if (row.height != breaker_.RowHeight())
-            paragraph.tallRows.emplace_back(static_cast<int>(paragraph.starts.size()) - 1, row.height);
+        NoteHeight(paragraph, row);
         start = row.end;
         if (start < text.Length())
             paragraph.starts.push_back(start);
     }
-    return paragraph;
+    AddRowAfterLineSeparator(paragraph, text);
+}
+
+void RowLayout::NoteHeight(Paragraph& paragraph, const RowBreaker::Row& row) const
+{
+    if (row.height == breaker_.RowHeight())
+        return;
+    paragraph.tallRows.emplace_back(static_cast<int>(paragraph.starts.size()) - 1, row.height);
+    if (row.height >= paragraph.Unit(breaker_.RowHeight()))
+        paragraph.natural = row.natural;
+}
+
+// After a line separator at its end Qt's layout gives a paragraph one more, empty, row.
+void RowLayout::AddRowAfterLineSeparator(Paragraph& paragraph, const ParagraphText& text) const
+{
+    if (text.Length() > 0 && text.At(text.Length() - 1) == QChar::LineSeparator)
+        paragraph.starts.push_back(text.Length());
 }
 
 void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
@@ -154,8 +176,7 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
     }
     for (int start = old[static_cast<std::size_t>(first)]; start < text.Length();) {
         const RowBreaker::Row row = breaker_.Break(text, start);
-        if (row.height != breaker_.RowHeight())
-            paragraph.tallRows.emplace_back(static_cast<int>(paragraph.starts.size()) - 1, row.height);
+        NoteHeight(paragraph, row);
         start = row.end;
         if (start >= text.Length())
             break;
@@ -173,8 +194,9 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
             if (row >= oldRow)
                 paragraph.tallRows.emplace_back(row - oldRow + newRow, height);
         }
-        break;
+        return;
     }
+    AddRowAfterLineSeparator(paragraph, text);
 }
 
 void RowLayout::Renumber()
@@ -248,6 +270,17 @@ int RowLayout::RowTop(int row) const
     const Place place = PlaceOfRow(row);
     return static_cast<int>(margin_) + tops_[static_cast<std::size_t>(place.paragraph)]
         + place.row * paragraphs_[static_cast<std::size_t>(place.paragraph)].Unit(breaker_.RowHeight());
+}
+
+qreal RowLayout::ScrollOffsetFor(int row) const
+{
+    if (row <= 0)
+        return 0;
+    const Place place = PlaceOfRow(row);
+    const Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(place.paragraph)];
+    const int unit = paragraph.Unit(breaker_.RowHeight());
+    const qreal natural = unit == breaker_.RowHeight() ? breaker_.NaturalRowHeight() : paragraph.natural;
+    return RowTop(row) - (place.row == 0 ? 0 : unit - natural);
 }
 
 int RowLayout::RowHeightOf(int row) const

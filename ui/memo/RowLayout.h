@@ -58,7 +58,9 @@ public:
     int RowHeightOf(int row) const;
     // The row at y; -1 above the first, RowCount() below the last.
     int RowAt(qreal y) const;
-    int StandardRowHeight() const { return breaker_.RowHeight(); }
+    // How far Qt's plain text edit scrolls its contents to show row at the
+    // top: to the bottom of the row above, unrounded, in its paragraph.
+    qreal ScrollOffsetFor(int row) const;
 
     // As QTextLine's cursorToX and xToCursor: x from the row's left edge.
     qreal CursorX(int position) const;
@@ -89,6 +91,7 @@ private:
     struct Paragraph {
         std::vector<int> starts{0};                 // where each row starts
         std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
+        qreal natural = 0;                          // the unrounded height of the tallest, if any
         bool tailored = false;                      // see ParagraphText
         // Qt gives every line of a run of text the height of the tallest font
         // it draws with: once a row needs a fallback font, all rows do.
@@ -103,6 +106,9 @@ private:
     bool UpdateMetrics();
     void BreakAll();
     Paragraph BreakParagraph(const QTextBlock& block) const;
+    void BreakFrom(Paragraph& paragraph, const ParagraphText& text, int start) const;
+    void AddRowAfterLineSeparator(Paragraph& paragraph, const ParagraphText& text) const;
+    void NoteHeight(Paragraph& paragraph, const RowBreaker::Row& row) const;
     void Rebreak(int index, int from, int removed, int added);
     void Renumber();
 
