@@ -7,6 +7,7 @@
 //   window_bench --startup form  prints when the window was first painted
 //   window_bench --startup bare  the same for a bare window built the same way
 //   window_bench --startup-compare  median start-to-paint of both, from process start
+//   window_bench --keystrokes    the keystroke times only
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "MemoryTuning.h"
@@ -87,7 +88,7 @@ double TimeTrace(TForm1& form, const char* kind)
     input->setFocus();
     return TimeToPainted(form, [&] {
         if (std::string(kind) == "select-all") {
-            input->selectAll();
+            input->SetSelection(0, input->Length());
         } else {
             const int middle = input->Length() / 2 + (input->CaretPosition() == input->Length() / 2 ? 1 : 0);
             input->SetSelection(middle, middle);
@@ -144,15 +145,15 @@ int RunHandlerTable(const std::vector<int>& sizes)
 }
 
 // Keystrokes typed into the middle of one line of 1,000,000 characters, each
-// from the key to the painted window.
-void TimeKeystrokes()
+// from the key to the painted window; printed under name.
+void TimeKeystrokes(const QString& line, const char* name)
 {
     WorkingState state;
     TForm1 form(state);
     form.show();
     QApplication::setActiveWindow(&form);
     auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
-    input->SetText(QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000));
+    input->SetText(line);
     input->setFocus();
     input->SetSelection(500'000, 500'000);
     form.repaint();
@@ -165,7 +166,19 @@ void TimeKeystrokes()
             QCoreApplication::sendEvent(input, &release);
         }));
     }
-    std::printf("keystroke-ms %.2f\n", Median(times));
+    std::printf("%s %.2f\n", name, Median(times));
+}
+
+void TimeKeystrokes()
+{
+    const QString line = QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
+    TimeKeystrokes(line, "keystroke-ms");
+    // Characters that Qt lays out itself: a tab, an emoji on the caret's row and a combining accent.
+    QString mixed = line;
+    mixed[1000] = u'\t';
+    mixed.replace(500'010, 2, QStringLiteral("\U0001F600"));
+    mixed[999'000] = QChar(0x0301);
+    TimeKeystrokes(mixed, "keystroke-mixed-ms");
 }
 
 // Paints the window once, then prints the time of that paint and quits.
@@ -241,6 +254,11 @@ int main(int argc, char** argv)
         return RunStartup(argc, argv, std::string(argv[2]) == "form");
     if (argc == 2 && std::string(argv[1]) == "--startup-compare")
         return CompareStartup(argv[0]);
+    if (argc == 2 && std::string(argv[1]) == "--keystrokes") {
+        QApplication application(argc, argv);
+        TimeKeystrokes();
+        return 0;
+    }
     std::vector<int> sizes = {7021, 100'000, 1'000'000};
     if (argc == 3 && std::string(argv[1]) == "--size")
         sizes = {std::stoi(argv[2])};

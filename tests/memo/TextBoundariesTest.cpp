@@ -19,7 +19,8 @@ const QStringList kPieces = {
     QStringLiteral("\U0001F1E9\U0001F1EA"), QStringLiteral("\u00A0"), QStringLiteral("(\""), QStringLiteral("\")"),
     QStringLiteral("„Zitat“"), QStringLiteral("Agrar-"), QStringLiteral("-"), QStringLiteral("3,5"),
     QStringLiteral("010"), QStringLiteral("\t"), QStringLiteral("!!"), QStringLiteral("...."), QStringLiteral("ab"),
-    QStringLiteral("\u2028"), QStringLiteral("\uAC00\u1100"), QStringLiteral("\u0E01\u0E33"),
+    QStringLiteral("\u2028"), QStringLiteral("\uAC00\u1100"), QStringLiteral("\u0E01\u0E33"), QStringLiteral("a.5"),
+    QStringLiteral("x:1;y"), QStringLiteral("Zeichen."),
 };
 
 QString RandomText(QRandomGenerator& random, int pieces)
@@ -119,6 +120,15 @@ void TextBoundariesTest::lineBreaksAreThoseOfTheWholeParagraph()
     QList<QString> texts = Texts();
     texts << QStringLiteral("01000001 01000010 ").repeated(40) << QStringLiteral("( abc ) def  ghi")
           << QStringLiteral("  Anfang");
+    // Words of letters, digits and the stops inside them, where rows are broken without Qt's rules.
+    QRandomGenerator random(14);
+    const QString plain = QStringLiteral("aZä9.,:; ");
+    for (int text = 0; text < 30; ++text) {
+        QString words;
+        for (int character = 0; character < 200; ++character)
+            words += plain.at(random.bounded(plain.size()));
+        texts << words;
+    }
     for (const QString& text : texts) {
         const ParagraphText paragraph(text);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
@@ -131,7 +141,7 @@ void TextBoundariesTest::lineBreaksAreThoseOfTheWholeParagraph()
                     continue;
                 finder.setPosition(at);
                 QVERIFY2(breaks[static_cast<std::size_t>(at - from - 1)] == finder.isAtBoundary(),
-                         qPrintable(QStringLiteral("at %1 of \"%2\"").arg(at).arg(text)));
+                         qPrintable(QStringLiteral("at %1 (\"%3\") of \"%2\"").arg(at).arg(text).arg(text.mid(at - 4, 8))));
             }
         }
     }

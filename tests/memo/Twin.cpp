@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // The text events each side sent a screen reader during the running action.
@@ -235,136 +237,153 @@ QString Twin::CompareTextQueries()
     return QString();
 }
 
+namespace {
+
+// The point dx right of where Qt's box has the caret at position; none above
+// the rows on screen, where Qt's box maps a point to another position (one
+// of the intended differences).
+std::optional<QPoint> PointAt(Twin& twin, Twin::Side side, int position, int dx)
+{
+    const QPoint point = twin.CaretAt(side, position).topLeft() + QPoint(dx, 3);
+    return point.y() >= 3 ? std::optional(point) : std::nullopt;
+}
+
+TwinStep KeyStep(const QString& keys)
+{
+    const QKeyCombination combination = Sequence(keys)[0];
+    return [combination](Twin& twin, Twin::Side side) {
+        QTest::keyClick(twin.Widget(side), combination.key(), combination.keyboardModifiers());
+    };
+}
+
+TwinStep TypeStep(const QString& text)
+{
+    return [text](Twin& twin, Twin::Side side) {
+        // One key per character, a surrogate pair in one key as a keyboard sends it.
+        for (int index = 0; index < text.size(); ++index) {
+            const int length = text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, twin.Widget(side), Qt::Key_unknown, text.mid(index, length),
+                                Qt::NoModifier);
+            index += length - 1;
+        }
+    };
+}
+
+TwinStep ClickStep(const QString& verb, int position, int dx)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        const std::optional<QPoint> point = PointAt(twin, side, position, dx);
+        if (!point)
+            return;
+        QWidget* viewport = twin.Viewport(side);
+        if (verb == QLatin1String("click") || verb == QLatin1String("shift-click"))
+            QTest::mouseClick(viewport, Qt::LeftButton,
+                              verb == QLatin1String("click") ? Qt::NoModifier : Qt::ShiftModifier, *point);
+        else if (verb == QLatin1String("middle-click"))
+            QTest::mouseClick(viewport, Qt::MiddleButton, Qt::NoModifier, *point);
+        else
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, *point);
+        if (verb == QLatin1String("triple-click"))
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, *point);
+    };
+}
+
+TwinStep DragStep(bool byWords, int from, int to)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        const std::optional<QPoint> start = PointAt(twin, side, from, 2);
+        const std::optional<QPoint> end = PointAt(twin, side, to, 2);
+        if (!start || !end)
+            return;
+        QWidget* viewport = twin.Viewport(side);
+        if (byWords)
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, *start);
+        // A press on the selection drags it: a real drag waits for the
+        // mouse, which no test moves, so it is called off at once.
+        QTimer::singleShot(0, [] { QDrag::cancel(); });
+        QMouseEvent press = Mouse(QEvent::MouseButtonPress, *start, Qt::LeftButton, Qt::LeftButton, {}, viewport);
+        QMouseEvent move = Mouse(QEvent::MouseMove, *end, Qt::NoButton, Qt::LeftButton, {}, viewport);
+        QMouseEvent release = Mouse(QEvent::MouseButtonRelease, *end, Qt::LeftButton, Qt::NoButton, {}, viewport);
+        if (!byWords)
+            QApplication::sendEvent(viewport, &press);
+        QApplication::sendEvent(viewport, &move);
+        QApplication::sendEvent(viewport, &release);
+    };
+}
+
+TwinStep DropStep(int position, const QString& text)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        const std::optional<QPoint> point = PointAt(twin, side, position, 2);
+        if (!point)
+            return;
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(*point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(twin.Viewport(side), &enter);
+        QDragMoveEvent move(*point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(twin.Viewport(side), &move);
+        QDropEvent drop(*point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(twin.Viewport(side), &drop);
+    };
+}
+
+TwinStep InputMethodStep(bool commit, const QString& text)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        QInputMethodEvent event(commit ? QString() : text, {});
+        if (commit)
+            event.setCommitString(text);
+        QApplication::sendEvent(twin.Widget(side), &event);
+    };
+}
+
+TwinStep AccessibleStep(const QStringList& words)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        const auto number = [&](int index) { return words.value(index).toInt(); };
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(twin.Widget(side));
+        const QString& verb = words.at(0);
+        if (verb == QLatin1String("a11y-caret"))
+            box->textInterface()->setCursorPosition(number(1));
+        else if (verb == QLatin1String("a11y-select"))
+            box->textInterface()->setSelection(0, number(1), number(2));
+        else if (verb == QLatin1String("a11y-insert"))
+            box->editableTextInterface()->insertText(number(1), words.value(2));
+        else if (verb == QLatin1String("a11y-delete"))
+            box->editableTextInterface()->deleteText(number(1), number(2));
+        else if (verb == QLatin1String("a11y-replace"))
+            box->editableTextInterface()->replaceText(number(1), number(2), words.value(3));
+        else
+            qFatal("unknown step: %s", qPrintable(words.join(u' ')));
+    };
+}
+
+} // namespace
+
 TwinStep Step(const QString& script)
 {
     const QStringList words = script.split(u' ');
     const QString verb = words.value(0);
     const QString rest = script.section(u' ', 1);
-    const auto number = [words](int index) { return words.value(index).toInt(); };
-    if (verb == QLatin1String("key")) {
-        const QKeySequence keys = Sequence(rest);
-        return [keys](Twin& twin, Twin::Side side) {
-            const QKeyCombination combination = keys[0];
-            QTest::keyClick(twin.Widget(side), combination.key(), combination.keyboardModifiers());
-        };
-    }
-    if (verb == QLatin1String("type")) {
-        return [rest](Twin& twin, Twin::Side side) {
-            // One key per character, a surrogate pair in one key as a keyboard sends it.
-            for (int index = 0; index < rest.size(); ++index) {
-                const int length = rest.at(index).isHighSurrogate() && index + 1 < rest.size() ? 2 : 1;
-                QTest::sendKeyEvent(QTest::Click, twin.Widget(side), Qt::Key_unknown, rest.mid(index, length),
-                                    Qt::NoModifier);
-                index += length - 1;
-            }
-        };
-    }
-    // The point dx right of where Qt's box has the caret at position. A
-    // point above the rows on screen is left out: there Qt's box maps it to
-    // another position (one of the intended differences).
-    const auto at = [](Twin& twin, Twin::Side side, int position, int dx) {
-        return twin.CaretAt(side, position).topLeft() + QPoint(dx, 3);
-    };
-    const auto shown = [at](Twin& twin, Twin::Side side, int position) {
-        return at(twin, side, position, 0).y() >= 0;
-    };
-    if (verb == QLatin1String("click") || verb == QLatin1String("shift-click")) {
-        const Qt::KeyboardModifiers modifiers = verb == QLatin1String("click") ? Qt::NoModifier : Qt::ShiftModifier;
-        const int position = number(1);
-        const int dx = number(2);
-        return [=](Twin& twin, Twin::Side side) {
-            if (shown(twin, side, position))
-                QTest::mouseClick(twin.Viewport(side), Qt::LeftButton, modifiers, at(twin, side, position, dx));
-        };
-    }
-    if (verb == QLatin1String("double-click") || verb == QLatin1String("triple-click")) {
-        const bool triple = verb == QLatin1String("triple-click");
-        const int position = number(1);
-        const int dx = number(2);
-        return [=](Twin& twin, Twin::Side side) {
-            if (!shown(twin, side, position))
-                return;
-            const QPoint point = at(twin, side, position, dx);
-            QTest::mouseDClick(twin.Viewport(side), Qt::LeftButton, Qt::NoModifier, point);
-            if (triple)
-                QTest::mouseClick(twin.Viewport(side), Qt::LeftButton, Qt::NoModifier, point);
-        };
-    }
-    if (verb == QLatin1String("drag") || verb == QLatin1String("word-drag")) {
-        const bool words = verb == QLatin1String("word-drag");
-        const int from = number(1);
-        const int to = number(2);
-        return [=](Twin& twin, Twin::Side side) {
-            if (!shown(twin, side, from) || !shown(twin, side, to))
-                return;
-            QWidget* viewport = twin.Viewport(side);
-            const QPoint start = at(twin, side, from, 2);
-            const QPoint end = at(twin, side, to, 2);
-            if (words)
-                QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, start);
-            // A press on the selection drags it: a real drag waits for the
-            // mouse, which no test moves, so it is called off at once.
-            QTimer::singleShot(0, [] { QDrag::cancel(); });
-            QMouseEvent press = Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {}, viewport);
-            QMouseEvent move = Mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, {}, viewport);
-            QMouseEvent release = Mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, {}, viewport);
-            if (!words)
-                QApplication::sendEvent(viewport, &press);
-            QApplication::sendEvent(viewport, &move);
-            QApplication::sendEvent(viewport, &release);
-        };
-    }
-    if (verb == QLatin1String("middle-click")) {
-        const int position = number(1);
-        const int dx = number(2);
-        return [=](Twin& twin, Twin::Side side) {
-            if (shown(twin, side, position))
-                QTest::mouseClick(twin.Viewport(side), Qt::MiddleButton, Qt::NoModifier, at(twin, side, position, dx));
-        };
-    }
-    if (verb == QLatin1String("commit") || verb == QLatin1String("preedit")) {
-        const bool commit = verb == QLatin1String("commit");
-        return [=](Twin& twin, Twin::Side side) {
-            QInputMethodEvent event(commit ? QString() : rest, {});
-            if (commit)
-                event.setCommitString(rest);
-            QApplication::sendEvent(twin.Widget(side), &event);
-        };
-    }
-    if (verb == QLatin1String("drop")) {
-        const int position = number(1);
-        const QString text = script.section(u' ', 2);
-        return [=](Twin& twin, Twin::Side side) {
-            if (!shown(twin, side, position))
-                return;
-            QMimeData data;
-            data.setText(text);
-            const QPoint point = at(twin, side, position, 2);
-            QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(twin.Viewport(side), &enter);
-            QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(twin.Viewport(side), &move);
-            QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(twin.Viewport(side), &drop);
-        };
-    }
-    if (verb == QLatin1String("clipboard")) {
+    const int first = words.value(1).toInt();
+    const int second = words.value(2).toInt();
+    if (verb == QLatin1String("key"))
+        return KeyStep(rest);
+    if (verb == QLatin1String("type"))
+        return TypeStep(rest);
+    if (verb.endsWith(QLatin1String("click")))
+        return ClickStep(verb, first, second);
+    if (verb == QLatin1String("drag") || verb == QLatin1String("word-drag"))
+        return DragStep(verb == QLatin1String("word-drag"), first, second);
+    if (verb == QLatin1String("drop"))
+        return DropStep(first, script.section(u' ', 2));
+    if (verb == QLatin1String("commit") || verb == QLatin1String("preedit"))
+        return InputMethodStep(verb == QLatin1String("commit"), rest);
+    if (verb == QLatin1String("clipboard"))
         return [rest](Twin&, Twin::Side) { QGuiApplication::clipboard()->setText(rest); };
-    }
-    if (verb.startsWith(QLatin1String("a11y-"))) {
-        return [=](Twin& twin, Twin::Side side) {
-            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(twin.Widget(side));
-            if (verb == QLatin1String("a11y-caret"))
-                box->textInterface()->setCursorPosition(number(1));
-            else if (verb == QLatin1String("a11y-select"))
-                box->textInterface()->setSelection(0, number(1), number(2));
-            else if (verb == QLatin1String("a11y-insert"))
-                box->editableTextInterface()->insertText(number(1), words.value(2));
-            else if (verb == QLatin1String("a11y-delete"))
-                box->editableTextInterface()->deleteText(number(1), number(2));
-            else if (verb == QLatin1String("a11y-replace"))
-                box->editableTextInterface()->replaceText(number(1), number(2), words.value(3));
-        };
-    }
+    if (verb.startsWith(QLatin1String("a11y-")))
+        return AccessibleStep(words);
     qFatal("unknown step: %s", qPrintable(script));
 }

@@ -126,7 +126,6 @@ private:
     bool EditByKey(QKeyEvent* event);
     bool Move(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
     bool MoveTo(QTextCursor& cursor, QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
-    void PageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode, bool moveCaret = true);
     int NextCursorPosition(int position, bool words) const;
     int PreviousCursorPosition(int position, bool words) const;
     int StartOfWord(int position) const;
@@ -144,11 +143,19 @@ private:
     int TopRow() const;
     void SetTopRow(int row);
     int ScrollOffset() const;
+    std::pair<int, int> ParagraphRows(int paragraph) const;
+    int ParagraphTop(int paragraph) const;
+    int ParagraphHeight(int paragraph) const;
+    qreal BoxHeight(int paragraph) const;
+    qreal ViewOffset(int topRow) const;
+    int RowsFittingFromBottom() const;
     void AdjustScrollBar();
     void EnsureCaretVisible();
     void EnsureVisible(int position);
-    int RowsFittingFromBottom() const;
-    int ParagraphHeight(int paragraph) const;
+    int TopRowShowingAtBottom(int row) const;
+    void PageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode, bool moveCaret = true);
+    int TopRowOfNextPage(qreal& lastY) const;
+    int TopRowOfPreviousPage(qreal& lastY) const;
 
     void Load(const QString& text);
     QString RawText(int from, int to) const;

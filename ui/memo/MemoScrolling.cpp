@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A memo scrolls by rows, as Qt's plain text edit scrolls by lines: the
-// scroll bar's value is the top row, a row at the top is shown whole, and
-// the first row keeps the document's margin above it.
+// scroll bar's value is the top row, the first row keeps the document's
+// margin above it, and positions on screen follow from the top of the
+// paragraph at the top of the view, as Qt's box measures them.
 #include "Memo.h"
 
 #include <QScrollBar>
@@ -31,30 +32,49 @@ int Memo::ScrollOffset() const
     return static_cast<int>(layout_->ScrollOffsetFor(TopRow()));
 }
 
-int Memo::ParagraphHeight(int paragraph) const
+std::pair<int, int> Memo::ParagraphRows(int paragraph) const
 {
     const int first = layout_->RowOf(ParagraphStart(paragraph));
     const int next = paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1))
-                                                        : layout_->RowCount();
-    const int bottom = next < layout_->RowCount() ? layout_->RowTop(next)
-                                                  : layout_->RowTop(next - 1) + layout_->RowHeightOf(next - 1);
-    return bottom - layout_->RowTop(first);
+                                                       : layout_->RowCount();
+    return {first, next - first};
+}
+
+int Memo::ParagraphTop(int paragraph) const
+{
+    return layout_->RowTop(ParagraphRows(paragraph).first);
+}
+
+int Memo::ParagraphHeight(int paragraph) const
+{
+    const auto [first, count] = ParagraphRows(paragraph);
+    return count * layout_->RowHeightOf(first);
+}
+
+// As Qt's box measures a paragraph: the last with the margin below it.
+qreal Memo::BoxHeight(int paragraph) const
+{
+    return ParagraphHeight(paragraph) + (paragraph == ParagraphCount() - 1 ? layout_->Margin() : 0);
+}
+
+// How far the view is scrolled within the paragraph at its top, unrounded.
+qreal Memo::ViewOffset(int topRow) const
+{
+    if (topRow == 0)
+        return -layout_->Margin();
+    return layout_->ScrollOffsetFor(topRow) - ParagraphTop(ParagraphOf(layout_->RowStart(topRow)));
 }
 
 // How many rows the viewport shows whole at the end of the text, its
 // bottom margin included: the scroll bar's page.
 int Memo::RowsFittingFromBottom() const
 {
-    const qreal margin = layout_->Margin();
-    const qreal visible = viewport()->height() - margin - 1;
-    qreal y = margin;
+    const qreal visible = viewport()->height() - layout_->Margin() - 1;
+    qreal y = 0;
     int rows = 0;
     for (int paragraph = ParagraphCount() - 1; paragraph >= 0; --paragraph) {
-        const int height = ParagraphHeight(paragraph);
-        const int first = layout_->RowOf(ParagraphStart(paragraph));
-        const int count = (paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1))
-                                                             : layout_->RowCount()) - first;
-        y += height;
+        const auto [first, count] = ParagraphRows(paragraph);
+        y += BoxHeight(paragraph);
         if (y > visible) {
             // The rows of this paragraph whose tops are still on screen.
             int row = 0;
@@ -94,31 +114,118 @@ void Memo::EnsureCaretVisible()
 void Memo::EnsureVisible(int position)
 {
     const int row = layout_->RowOf(position);
-    const qreal offset = layout_->ScrollOffsetFor(TopRow());
-    const qreal top = layout_->RowTop(row) - offset;
-    const qreal bottom = top + layout_->RowHeightOf(row);
+    const qreal top = layout_->RowTop(row) - layout_->ScrollOffsetFor(TopRow());
     const int height = viewport()->height();
-    if (bottom >= height) {
-        // Back from the row's bottom by whole paragraphs until a viewport's height is reached.
-        int paragraph = ParagraphOf(position);
-        int below = layout_->RowTop(row) + layout_->RowHeightOf(row) - layout_->RowTop(layout_->RowOf(ParagraphStart(paragraph)));
-        int previous = paragraph;
-        while (below < height && paragraph > 0) {
-            previous = paragraph;
-            --paragraph;
-            below += ParagraphHeight(paragraph);
-        }
-        const int first = layout_->RowOf(ParagraphStart(paragraph));
-        const int next = paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1))
-                                                           : layout_->RowCount();
-        const int above = paragraph == 0 ? static_cast<int>(layout_->Margin()) : 0;
-        int candidate = first;
-        while (candidate < next && below + above - (layout_->RowTop(candidate) - layout_->RowTop(first)) > height)
-            ++candidate;
-        if (candidate == next)
-            candidate = layout_->RowOf(ParagraphStart(previous));
-        SetTopRow(candidate);
-    } else if (top < 0) {
+    if (top + layout_->RowHeightOf(row) >= height)
+        SetTopRow(TopRowShowingAtBottom(row));
+    else if (top < 0)
         SetTopRow(row);
+}
+
+// The top row that shows row as low in the view as it fits.
+int Memo::TopRowShowingAtBottom(int row) const
+{
+    // Back from the row's bottom by whole paragraphs until a view's height is reached.
+    const int height = viewport()->height();
+    int paragraph = ParagraphOf(layout_->RowStart(row));
+    qreal below = layout_->RowTop(row) + layout_->RowHeightOf(row) - ParagraphTop(paragraph);
+    int previous = paragraph;
+    while (below < height && paragraph > 0) {
+        previous = paragraph;
+        --paragraph;
+        below += ParagraphHeight(paragraph);
     }
+    const auto [first, count] = ParagraphRows(paragraph);
+    const qreal above = paragraph == 0 ? layout_->Margin() : 0;
+    int candidate = first;
+    while (candidate < first + count && below + above - (layout_->RowTop(candidate) - layout_->RowTop(first)) > height)
+        ++candidate;
+    return candidate == first + count ? ParagraphRows(previous).first : candidate;
+}
+
+// Qt's plain text edit's PageUp and PageDown: the view moves by the rows
+// it shows, and the caret by as many rows, keeping its place on screen and
+// its column.
+void Memo::PageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode, bool moveCaret)
+{
+    if (moveCaret) {
+        EnsureCaretVisible();
+        if (!pageCaretY_) {
+            const int top = TopRow();
+            pageCaretY_ = layout_->RowTop(layout_->RowOf(cursor_.position()))
+                - ParagraphTop(ParagraphOf(layout_->RowStart(top))) - ViewOffset(top);
+        }
+    }
+    qreal lastY = pageCaretY_.value_or(0);
+    SetTopRow(operation == QTextCursor::Down ? TopRowOfNextPage(lastY) : TopRowOfPreviousPage(lastY));
+    if (!moveCaret)
+        return;
+    // The caret moves row by row until it is back at its place on screen.
+    QTextCursor cursor = cursor_;
+    const int top = TopRow();
+    const int paragraphTop = ParagraphTop(ParagraphOf(layout_->RowStart(top)));
+    lastY += ViewOffset(top);
+    const auto caretY = [&] { return layout_->RowTop(layout_->RowOf(cursor.position())) - paragraphTop; };
+    bool moved = false;
+    do {
+        moved = MoveTo(cursor, operation, mode);
+    } while (moved && (operation == QTextCursor::Down ? caretY() < lastY : caretY() > lastY));
+    // The caret keeps its column and its place on screen for the next page.
+    const std::optional<qreal> column = column_;
+    const qreal y = *pageCaretY_;
+    SetCursor(cursor, mode == QTextCursor::KeepAnchor);
+    column_ = column;
+    pageCaretY_ = y;
+}
+
+// The first row that the view shows only in part becomes the top one; at
+// the end the caret is sent to the last row.
+int Memo::TopRowOfNextPage(qreal& lastY) const
+{
+    const int top = TopRow();
+    const qreal bottom = ViewOffset(top) + viewport()->height();
+    int paragraph = ParagraphOf(layout_->RowStart(top));
+    qreal h = 0;
+    while (h + BoxHeight(paragraph) <= bottom) {
+        if (paragraph + 1 >= ParagraphCount()) {
+            lastY = bottom;
+            return top;
+        }
+        h += BoxHeight(paragraph);
+        ++paragraph;
+    }
+    const auto [first, count] = ParagraphRows(paragraph);
+    int line = 0;
+    while (line < count - 1
+           && layout_->RowTop(first + line) + layout_->RowHeightOf(first + line) - ParagraphTop(paragraph) <= bottom - h)
+        ++line;
+    return first + line;
+}
+
+// The view's height above the top row, rounded to whole rows as Qt's box does.
+int Memo::TopRowOfPreviousPage(qreal& lastY) const
+{
+    const int top = TopRow();
+    const int topParagraph = ParagraphOf(layout_->RowStart(top));
+    const qreal pageTop = ViewOffset(top) - viewport()->height();
+    int paragraph = topParagraph;
+    qreal h = 0;
+    while (h >= pageTop) {
+        if (paragraph == 0) {
+            if (top == 0)
+                lastY = 0;
+            break;
+        }
+        --paragraph;
+        h -= BoxHeight(paragraph);
+    }
+    const auto [first, count] = ParagraphRows(paragraph);
+    int line = 0;
+    while (line < count && layout_->RowTop(first + line) - ParagraphTop(paragraph) < pageTop - h)
+        ++line;
+    if (line < count)
+        return first + line;
+    if (paragraph + 1 < ParagraphCount() && paragraph + 1 != topParagraph)
+        return ParagraphRows(paragraph + 1).first;
+    return first + line - 1;
 }

@@ -2,6 +2,7 @@
 #include "ParagraphText.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -31,16 +32,28 @@ ParagraphText::ParagraphText(const QTextBlock& block, bool tailored)
 bool ParagraphText::HasTailoredScript(QStringView text)
 {
     for (const QChar c : text) {
-        // Below U+0900 no script has rules of its own; a surrogate may stand for anything.
-        if (c.unicode() < 0x0900)
+        // The scripts with rules of their own lie between U+0900 and U+1800.
+        if (c.unicode() < 0x0900 || c.unicode() >= 0x1800)
             continue;
-        if (c.isSurrogate())
-            return true;
         const QChar::Script script = c.script();
         if (script >= QChar::Script_Devanagari && script <= QChar::Script_Khmer)
             return true;
     }
     return false;
+}
+
+const std::vector<bool>& ParagraphText::LineBreaks() const
+{
+    if (lineBreaks_.empty()) {
+        const QString text = Mid(0, length_);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        lineBreaks_.resize(static_cast<std::size_t>(length_) + 1);
+        for (int at = 0; at <= length_; ++at) {
+            finder.setPosition(at);
+            lineBreaks_[static_cast<std::size_t>(at)] = finder.isAtBoundary();
+        }
+    }
+    return lineBreaks_;
 }
 
 QChar ParagraphText::At(int offset) const

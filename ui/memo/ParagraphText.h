@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QTextBlock;
 
 // The characters of one paragraph, without its line break: the whole text
@@ -23,6 +25,9 @@ public:
 
     int Length() const { return length_; }
     bool Tailored() const { return tailored_; }
+    // Where Qt's rules let a line break, for the whole paragraph: worked out
+    // once, for paragraphs whose breaks no stretch alone can tell.
+    const std::vector<bool>& LineBreaks() const;
     // offset from 0 to Length() - 1
     QChar At(int offset) const;
     // The characters from from to to, clamped to the paragraph.
@@ -36,5 +41,6 @@ private:
     int length_ = 0;
     bool tailored_ = false;
     mutable QString stretch_;
+    mutable std::vector<bool> lineBreaks_;
     mutable int stretchStart_ = 0;
 };

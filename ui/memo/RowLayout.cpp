@@ -132,7 +132,9 @@ void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     if (UpdateMetrics() || paragraphs_.empty() || oldLastIndex < firstIndex - 1
         || oldLastIndex >= static_cast<int>(paragraphs_.size())) {
         BreakAll();
-    } else if (added == 0 && firstIndex == last.blockNumber()) {
+    } else if (added == 0 && firstIndex == last.blockNumber()
+               && charsAdded + charsRemoved < (first.length() + charsRemoved - charsAdded) / 2) {
+        // A change to part of one paragraph; a paragraph mostly new is broken whole.
         Rebreak(firstIndex, from - first.position(), charsRemoved, charsAdded);
         Renumber();
     } else {

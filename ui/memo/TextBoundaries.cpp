@@ -48,8 +48,7 @@ bool PlainForGraphemes(QChar c)
     }
 }
 
-// A letter or digit: no sentence ends between two of them, and no sentence
-// rule looks back past one.
+// A letter or digit.
 bool PlainForSentences(QChar c)
 {
     return c.isLetterOrNumber() && !c.isMark();
@@ -62,43 +61,87 @@ bool PlainForLines(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-// Characters between which the lines of grouped and block texts break only after blanks.
-bool Alphanumeric(QChar c)
+bool Digit(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || PlainForLines(c);
+    return c >= u'0' && c <= u'9';
 }
 
-template <typename Plain>
-bool CutAt(const ParagraphText& text, int offset, Plain plain)
+bool Stop(QChar c)
 {
-    if (text.Tailored())
-        return offset <= 0 || offset >= text.Length();
-    return offset <= 0 || offset >= text.Length() || (plain(text.At(offset - 1)) && plain(text.At(offset)));
+    return c == u'.' || c == u',' || c == u':' || c == u';';
 }
 
-// The last place at or before offset where the text may be cut for the rules
-// that plain says need nothing before it: the paragraph's start if none is near.
+// Characters between which no line breaks: Latin letters, digits and the
+// full stop, comma, colon and semicolon, but for a stop before a digit that
+// no digit precedes (" .5" may break before the 5).
+bool InsideWordsOnly(const ParagraphText& text, int at)
+{
+    const QChar c = text.At(at);
+    const char16_t code = c.unicode();
+    if (Stop(c)) {
+        const bool beforeDigit = at + 1 < text.Length() && Digit(text.At(at + 1));
+        return !beforeDigit || (at > 0 && Digit(text.At(at - 1)));
+    }
+    if (code < 0x80)
+        return Digit(c) || PlainForLines(c);
+    return code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7;
+}
+
+// A place where the text may be cut for a kind of boundary: the rules find
+// the same boundaries after it whether the text before it is there or not,
+// and find none at it. Between two characters that plain says need nothing
+// before them, for graphemes and line breaks.
 template <typename Plain>
-int CutBefore(const ParagraphText& text, int offset, Plain plain, int search = kSearch)
+auto Between(Plain plain)
+{
+    return [plain](const ParagraphText& text, int offset) {
+        return plain(text.At(offset - 1)) && plain(text.At(offset));
+    };
+}
+
+// Qt's sentence rules start over after a blank that follows a letter or
+// digit (its table alternates its state within a run of small letters).
+bool SentenceStartCut(const ParagraphText& text, int offset)
+{
+    return offset >= 2 && text.At(offset - 1) == u' ' && PlainForSentences(text.At(offset - 2));
+}
+
+// Their look ahead stops at a letter.
+bool SentenceEndCut(const ParagraphText& text, int offset)
+{
+    return text.At(offset - 1).isLetter();
+}
+
+template <typename Cut>
+bool CutAt(const ParagraphText& text, int offset, Cut cut)
+{
+    if (offset <= 0 || offset >= text.Length())
+        return true;
+    return !text.Tailored() && cut(text, offset);
+}
+
+// The last cut at or before offset: the paragraph's start if none is near.
+template <typename Cut>
+int CutBefore(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
 {
     if (text.Tailored())
         return 0;
     const int stop = std::max(0, offset - search);
     for (int at = std::min(offset, text.Length()); at > stop; --at) {
-        if (CutAt(text, at, plain))
+        if (CutAt(text, at, cut))
             return at;
     }
     return stop == 0 ? 0 : -1;
 }
 
-template <typename Plain>
-int CutAfter(const ParagraphText& text, int offset, Plain plain, int search = kSearch)
+template <typename Cut>
+int CutAfter(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
 {
     if (text.Tailored())
         return text.Length();
     const int stop = std::min(text.Length(), offset + search);
     for (int at = std::max(offset, 0); at < stop; ++at) {
-        if (CutAt(text, at, plain))
+        if (CutAt(text, at, cut))
             return at;
     }
     return stop == text.Length() ? stop : -1;
@@ -134,11 +177,11 @@ int NextCharacter(const ParagraphText& text, int offset)
     const int length = text.Length();
     if (offset >= length)
         return length;
-    if (CutAt(text, offset + 1, PlainForGraphemes))
+    if (CutAt(text, offset + 1, Between(PlainForGraphemes)))
         return offset + 1;
     // Between two cuts a grapheme ends wherever it ends in the whole paragraph.
-    int from = CutBefore(text, offset, PlainForGraphemes);
-    int to = CutAfter(text, offset + 1, PlainForGraphemes);
+    int from = CutBefore(text, offset, Between(PlainForGraphemes));
+    int to = CutAfter(text, offset + 1, Between(PlainForGraphemes));
     from = from < 0 ? 0 : from;
     to = to < 0 ? length : to;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.Mid(from, to));
@@ -150,10 +193,10 @@ int PreviousCharacter(const ParagraphText& text, int offset)
 {
     if (offset <= 0)
         return 0;
-    if (CutAt(text, offset - 1, PlainForGraphemes))
+    if (CutAt(text, offset - 1, Between(PlainForGraphemes)))
         return offset - 1;
-    int from = CutBefore(text, offset - 1, PlainForGraphemes);
-    int to = CutAfter(text, offset, PlainForGraphemes);
+    int from = CutBefore(text, offset - 1, Between(PlainForGraphemes));
+    int to = CutAfter(text, offset, Between(PlainForGraphemes));
     from = from < 0 ? 0 : from;
     to = to < 0 ? text.Length() : to;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.Mid(from, to));
@@ -232,8 +275,8 @@ std::pair<int, int> SentenceAround(const ParagraphText& text, int offset)
     // paragraph, but for the cuts themselves, which are none: move a cut
     // outwards until both ends of the sentence lie inside or at the
     // paragraph's ends.
-    int from = std::max(0, CutBefore(text, offset, PlainForSentences));
-    int to = CutAfter(text, offset + 1, PlainForSentences);
+    int from = std::max(0, CutBefore(text, offset, SentenceStartCut));
+    int to = CutAfter(text, offset + 1, SentenceEndCut);
     to = to < 0 ? std::min(length, offset + 1 + kSearch) : to;
     for (;;) {
         QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text.Mid(from, to));
@@ -248,9 +291,9 @@ std::pair<int, int> SentenceAround(const ParagraphText& text, int offset)
             return {from + static_cast<int>(std::max<qsizetype>(previous, 0)),
                     next == -1 ? to : from + static_cast<int>(next)};
         if (!startKnown)
-            from = std::max(0, CutBefore(text, from - 1, PlainForSentences));
+            from = std::max(0, CutBefore(text, from - 1, SentenceStartCut));
         if (!endKnown) {
-            const int further = CutAfter(text, to + 1, PlainForSentences);
+            const int further = CutAfter(text, to + 1, SentenceEndCut);
             to = further < 0 ? std::min(length, to + 1 + kSearch) : further;
         }
     }
@@ -267,11 +310,17 @@ std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
         --before;
     bool simple = length > 0 && text.At(before) != u' ' && !text.Tailored();
     for (int at = before; at < std::min(length, to + 1) && simple; ++at)
-        simple = Alphanumeric(text.At(at)) || text.At(at) == u' ';
+        simple = text.At(at) == u' ' || InsideWordsOnly(text, at);
     if (simple)
-        return breaks; // no line breaks inside words of letters and digits
-    int start = CutBefore(text, before, PlainForLines);
-    int end = CutAfter(text, to + 1, PlainForLines);
+        return breaks; // no line breaks inside such words
+    if (text.Tailored()) {
+        const std::vector<bool>& whole = text.LineBreaks();
+        for (int at = from + 1; at <= to; ++at)
+            breaks[static_cast<std::size_t>(at - from - 1)] = whole[static_cast<std::size_t>(at)];
+        return breaks;
+    }
+    int start = CutBefore(text, before, Between(PlainForLines));
+    int end = CutAfter(text, to + 1, Between(PlainForLines));
     start = start < 0 ? std::max(0, before - kSearch) : start;
     end = end < 0 ? std::min(length, to + 1 + kSearch) : end;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.Mid(start, end));
