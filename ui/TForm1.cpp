@@ -213,8 +213,7 @@ void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, Tex
 void TForm1::ShowText(Memo& memo, const std::string& text, TextForm form)
 {
     // Groups stay whole on their rows; a block fills every row to the edge.
-    memo.SetWrapping(form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
-    memo.SetText(FromWindows1252(text));
+    memo.SetText(FromWindows1252(text), form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
 }
 
 void TForm1::BASE64BtnClick()

@@ -57,7 +57,6 @@ Memo::Memo(QWidget* parent)
     layout_->setPaintDevice(viewport());
     document_->setDocumentLayout(layout_);
     document_->setDefaultFont(font());
-    layout_->SetFont(font());
     cursor_ = QTextCursor(document_);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_KeyCompression);
@@ -73,7 +72,7 @@ Memo::Memo(QWidget* parent)
     connect(document_, &QTextDocument::contentsChange, this, &Memo::ReportChange);
     connect(document_, &QTextDocument::cursorPositionChanged, this, &Memo::CursorMovedByDocument);
     connect(document_, &QTextDocument::contentsChanged, this, [this] { SelectionMayHaveChanged(); });
-    connect(layout_, &QAbstractTextDocumentLayout::documentSizeChanged, this, &Memo::AdjustScrollBar);
+    connect(layout_, &RowLayout::RowsChanged, this, &Memo::AdjustScrollBar);
     connect(layout_, &QAbstractTextDocumentLayout::update, viewport(), qOverload<>(&QWidget::update));
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
         // A page step of the scroll bar scrolls as PageUp and PageDown do, without the caret.
@@ -91,6 +90,12 @@ QString Memo::Text() const
     return WithCrLfLineBreaks(document_->toRawText());
 }
 
+void Memo::SetText(const QString& text, Wrapping wrapping)
+{
+    layout_->SetWrapping(wrapping, true); // the old text is not broken anew first
+    SetText(text);
+}
+
 void Memo::SetText(const QString& text)
 {
     writing_ = true;
@@ -102,14 +107,15 @@ void Memo::SetText(const QString& text)
 // As Qt's text edits load a text: without an undo step and without a cursor signal on the way.
 void Memo::Load(const QString& text)
 {
+    ensurePolished(); // a style sheet's font first, so the rows are not broken twice
     cursor_ = QTextCursor();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         document_->clear();
-    else
-        document_->setPlainText(text);
+        document_->clearUndoRedoStacks();
+    } else {
+        document_->setPlainText(text); // which leaves no undo step
+    }
     cursor_ = QTextCursor(document_);
-    document_->setUndoRedoEnabled(false);
-    document_->setUndoRedoEnabled(true);
     SelectionMayHaveChanged();
     ForgetColumn();
     EnsureCaretVisible();

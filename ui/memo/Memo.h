@@ -40,9 +40,11 @@ public:
     explicit Memo(QWidget* parent = nullptr);
     ~Memo() override;
 
-    // The program's side: the whole text, set without an undo step.
+    // The program's side: the whole text, set without an undo step, and how
+    // its rows wrap (from then on).
     QString Text() const;
     void SetText(const QString& text);
+    void SetText(const QString& text, Wrapping wrapping);
     void Clear();
     int Length() const;
     void SetWrapping(Wrapping wrapping);

@@ -16,17 +16,23 @@ constexpr int kStretch = 1024;
 
 ParagraphText::ParagraphText(QString text)
     : length_(static_cast<int>(text.size()))
-    , tailored_(HasTailoredScript(text))
     , stretch_(std::move(text))
 {
 }
 
-ParagraphText::ParagraphText(const QTextBlock& block, bool tailored)
+ParagraphText::ParagraphText(const QTextBlock& block, std::optional<bool> tailored)
     : document_(block.document())
     , position_(block.position())
     , length_(block.length() - 1)
     , tailored_(tailored)
 {
+}
+
+bool ParagraphText::Tailored() const
+{
+    if (!tailored_)
+        tailored_ = HasTailoredScript(document_ ? Mid(0, length_) : stretch_);
+    return *tailored_;
 }
 
 bool ParagraphText::HasTailoredScript(QStringView text)
@@ -54,13 +60,6 @@ const std::vector<bool>& ParagraphText::LineBreaks() const
         }
     }
     return lineBreaks_;
-}
-
-QChar ParagraphText::At(int offset) const
-{
-    if (offset < stretchStart_ || offset >= stretchStart_ + stretch_.size())
-        Load(offset);
-    return stretch_.at(offset - stretchStart_);
 }
 
 QString ParagraphText::Mid(int from, int to) const

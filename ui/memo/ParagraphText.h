@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class QTextBlock;
@@ -18,18 +20,25 @@ class QTextBlock;
 class ParagraphText {
 public:
     explicit ParagraphText(QString text);
-    ParagraphText(const QTextBlock& block, bool tailored);
+    // tailored: whether the paragraph holds such a letter, if known.
+    ParagraphText(const QTextBlock& block, std::optional<bool> tailored);
 
     // Whether a letter of a script that Qt treats by rules of its own occurs in text.
     static bool HasTailoredScript(QStringView text);
 
     int Length() const { return length_; }
-    bool Tailored() const { return tailored_; }
+    bool Tailored() const;
+    std::optional<bool> KnownTailored() const { return tailored_; }
     // Where Qt's rules let a line break, for the whole paragraph: worked out
     // once, for paragraphs whose breaks no stretch alone can tell.
     const std::vector<bool>& LineBreaks() const;
     // offset from 0 to Length() - 1
-    QChar At(int offset) const;
+    QChar At(int offset) const
+    {
+        if (offset < stretchStart_ || offset >= stretchStart_ + stretch_.size())
+            Load(offset);
+        return stretch_.at(offset - stretchStart_);
+    }
     // The characters from from to to, clamped to the paragraph.
     QString Mid(int from, int to) const;
 
@@ -39,7 +48,7 @@ private:
     const class QTextDocument* document_ = nullptr;
     int position_ = 0; // of the paragraph in the document
     int length_ = 0;
-    bool tailored_ = false;
+    mutable std::optional<bool> tailored_;
     mutable QString stretch_;
     mutable std::vector<bool> lineBreaks_;
     mutable int stretchStart_ = 0;

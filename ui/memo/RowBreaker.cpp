@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr unsigned char kUnknown = 0;
-constexpr unsigned char kUniform = 1;
-constexpr unsigned char kOther = 2;
-
 // Characters that Qt draws with a width of their own or none, whatever the font says.
 bool DrawnSpecially(QChar character)
 {
@@ -46,18 +42,24 @@ void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
 {
     font_ = font;
     device_ = device;
-    const QFontMetricsF metrics(font, device);
-    advance_ = static_cast<int>(std::lround(metrics.horizontalAdvance(u'0') * 64));
+    metrics_.reset();
+}
+
+const RowBreaker::Metrics& RowBreaker::Measured() const
+{
+    if (metrics_)
+        return *metrics_;
+    const QFontMetricsF metrics(font_, device_);
     // The height Qt gives a line of this font, its leading included, as its text edits do.
-    QTextLayout probe(QStringLiteral("0"), font, device);
+    QTextLayout probe(QStringLiteral("0"), font_, device_);
     probe.beginLayout();
     QTextLine line = probe.createLine();
     line.setLeadingIncluded(true);
     probe.endLayout();
-    rowHeight_ = std::max(1, static_cast<int>(line.height()));
-    naturalHeight_ = line.naturalTextRect().height();
-    ascent_ = line.ascent();
-    uniform_.assign(0x10000, kUnknown);
+    metrics_ = Metrics{static_cast<int>(std::lround(metrics.horizontalAdvance(u'0') * 64)),
+                       std::max(1, static_cast<int>(line.height())), line.naturalTextRect().height(),
+                       line.ascent(), std::vector<unsigned char>(0x10000, kUnknown)};
+    return *metrics_;
 }
 
 bool RowBreaker::SetWidth(qreal width, qreal margin)
@@ -78,17 +80,14 @@ bool RowBreaker::SetWrapping(Wrapping wrapping)
     return true;
 }
 
-bool RowBreaker::UniformCharacter(QChar c) const
+bool RowBreaker::Measure(QChar c) const
 {
-    unsigned char& known = uniform_[c.unicode()];
-    if (known == kUnknown) {
-        const QFontMetricsF metrics(font_, device_);
-        // A glyph reaching past its advance would change where Qt breaks.
-        const bool uniform = !DrawnSpecially(c) && metrics.inFont(c)
-            && std::lround(metrics.horizontalAdvance(c) * 64) == advance_ && metrics.rightBearing(c) >= 0;
-        known = uniform ? kUniform : kOther;
-    }
-    return known == kUniform;
+    const QFontMetricsF metrics(font_, device_);
+    // A glyph reaching past its advance would change where Qt breaks.
+    const bool uniform = !DrawnSpecially(c) && metrics.inFont(c)
+        && std::lround(metrics.horizontalAdvance(c) * 64) == Measured().advance && metrics.rightBearing(c) >= 0;
+    metrics_->uniform[c.unicode()] = uniform ? kUniform : kOther;
+    return uniform;
 }
 
 bool RowBreaker::Uniform(const ParagraphText& text, int from, int to) const
@@ -101,20 +100,61 @@ bool RowBreaker::Uniform(const ParagraphText& text, int from, int to) const
     return true;
 }
 
+bool RowBreaker::HasBlank(const ParagraphText& text, int from, int to)
+{
+    for (int offset = from; offset < to; ++offset) {
+        if (TextBoundaries::IsBreakableSpace(text.At(offset)))
+            return true;
+    }
+    return false;
+}
+
 RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
 {
     const int length = text.Length();
     if (start >= length || width_ <= 0)
-        return {length, rowHeight_, naturalHeight_};
+        return {length, RowHeight(), NaturalRowHeight()};
     // Enough characters to decide the row: as many as fit, the next one, and a blank run after them.
-    int look = std::min(length, start + width_ / advance_ + 2);
+    const int advance = FixedAdvance();
+    int look = std::min(length, start + width_ / advance + 2);
     while (look < length && TextBoundaries::IsBreakableSpace(text.At(look - 1)))
         ++look;
-    if (Uniform(text, start, std::min(length, look + 1)))
-        return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), rowHeight_, naturalHeight_};
+    if (Uniform(text, start, std::min(length, look + 1))) {
+        // Anywhere and without a blank in reach, a row is as many characters as fit.
+        const int columns = std::max(1, width_ / advance);
+        if (wrapping_ == Wrapping::Anywhere && start + columns < length
+            && !HasBlank(text, start, start + columns + 1))
+            return {start + columns, RowHeight(), NaturalRowHeight()};
+        if (const int end = BreakPlainWords(text, start, columns); end > 0)
+            return {end, RowHeight(), NaturalRowHeight()};
+        return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), RowHeight(), NaturalRowHeight()};
+    }
     const std::unique_ptr<QTextLayout> layout = LayOut(text, start);
     const QTextLine line = layout->lineAt(0);
     return {start + std::max(1, line.textLength()), static_cast<int>(line.height()), line.naturalTextRect().height()};
+}
+
+// Words of letters, digits and stops between blanks, as grouped texts and
+// most prose are: the row ends after the last blank that fits, or, for a
+// first word wider than the row, where the row ends. -1 where other
+// characters need the whole of Qt's rules.
+int RowBreaker::BreakPlainWords(const ParagraphText& text, int start, int columns) const
+{
+    const int edge = start + columns; // the first column past the row
+    if (wrapping_ != Wrapping::AtWords || edge >= text.Length() || text.At(start) == u' '
+        || !TextBoundaries::PlainWords(text, start - 1, edge + 1))
+        return -1;
+    if (text.At(edge) == u' ') {
+        int end = edge; // blanks past the edge hang
+        while (end < text.Length() && text.At(end) == u' ')
+            ++end;
+        return end;
+    }
+    for (int at = edge - 1; at > start; --at) {
+        if (text.At(at) == u' ')
+            return at + 1;
+    }
+    return edge;
 }
 
 // Qt's line breaking (QTextLine's layout) for characters of one advance:
@@ -125,14 +165,15 @@ RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
 int RowBreaker::BreakUniform(const ParagraphText& text, int start, bool anywhere) const
 {
     const int length = text.Length();
-    const int columns = width_ / advance_;
+    const int advance = FixedAdvance();
+    const int columns = width_ / advance;
     const std::vector<bool> breaks =
         anywhere ? std::vector<bool>() : TextBoundaries::LineBreaks(text, start, start + columns + 2);
     const auto breakBefore = [&](int offset) {
         const int index = offset - start - 1;
         return index >= 0 && index < static_cast<int>(breaks.size()) && breaks[static_cast<std::size_t>(index)];
     };
-    const auto wide = [&](int characters) { return static_cast<long long>(characters) * advance_ > width_; };
+    const auto wide = [&](int characters) { return static_cast<long long>(characters) * advance > width_; };
     int committed = 0; // characters on the row so far, blanks between its words included
     int offset = start;
     while (offset < length) {
@@ -161,7 +202,7 @@ int RowBreaker::BreakUniform(const ParagraphText& text, int start, bool anywhere
 std::unique_ptr<QTextLayout> RowBreaker::LayOut(const ParagraphText& text, int start) const
 {
     const int length = text.Length();
-    const int row = width_ / advance_ + 2;
+    const int row = width_ / FixedAdvance() + 2;
     for (int reach = 2 * row + 32;; reach *= 2) {
         const int end = std::min(length, start + reach);
         auto layout = std::make_unique<QTextLayout>(text.Mid(start, end), font_, device_);

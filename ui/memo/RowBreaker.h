@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -38,13 +39,13 @@ public:
     void SetTextOption(const QTextOption& option) { option_ = option; }
 
     const QFont& Font() const { return font_; }
-    qreal Advance() const { return advance_ / 64.0; }
-    int FixedAdvance() const { return advance_; }
+    qreal Advance() const { return Measured().advance / 64.0; }
+    int FixedAdvance() const { return Measured().advance; }
     int FixedWidth() const { return width_; }
     qreal Margin() const { return margin_; }
-    int RowHeight() const { return rowHeight_; }
-    qreal NaturalRowHeight() const { return naturalHeight_; }
-    qreal Ascent() const { return ascent_; }
+    int RowHeight() const { return Measured().rowHeight; }
+    qreal NaturalRowHeight() const { return Measured().natural; }
+    qreal Ascent() const { return Measured().ascent; }
     Wrapping GetWrapping() const { return wrapping_; }
 
     // The row that begins at start.
@@ -57,20 +58,35 @@ public:
     std::unique_ptr<QTextLayout> LayOut(const ParagraphText& text, int start) const;
 
 private:
-    bool UniformCharacter(QChar c) const;
+    // The font's metrics, measured when first asked: a memo's font is
+    // usually replaced by its style sheet before it lays out anything.
+    struct Metrics {
+        int advance;       // of one character, in 64ths of a pixel as Qt measures
+        int rowHeight;
+        qreal natural;     // the row's height before Qt rounds it up
+        qreal ascent;
+        std::vector<unsigned char> uniform; // which characters have the one advance
+    };
+    const Metrics& Measured() const;
+    bool UniformCharacter(QChar c) const
+    {
+        const unsigned char known = Measured().uniform[c.unicode()];
+        return known == kUniform || (known == kUnknown && Measure(c));
+    }
+    bool Measure(QChar c) const;
+    static bool HasBlank(const ParagraphText& text, int from, int to);
     int BreakUniform(const ParagraphText& text, int start, bool anywhere) const;
+    int BreakPlainWords(const ParagraphText& text, int start, int columns) const;
 
     QFont font_;
     QPaintDevice* device_ = nullptr;
     QTextOption option_;
     Wrapping wrapping_ = Wrapping::AtWords;
-    int advance_ = 64;   // of one character, in 64ths of a pixel as Qt measures
     int width_ = 0;      // the width a row may fill, likewise
     qreal widthReal_ = 0;
     qreal margin_ = 0;
-    int rowHeight_ = 1;
-    qreal naturalHeight_ = 1;
-    qreal ascent_ = 0;
-    // Which characters have the font's one advance: 0 unknown, 1 yes, 2 no.
-    mutable std::vector<unsigned char> uniform_;
+    static constexpr unsigned char kUnknown = 0;
+    static constexpr unsigned char kUniform = 1;
+    static constexpr unsigned char kOther = 2;
+    mutable std::optional<Metrics> metrics_;
 };

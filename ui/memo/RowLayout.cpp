@@ -46,9 +46,13 @@ void RowLayout::SetFont(const QFont& font)
     BreakAll();
 }
 
-void RowLayout::SetWrapping(Wrapping wrapping)
+void RowLayout::SetWrapping(Wrapping wrapping, bool textFollows)
 {
-    if (breaker_.SetWrapping(wrapping))
+    if (!breaker_.SetWrapping(wrapping))
+        return;
+    if (textFollows)
+        stale_ = true;
+    else
         BreakAll();
 }
 
@@ -67,6 +71,7 @@ bool RowLayout::UpdateMetrics()
 
 void RowLayout::BreakAll()
 {
+    stale_ = false;
     UpdateMetrics();
     paragraphs_.clear();
     paragraphs_.reserve(static_cast<std::size_t>(document()->blockCount()));
@@ -78,15 +83,20 @@ void RowLayout::BreakAll()
 ParagraphText RowLayout::Text(const QTextBlock& block) const
 {
     const auto index = static_cast<std::size_t>(block.blockNumber());
-    return ParagraphText(block, index >= paragraphs_.size() || paragraphs_[index].tailored);
+    if (index >= paragraphs_.size())
+        return ParagraphText(block, std::nullopt);
+    const Paragraph& paragraph = paragraphs_[index];
+    if (!paragraph.tailored)
+        paragraph.tailored = ParagraphText::HasTailoredScript(block.text());
+    return ParagraphText(block, paragraph.tailored);
 }
 
 RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
 {
     Paragraph paragraph;
     const ParagraphText text(block.text());
-    paragraph.tailored = text.Tailored();
     BreakFrom(paragraph, text, 0);
+    paragraph.tailored = text.KnownTailored(); // or worked out when asked
     return paragraph;
 }
 
@@ -129,7 +139,7 @@ void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
                                                                            : document->lastBlock();
     const int firstIndex = first.blockNumber();
     const int oldLastIndex = last.blockNumber() - added;
-    if (UpdateMetrics() || paragraphs_.empty() || oldLastIndex < firstIndex - 1
+    if (UpdateMetrics() || stale_ || paragraphs_.empty() || oldLastIndex < firstIndex - 1
         || oldLastIndex >= static_cast<int>(paragraphs_.size())) {
         BreakAll();
     } else if (added == 0 && firstIndex == last.blockNumber()
@@ -149,7 +159,7 @@ void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
                            std::make_move_iterator(changed.end()));
         Renumber();
     }
-    emit documentSizeChanged(documentSize());
+    emit RowsChanged();
     emit update();
 }
 
@@ -162,10 +172,12 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
     const std::vector<int> old = std::move(paragraph.starts);
     const std::vector<std::pair<int, int>> oldTall = std::move(paragraph.tallRows);
     const QTextBlock block = document()->findBlockByNumber(index);
-    QString inserted(added, Qt::Uninitialized);
-    for (int offset = 0; offset < added; ++offset)
-        inserted[offset] = document()->characterAt(block.position() + from + offset);
-    paragraph.tailored = paragraph.tailored || ParagraphText::HasTailoredScript(inserted);
+    if (paragraph.tailored && !*paragraph.tailored) {
+        QString inserted(added, Qt::Uninitialized);
+        for (int offset = 0; offset < added; ++offset)
+            inserted[offset] = document()->characterAt(block.position() + from + offset);
+        paragraph.tailored = ParagraphText::HasTailoredScript(inserted);
+    }
     const ParagraphText text = Text(block);
     const int delta = added - removed;
     // A deletion can let the first word of a row move up to the row before.
@@ -203,15 +215,23 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
 
 void RowLayout::Renumber()
 {
-    const int standard = breaker_.RowHeight();
     firstRows_.resize(paragraphs_.size() + 1);
-    tops_.resize(paragraphs_.size() + 1);
     firstRows_[0] = 0;
-    tops_[0] = 0;
-    for (std::size_t index = 0; index < paragraphs_.size(); ++index) {
+    for (std::size_t index = 0; index < paragraphs_.size(); ++index)
         firstRows_[index + 1] = firstRows_[index] + static_cast<int>(paragraphs_[index].starts.size());
-        tops_[index + 1] = tops_[index] + paragraphs_[index].Height(standard);
+    tops_.reset(); // worked out when first asked, once the font is measured
+}
+
+const std::vector<int>& RowLayout::Tops() const
+{
+    if (!tops_) {
+        const int standard = breaker_.RowHeight();
+        std::vector<int> tops(paragraphs_.size() + 1, 0);
+        for (std::size_t index = 0; index < paragraphs_.size(); ++index)
+            tops[index + 1] = tops[index] + paragraphs_[index].Height(standard);
+        tops_ = std::move(tops);
     }
+    return *tops_;
 }
 
 RowLayout::Place RowLayout::PlaceOfRow(int row) const
@@ -270,7 +290,7 @@ bool RowLayout::EndsParagraph(int row) const
 int RowLayout::RowTop(int row) const
 {
     const Place place = PlaceOfRow(row);
-    return static_cast<int>(margin_) + tops_[static_cast<std::size_t>(place.paragraph)]
+    return static_cast<int>(margin_) + Tops()[static_cast<std::size_t>(place.paragraph)]
         + place.row * paragraphs_[static_cast<std::size_t>(place.paragraph)].Unit(breaker_.RowHeight());
 }
 
@@ -295,12 +315,12 @@ int RowLayout::RowAt(qreal y) const
     const qreal inside = y - static_cast<int>(margin_);
     if (inside < 0)
         return -1;
-    if (inside >= tops_.back())
+    if (inside >= Tops().back())
         return RowCount();
-    const int index = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), static_cast<int>(std::floor(inside)))
-                                       - tops_.begin()) - 1;
+    const int index = static_cast<int>(std::upper_bound(Tops().begin(), Tops().end(), static_cast<int>(std::floor(inside)))
+                                       - Tops().begin()) - 1;
     const Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(index)];
-    const qreal within = inside - tops_[static_cast<std::size_t>(index)];
+    const qreal within = inside - Tops()[static_cast<std::size_t>(index)];
     const int row = static_cast<int>(within / paragraph.Unit(breaker_.RowHeight()));
     return firstRows_[static_cast<std::size_t>(index)]
         + std::min(row, static_cast<int>(paragraph.starts.size()) - 1);
@@ -426,7 +446,7 @@ int RowLayout::pageCount() const
 
 QSizeF RowLayout::documentSize() const
 {
-    return {std::max<qreal>(document()->pageSize().width(), 0), 2 * margin_ + tops_.back()};
+    return {std::max<qreal>(document()->pageSize().width(), 0), 2 * margin_ + Tops().back()};
 }
 
 QRectF RowLayout::frameBoundingRect(QTextFrame*) const
@@ -439,8 +459,8 @@ QRectF RowLayout::blockBoundingRect(const QTextBlock& block) const
     const int index = block.blockNumber();
     if (index < 0 || index >= static_cast<int>(paragraphs_.size()))
         return {};
-    return {0, margin_ + tops_[static_cast<std::size_t>(index)], std::max<qreal>(document()->pageSize().width(), 0),
-            qreal(tops_[static_cast<std::size_t>(index) + 1] - tops_[static_cast<std::size_t>(index)])};
+    return {0, margin_ + Tops()[static_cast<std::size_t>(index)], std::max<qreal>(document()->pageSize().width(), 0),
+            qreal(Tops()[static_cast<std::size_t>(index) + 1] - Tops()[static_cast<std::size_t>(index)])};
 }
 
 void RowLayout::draw(QPainter* painter, const PaintContext& context)

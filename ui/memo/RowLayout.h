@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QTextCharFormat>
 
+#include <optional>
 #include <vector>
 
 // A range of positions drawn in a format of its own: a selection or a highlight.
@@ -42,7 +43,8 @@ public:
     ~RowLayout() override;
 
     void SetFont(const QFont& font);
-    void SetWrapping(Wrapping wrapping);
+    // Breaks the rows anew, at once or, when a new text follows, with it.
+    void SetWrapping(Wrapping wrapping, bool textFollows = false);
     Wrapping GetWrapping() const { return breaker_.GetWrapping(); }
     qreal Margin() const { return margin_; }
 
@@ -84,6 +86,11 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+signals:
+    // The rows were broken anew (without working out their size, which the
+    // font may not be measured for yet).
+    void RowsChanged();
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
@@ -92,7 +99,7 @@ private:
         std::vector<int> starts{0};                 // where each row starts
         std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
         qreal natural = 0;                          // the unrounded height of the tallest, if any
-        bool tailored = false;                      // see ParagraphText
+        mutable std::optional<bool> tailored;       // see ParagraphText; worked out when asked
         // Qt gives every line of a run of text the height of the tallest font
         // it draws with: once a row needs a fallback font, all rows do.
         int Unit(int standard) const;
@@ -111,6 +118,7 @@ private:
     void NoteHeight(Paragraph& paragraph, const RowBreaker::Row& row) const;
     void Rebreak(int index, int from, int removed, int added);
     void Renumber();
+    const std::vector<int>& Tops() const;
 
     Place PlaceOfRow(int row) const;
     QTextBlock BlockOf(const Place& place) const;
@@ -125,8 +133,9 @@ private:
                         qreal top) const;
 
     RowBreaker breaker_;
+    bool stale_ = false; // the rows were broken for another wrapping
     qreal margin_ = 0;
     std::vector<Paragraph> paragraphs_;
     std::vector<int> firstRows_{0}; // rows before each paragraph; one entry more than paragraphs
-    std::vector<int> tops_{0};      // pixels above each paragraph, margin excluded; likewise
+    mutable std::optional<std::vector<int>> tops_; // pixels above each paragraph, margin excluded; likewise
 };

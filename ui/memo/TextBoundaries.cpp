@@ -169,6 +169,8 @@ bool IsWordSeparator(QChar c)
 
 bool IsBreakableSpace(QChar c)
 {
+    if (c.unicode() < 0x80)
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
     return IsSpace(c) && c.decompositionTag() != QChar::NoBreak;
 }
 
@@ -299,6 +301,22 @@ std::pair<int, int> SentenceAround(const ParagraphText& text, int offset)
     }
 }
 
+bool PlainWords(const ParagraphText& text, int from, int to)
+{
+    if (text.Tailored())
+        return false;
+    to = std::min(to, text.Length());
+    for (int at = std::max(0, from); at < to; ++at) {
+        const char16_t code = text.At(at).unicode();
+        const char16_t lower = code | 0x20;
+        if (code == u' ' || (code >= u'0' && code <= u'9') || (lower >= u'a' && lower <= u'z'))
+            continue;
+        if (!InsideWordsOnly(text, at))
+            return false;
+    }
+    return true;
+}
+
 std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
 {
     const int length = text.Length();
@@ -308,10 +326,7 @@ std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
     int before = std::max(0, from - 1);
     while (before > 0 && text.At(before) == u' ')
         --before;
-    bool simple = length > 0 && text.At(before) != u' ' && !text.Tailored();
-    for (int at = before; at < std::min(length, to + 1) && simple; ++at)
-        simple = text.At(at) == u' ' || InsideWordsOnly(text, at);
-    if (simple)
+    if (length > 0 && text.At(before) != u' ' && PlainWords(text, before, to + 1))
         return breaks; // no line breaks inside such words
     if (text.Tailored()) {
         const std::vector<bool>& whole = text.LineBreaks();

@@ -33,6 +33,10 @@ int EndOfWord(const ParagraphText& text, int offset);
 // The sentence at offset, as Qt's text edits tell screen readers.
 std::pair<int, int> SentenceAround(const ParagraphText& text, int offset);
 
+// Whether the characters from from to to are words of Latin letters, digits
+// and stops between blanks, inside which no line breaks.
+bool PlainWords(const ParagraphText& text, int from, int to);
+
 // Whether a row may end before each position from from + 1 to to (entry 0
 // stands for from + 1) that lies between two characters other than blanks,
 // by the Unicode line-breaking rules as Qt applies them. (Rows end after
