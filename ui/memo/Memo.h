@@ -128,6 +128,12 @@ private:
     bool EditByKey(QKeyEvent* event);
     bool Move(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
     bool MoveTo(QTextCursor& cursor, QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    std::optional<int> Target(const QTextCursor& cursor, QTextCursor::MoveOperation operation,
+                              QTextCursor::MoveMode mode) const;
+    bool MoveVertically(QTextCursor& cursor, int rows, QTextCursor::MoveMode mode);
+    bool MoveInWord(QTextCursor& cursor, QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    void InsertParagraphSeparator();
+    void DeleteNext();
     int NextCursorPosition(int position, bool words) const;
     int PreviousCursorPosition(int position, bool words) const;
     int StartOfWord(int position) const;

@@ -150,87 +150,98 @@ bool Memo::Move(Op operation, QTextCursor::MoveMode mode)
 bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
 {
     const int position = cursor.position();
+    if (operation == Op::Up || operation == Op::Down)
+        return MoveVertically(cursor, operation == Op::Up ? -1 : 1, mode);
+    if (operation == Op::StartOfWord || operation == Op::EndOfWord)
+        return MoveInWord(cursor, operation, mode);
+    const std::optional<int> target = Target(cursor, operation, mode);
+    if (!target)
+        return false;
+    cursor.setPosition(*target, mode);
+    if (&cursor == &cursor_)
+        TakeColumn(); // a cursor keeps its own x; only the caret's matters here
+    return *target != position;
+}
+
+// Where a move that QTextCursor makes within or across paragraphs goes.
+std::optional<int> Memo::Target(const QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode) const
+{
+    const int position = cursor.position();
     const bool selected = mode == QTextCursor::MoveAnchor && cursor.hasSelection();
     const QTextBlock block = cursor.block();
-    const int blockEnd = block.position() + block.length() - 1;
-    int target = position;
     switch (operation) {
     case Op::Start:
-        target = 0;
-        break;
+        return 0;
     case Op::End:
-        target = Length();
-        break;
+        return Length();
     case Op::StartOfLine:
-        target = layout_->StartOfLine(position);
-        break;
+        return layout_->StartOfLine(position);
     case Op::EndOfLine:
-        target = layout_->EndOfLine(position);
-        break;
+        return layout_->EndOfLine(position);
     case Op::StartOfBlock:
-        target = block.position();
-        break;
+        return block.position();
     case Op::EndOfBlock:
-        target = blockEnd;
-        break;
+        return block.position() + block.length() - 1;
     case Op::Left:
     case Op::PreviousCharacter:
-        target = selected ? cursor.selectionStart() : PreviousCursorPosition(position, false);
-        break;
+        return selected ? cursor.selectionStart() : PreviousCursorPosition(position, false);
     case Op::Right:
     case Op::NextCharacter:
-        target = selected ? cursor.selectionEnd() : NextCursorPosition(position, false);
-        break;
+        return selected ? cursor.selectionEnd() : NextCursorPosition(position, false);
     case Op::WordLeft:
     case Op::PreviousWord:
-        target = PreviousCursorPosition(position, true);
-        break;
+        return PreviousCursorPosition(position, true);
     case Op::WordRight:
     case Op::NextWord:
-        target = NextCursorPosition(position, true);
-        break;
-    case Op::StartOfWord: {
-        const int offset = position - block.position();
-        if (offset > 0 && offset == block.length() - 1) {
-            const QChar before = document_->characterAt(position - 1);
-            if (before.isSpace() || TextBoundaries::IsWordSeparator(before))
-                return false;
-        }
-        target = StartOfWord(position);
-        // QTextCursor steps one on before it looks back, and so reports a
-        // move inside a paragraph even where the caret stays.
-        if (offset > 0 && offset < block.length() - 1) {
-            cursor.setPosition(target, mode);
-            if (&cursor == &cursor_)
-                TakeColumn();
-            return true;
-        }
-        break;
+        return NextCursorPosition(position, true);
+    default:
+        return std::nullopt;
     }
-    case Op::EndOfWord:
-        if (position >= blockEnd)
+}
+
+// Up and Down keep the x that the caret had before the first of them.
+bool Memo::MoveVertically(QTextCursor& cursor, int rows, QTextCursor::MoveMode mode)
+{
+    const int position = cursor.position();
+    const int row = layout_->RowOf(position) + rows;
+    if (row < 0 || row >= layout_->RowCount())
+        return false;
+    if (!column_)
+        column_ = layout_->CursorX(position);
+    const std::optional<qreal> kept = column_;
+    cursor.setPosition(layout_->PositionAt(row, *column_), mode);
+    column_ = kept;
+    return cursor.position() != position;
+}
+
+// QTextCursor's StartOfWord and EndOfWord, with what they report.
+bool Memo::MoveInWord(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
+{
+    const int position = cursor.position();
+    const QTextBlock block = cursor.block();
+    const int offset = position - block.position();
+    const int end = block.length() - 1;
+    int target = 0;
+    bool moved = false;
+    if (operation == Op::EndOfWord) {
+        if (offset >= end)
             return false;
         target = EndOfWord(position);
-        break;
-    case Op::Up:
-    case Op::Down: {
-        const int row = layout_->RowOf(position) + (operation == Op::Up ? -1 : 1);
-        if (row < 0 || row >= layout_->RowCount())
+        moved = target != position;
+    } else {
+        // At a paragraph's end after a blank or separator it stays and says so.
+        const QChar before = offset > 0 ? document_->characterAt(position - 1) : QChar();
+        if (offset > 0 && offset == end && (before.isSpace() || TextBoundaries::IsWordSeparator(before)))
             return false;
-        if (!column_)
-            column_ = layout_->CursorX(position);
-        const std::optional<qreal> kept = column_;
-        cursor.setPosition(layout_->PositionAt(row, *column_), mode);
-        column_ = kept;
-        return cursor.position() != position;
-    }
-    default:
-        return false;
+        target = StartOfWord(position);
+        // It steps one on before it looks back, and so reports a move inside
+        // a paragraph even where the caret stays.
+        moved = (offset > 0 && offset < end) || target != position;
     }
     cursor.setPosition(target, mode);
     if (&cursor == &cursor_)
-        TakeColumn(); // a cursor keeps its own x; only the caret's matters here
-    return target != position;
+        TakeColumn();
+    return moved;
 }
 
 // Where QTextCursor's character and word moves go: across a line break as one step.
@@ -281,20 +292,7 @@ bool Memo::EditByKey(QKeyEvent* event)
         QTextCursor local = cursor_;
         local.deletePreviousChar();
     } else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
-        QTextBlockFormat blockFormat = cursor_.blockFormat();
-        QTextCharFormat charFormat = cursor_.charFormat();
-        blockFormat.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-        if (cursor_.block().length() == 1) {
-            // On an empty line Qt's box first resets the formats, an undo step of its own.
-            const bool changed = cursor_.blockFormat() != QTextBlockFormat();
-            blockFormat = QTextBlockFormat();
-            charFormat = QTextCharFormat();
-            cursor_.setBlockFormat(blockFormat);
-            cursor_.setCharFormat(charFormat);
-            if (changed)
-                return true;
-        }
-        cursor_.insertBlock(blockFormat, charFormat);
+        InsertParagraphSeparator();
     } else if (event->matches(QKeySequence::InsertLineSeparator)) {
         cursor_.insertText(QString(QChar::LineSeparator));
     } else if (event->matches(QKeySequence::Undo)) {
@@ -307,21 +305,7 @@ bool Memo::EditByKey(QKeyEvent* event)
         const bool selection = event->modifiers() == (Qt::CTRL | Qt::SHIFT) && event->key() == Qt::Key_Insert;
         Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Delete)) {
-        QTextCursor local = cursor_;
-        const int position = local.position();
-        const int next = NextCursorPosition(position, false);
-        const bool single = next - position == 1 || (next - position == 2 && document_->characterAt(position).isHighSurrogate());
-        if (local.hasSelection() || !single || local.block().length() <= kQuickParagraph) {
-            local.deleteChar();
-        } else {
-            // QTextCursor::deleteChar would analyse the whole of a long
-            // paragraph; Backspace after the character removes the same
-            // character as the same undo step, the caret staying where it is.
-            local.setPosition(next);
-            quietCaret_ = true;
-            local.deletePreviousChar();
-            quietCaret_ = false;
-        }
+        DeleteNext();
     } else if (event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!cursor_.hasSelection())
             Move(event->matches(QKeySequence::DeleteEndOfWord) ? Op::NextWord : Op::PreviousWord,
@@ -337,4 +321,41 @@ bool Memo::EditByKey(QKeyEvent* event)
     }
     TakeColumn();
     return true;
+}
+
+void Memo::InsertParagraphSeparator()
+{
+    QTextBlockFormat blockFormat = cursor_.blockFormat();
+    QTextCharFormat charFormat = cursor_.charFormat();
+    blockFormat.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    if (cursor_.block().length() == 1) {
+        // On an empty line Qt's box first resets the formats, an undo step of its own.
+        const bool changed = cursor_.blockFormat() != QTextBlockFormat();
+        blockFormat = QTextBlockFormat();
+        charFormat = QTextCharFormat();
+        cursor_.setBlockFormat(blockFormat);
+        cursor_.setCharFormat(charFormat);
+        if (changed)
+            return;
+    }
+    cursor_.insertBlock(blockFormat, charFormat);
+}
+
+void Memo::DeleteNext()
+{
+    QTextCursor local = cursor_;
+    const int position = local.position();
+    const int next = NextCursorPosition(position, false);
+    const bool single = next - position == 1 || (next - position == 2 && document_->characterAt(position).isHighSurrogate());
+    if (local.hasSelection() || !single || local.block().length() <= kQuickParagraph) {
+        local.deleteChar();
+        return;
+    }
+    // QTextCursor::deleteChar would analyse the whole of a long paragraph;
+    // Backspace after the character removes the same character as the same
+    // undo step, the caret staying where it is.
+    local.setPosition(next);
+    quietCaret_ = true;
+    local.deletePreviousChar();
+    quietCaret_ = false;
 }
