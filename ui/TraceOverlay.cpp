@@ -257,7 +257,7 @@ void TraceOverlay::Update()
         else
             Highlight(box, *run, *bits, moved);
     }
-    source_->memo->setAccessibleDescription(Describe(*run, *bits));
+    DescribeSource(Describe(*run, *bits));
 }
 
 void TraceOverlay::ClearHighlights()
@@ -266,7 +266,15 @@ void TraceOverlay::ClearHighlights()
     for (Box& box : boxes_)
         box.memo->SetHighlights({});
     if (source_)
-        source_->memo->setAccessibleDescription(QString());
+        DescribeSource(QString());
+}
+
+// Qt tells a screen reader of every description set, even an unchanged
+// one; a caret moving inside one item leaves the path as it was.
+void TraceOverlay::DescribeSource(const QString& path)
+{
+    if (source_->memo->accessibleDescription() != path)
+        source_->memo->setAccessibleDescription(path);
 }
 
 std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun& run, int from, int to) const

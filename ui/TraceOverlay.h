@@ -54,6 +54,7 @@ private:
     void ScheduleUpdate();
     void Update();
     void ClearHighlights();
+    void DescribeSource(const QString& path);
 
     std::optional<TraceRun> Run() const;
     bool TakesPart(const Box& box, const TraceRun& run) const;

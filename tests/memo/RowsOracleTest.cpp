@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace {
 
 QFont MemoFont()
@@ -43,6 +45,9 @@ struct Reference {
         }
         layout.endLayout();
     }
+
+    // Where position 0 stands.
+    QPointF Origin() const { return {layout.lineAt(0).cursorToX(0), layout.lineAt(0).y()}; }
 
     QString RowStarts() const
     {
@@ -98,6 +103,52 @@ QList<Sample> Samples()
     };
 }
 
+// Where the memo's caret stands at a position, relative to where position 0
+// stands, against where Qt's layout puts it; so every row's start too.
+QString CaretDifference(const Memo& memo, const Reference& reference)
+{
+    const QString& text = reference.layout.text();
+    const QPointF origin = memo.CharacterRect(0).topLeft();
+    const QPointF layoutOrigin = reference.Origin();
+    for (int position = 0; position <= text.size(); ++position) {
+        if (position > 0 && position < text.size() && text.at(position).isLowSurrogate())
+            continue; // no caret stands inside a character
+        const QTextLine line = reference.layout.lineForTextPosition(position);
+        const QPointF expected(line.cursorToX(position) - layoutOrigin.x(), line.y() - layoutOrigin.y());
+        const QPointF actual = memo.CharacterRect(position).topLeft() - origin;
+        if (std::abs(actual.x() - expected.x()) >= 1 || actual.y() != expected.y()) {
+            return QStringLiteral("position %1: memo at %2,%3, Qt's layout at %4,%5 (rows start at %6)")
+                .arg(position)
+                .arg(actual.x())
+                .arg(actual.y())
+                .arg(expected.x())
+                .arg(expected.y())
+                .arg(reference.RowStarts());
+        }
+    }
+    return {};
+}
+
+// Clicks across every row, at and around the cells' edges and past the row's end.
+QString ClickDifference(const Memo& memo, const Reference& reference)
+{
+    const QPointF origin = memo.CharacterRect(0).topLeft();
+    const QPointF layoutOrigin = reference.Origin();
+    const qreal advance = QFontMetricsF(MemoFont(), memo.viewport()).horizontalAdvance(u'0');
+    for (int row = 0; row < reference.layout.lineCount(); ++row) {
+        const QTextLine line = reference.layout.lineAt(row);
+        const int y = static_cast<int>(origin.y() + line.y() - layoutOrigin.y() + line.height() / 2);
+        for (qreal x = -3; x < memo.viewport()->width(); x += advance / 3) {
+            const int point = static_cast<int>(origin.x() + x);
+            const int expected = line.xToCursor(point); // the line stands at the margin
+            const int actual = memo.PositionAt(QPoint(point, y));
+            if (actual != expected)
+                return QStringLiteral("row %1, x %2: memo %3, Qt's layout %4").arg(row).arg(point).arg(actual).arg(expected);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class RowsOracleTest : public QObject {
@@ -135,41 +186,11 @@ void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout()
     memo.show();
     memo.SetText(text);
     const Reference reference(text, wrapping, memo);
-    const QPointF origin = memo.CharacterRect(0).topLeft();
-    const QPointF layoutOrigin(reference.layout.lineAt(0).cursorToX(0), reference.layout.lineAt(0).y());
 
-    // The caret's place at every position, and so every row's start.
-    for (int position = 0; position <= text.size(); ++position) {
-        if (position > 0 && position < text.size() && text.at(position).isLowSurrogate())
-            continue; // no caret stands inside a character
-        const QTextLine line = reference.layout.lineForTextPosition(position);
-        const QPointF expected(line.cursorToX(position) - layoutOrigin.x(), line.y() - layoutOrigin.y());
-        const QPointF actual = memo.CharacterRect(position).topLeft() - origin;
-        QVERIFY2(std::abs(actual.x() - expected.x()) < 1 && actual.y() == expected.y(),
-                 qPrintable(QStringLiteral("position %1: memo at %2,%3, Qt's layout at %4,%5 (rows start at %6)")
-                                .arg(position)
-                                .arg(actual.x())
-                                .arg(actual.y())
-                                .arg(expected.x())
-                                .arg(expected.y())
-                                .arg(reference.RowStarts())));
-    }
-    // Clicks across every row, at and around the cells' edges and past the row's end.
-    const qreal advance = QFontMetricsF(MemoFont(), memo.viewport()).horizontalAdvance(u'0');
-    for (int row = 0; row < reference.layout.lineCount(); ++row) {
-        const QTextLine line = reference.layout.lineAt(row);
-        const int y = static_cast<int>(origin.y() + line.y() - layoutOrigin.y() + line.height() / 2);
-        for (qreal x = -3; x < memo.viewport()->width(); x += advance / 3) {
-            const int point = static_cast<int>(origin.x() + x);
-            const int expected = line.xToCursor(point); // the line stands at the margin
-            const int actual = memo.PositionAt(QPoint(point, y));
-            QVERIFY2(actual == expected, qPrintable(QStringLiteral("row %1, x %2: memo %3, Qt's layout %4")
-                                                        .arg(row)
-                                                        .arg(point)
-                                                        .arg(actual)
-                                                        .arg(expected)));
-        }
-    }
+    const QString caret = CaretDifference(memo, reference);
+    QVERIFY2(caret.isEmpty(), qPrintable(caret));
+    const QString click = ClickDifference(memo, reference);
+    QVERIFY2(click.isEmpty(), qPrintable(click));
 }
 
 QTEST_MAIN(RowsOracleTest)

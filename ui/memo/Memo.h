@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -169,6 +170,8 @@ private:
     QString RawText(int from, int to) const;
     void SetCursor(const QTextCursor& cursor, bool selectionClipboard = false);
     void SetCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    QTextBlock CommitInput(const QInputMethodEvent& event);
+    QList<QTextLayout::FormatRange> ApplyInputAttributes(const QInputMethodEvent& event);
     void CommitPreedit();
     bool CanInsert(const QMimeData* source) const;
     void RestartBlinking();

@@ -164,28 +164,8 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
     cursor_.beginEditBlock();
     if (gettingInput)
         cursor_.removeSelectedText();
-    QTextBlock block;
-    if (!event->commitString().isEmpty() || event->replacementLength()) {
-        if (event->commitString().endsWith(QChar::LineFeed))
-            block = cursor_.block();
-        QTextCursor replaced = cursor_;
-        replaced.setPosition(replaced.position() + event->replacementStart());
-        replaced.setPosition(replaced.position() + event->replacementLength(), QTextCursor::KeepAnchor);
-        replaced.insertText(event->commitString());
-    }
-    QList<QTextLayout::FormatRange> formats;
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-        if (attribute.type == QInputMethodEvent::Selection) {
-            const int start = attribute.start + cursor_.block().position();
-            cursor_.setPosition(start);
-            cursor_.setPosition(start + attribute.length, QTextCursor::KeepAnchor);
-        } else if (attribute.type == QInputMethodEvent::TextFormat) {
-            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
-            if (format.isValid())
-                formats.append({attribute.start + cursor_.position() - cursor_.block().position(), attribute.length,
-                                format});
-        }
-    }
+    QTextBlock block = CommitInput(*event);
+    const QList<QTextLayout::FormatRange> formats = ApplyInputAttributes(*event);
     if (!block.isValid())
         block = cursor_.block();
     if (gettingInput) {
@@ -200,6 +180,43 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
     if (before != cursor_.position())
         CursorPositionChanged();
     event->accept();
+}
+
+// Writes the committed text over the replaced range. A commit that ends a
+// paragraph keeps its pre-edit in the paragraph it ended, so that one is
+// returned; otherwise no paragraph.
+QTextBlock Memo::CommitInput(const QInputMethodEvent& event)
+{
+    if (event.commitString().isEmpty() && !event.replacementLength())
+        return {};
+    QTextBlock block;
+    if (event.commitString().endsWith(QChar::LineFeed))
+        block = cursor_.block();
+    QTextCursor replaced = cursor_;
+    replaced.setPosition(replaced.position() + event.replacementStart());
+    replaced.setPosition(replaced.position() + event.replacementLength(), QTextCursor::KeepAnchor);
+    replaced.insertText(event.commitString());
+    return block;
+}
+
+// Selects what the input method selects and returns the formats it gives
+// the pre-edit text, relative to the caret's paragraph.
+QList<QTextLayout::FormatRange> Memo::ApplyInputAttributes(const QInputMethodEvent& event)
+{
+    QList<QTextLayout::FormatRange> formats;
+    for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+        if (attribute.type == QInputMethodEvent::Selection) {
+            const int start = attribute.start + cursor_.block().position();
+            cursor_.setPosition(start);
+            cursor_.setPosition(start + attribute.length, QTextCursor::KeepAnchor);
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid())
+                formats.append({attribute.start + cursor_.position() - cursor_.block().position(), attribute.length,
+                                format});
+        }
+    }
+    return formats;
 }
 
 void Memo::CommitPreedit()

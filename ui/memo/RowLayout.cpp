@@ -163,6 +163,18 @@ void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     emit update();
 }
 
+// A paragraph known to hold no script with break rules of its own needs
+// to look again only at what was inserted.
+void RowLayout::NoteInsertedScript(Paragraph& paragraph, int position, int added) const
+{
+    if (!paragraph.tailored || *paragraph.tailored)
+        return;
+    QString inserted(added, Qt::Uninitialized);
+    for (int offset = 0; offset < added; ++offset)
+        inserted[offset] = document()->characterAt(position + offset);
+    paragraph.tailored = ParagraphText::HasTailoredScript(inserted);
+}
+
 // Breaks the rows of one paragraph anew from the row before the change on,
 // until a row starts where an old one started, well past the change: from
 // there on the rows are the old ones, moved by the change's length.
@@ -172,12 +184,7 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
     const std::vector<int> old = std::move(paragraph.starts);
     const std::vector<std::pair<int, int>> oldTall = std::move(paragraph.tallRows);
     const QTextBlock block = document()->findBlockByNumber(index);
-    if (paragraph.tailored && !*paragraph.tailored) {
-        QString inserted(added, Qt::Uninitialized);
-        for (int offset = 0; offset < added; ++offset)
-            inserted[offset] = document()->characterAt(block.position() + from + offset);
-        paragraph.tailored = ParagraphText::HasTailoredScript(inserted);
-    }
+    NoteInsertedScript(paragraph, block.position() + from, added);
     const ParagraphText text = Text(block);
     const int delta = added - removed;
     // A deletion can let the first word of a row move up to the row before.

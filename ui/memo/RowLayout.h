@@ -115,6 +115,7 @@ private:
     Paragraph BreakParagraph(const QTextBlock& block) const;
     void BreakFrom(Paragraph& paragraph, const ParagraphText& text, int start) const;
     void AddRowAfterLineSeparator(Paragraph& paragraph, const ParagraphText& text) const;
+    void NoteInsertedScript(Paragraph& paragraph, int position, int added) const;
     void NoteHeight(Paragraph& paragraph, const RowBreaker::Row& row) const;
     void Rebreak(int index, int from, int removed, int added);
     void Renumber();
