@@ -103,8 +103,8 @@ QString RandomStep(QRandomGenerator& random, bool emoji)
     case 9:
         return random.bounded(2) ? QStringLiteral("commit ö") : QStringLiteral("drop %1 xy").arg(position());
     case 10: {
-        const QStringList verbs = {"a11y-caret %1", "a11y-select %1 %2", "a11y-insert %1 Q", "a11y-delete %1 %2",
-                                   "a11y-replace %1 %2 R"};
+        const QStringList verbs = {"a11y-caret %1",      "a11y-select %1 %2", "a11y-insert %1 Q", "a11y-delete %1 %2",
+                                   "a11y-replace %1 %2 R", "select %1 %2",      "write neu %1"};
         return verbs.at(random.bounded(verbs.size())).arg(position(), position());
     }
     default:
@@ -197,6 +197,10 @@ void MemoOracleTest::actsAsQtsBox_data()
     QTest::newRow("a screen reader edits") << start << false
                                            << QStringList{"a11y-insert 3 neu", "a11y-delete 0 2",
                                                           "a11y-replace 1 4 X", "a11y-select 5 9", "key Ctrl+Z"};
+    QTest::newRow("the program selects backwards and writes")
+        << start << false
+        << QStringList{"select 20 5", "key Shift+Right", "key Ctrl+C", "write neu\nzwei drei", "key End",
+                       "key Ctrl+Z", "select 0 9", "key Shift+Left"};
     QTest::newRow("blanks hang at a row's end")
         << QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh      iiii jjjj") << false
         << QStringList{"click 38 0", "key End", "key Down", "key Home", "click 44 9"};

@@ -152,6 +152,7 @@ Twin::State Twin::StateOf(Side side)
         state.clipboard.replace(QChar::Nbsp, u' ');
         state.selection.replace(QChar::Nbsp, u' ');
     }
+    state.inputMethodSelection = Widget(side)->inputMethodQuery(Qt::ImCurrentSelection).toString();
     if (side == Side::Memo) {
         state.text = memo_->TextBetween(0, memo_->Length());
         state.caret = memo_->CaretPosition();
@@ -188,13 +189,15 @@ QString Twin::Run(const std::function<void(Twin&, Side)>& action)
     if (states[0] == states[1])
         return QString();
     const auto show = [](const State& state) {
-        return QStringLiteral("text \"%1\" caret %2 anchor %3 top row %4 clipboard \"%5\" selection \"%6\" heard [%7]")
+        return QStringLiteral("text \"%1\" caret %2 anchor %3 top row %4 clipboard \"%5\" selection \"%6\" "
+                              "input method's selection \"%7\" heard [%8]")
             .arg(state.text.left(80))
             .arg(state.caret)
             .arg(state.anchor)
             .arg(state.topRow)
             .arg(state.clipboard.left(40))
             .arg(state.selection.left(40))
+            .arg(state.inputMethodSelection.left(40))
             .arg(state.events.join(QStringLiteral(", ")));
     };
     return QStringLiteral("memo: %1\nQt's box: %2").arg(show(states[0]), show(states[1]));
@@ -360,6 +363,28 @@ TwinStep AccessibleStep(const QStringList& words)
     };
 }
 
+// What the program does to a box: sets its selection, from anchor to caret,
+// or writes its whole text.
+TwinStep ProgramStep(const QStringList& words, const QString& rest)
+{
+    return [=](Twin& twin, Twin::Side side) {
+        const int anchor = words.value(1).toInt();
+        const int caret = words.value(2).toInt();
+        if (words.at(0) == QLatin1String("select") && side == Twin::Side::Memo) {
+            twin.memo().SetSelection(anchor, caret);
+        } else if (words.at(0) == QLatin1String("select")) {
+            QTextCursor cursor = twin.edit().textCursor();
+            cursor.setPosition(std::clamp(anchor, 0, twin.Length(side)));
+            cursor.setPosition(std::clamp(caret, 0, twin.Length(side)), QTextCursor::KeepAnchor);
+            twin.edit().setTextCursor(cursor);
+        } else if (side == Twin::Side::Memo) {
+            twin.memo().SetText(rest);
+        } else {
+            twin.edit().setPlainText(rest);
+        }
+    };
+}
+
 } // namespace
 
 TwinStep Step(const QString& script)
@@ -385,5 +410,7 @@ TwinStep Step(const QString& script)
         return [rest](Twin&, Twin::Side) { QGuiApplication::clipboard()->setText(rest); };
     if (verb.startsWith(QLatin1String("a11y-")))
         return AccessibleStep(words);
+    if (verb == QLatin1String("select") || verb == QLatin1String("write"))
+        return ProgramStep(words, rest);
     qFatal("unknown step: %s", qPrintable(script));
 }

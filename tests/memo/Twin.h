@@ -25,6 +25,7 @@ public:
         int topRow = 0;
         QString clipboard;
         QString selection;
+        QString inputMethodSelection; // what an input method is told is selected
         QStringList events; // what a screen reader heard, in order
         bool operator==(const State&) const = default;
     };
@@ -59,6 +60,7 @@ private:
 // 12 3", "double-click 12 3", "triple-click 12 3", "drag 3 20", "middle-click
 // 5 2", "commit ö", "preedit ab", "drop-move 3 10" (drag the selection to a
 // position), "a11y-caret 4", "a11y-select 2 6", "a11y-insert 3 Q",
-// "a11y-delete 2 5", "a11y-replace 2 5 R", "clipboard text".
+// "a11y-delete 2 5", "a11y-replace 2 5 R", "clipboard text"; what the program
+// does: "select 9 2" (from anchor to caret), "write text".
 using TwinStep = std::function<void(Twin&, Twin::Side)>;
 TwinStep Step(const QString& script);

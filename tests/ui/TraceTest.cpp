@@ -185,6 +185,9 @@ void TraceTest::selectionsTraceTheirItems_data()
     QTest::newRow("bytes traced back to the input box")
         << "A\nB" << "UTF8HEXMemo" << 3 << 8
         << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
+    QTest::newRow("a selection made backwards traces the same")
+        << "A\nB" << "UTF8HEXMemo" << 8 << 3
+        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
     QTest::newRow("a caret in a 6-bit group picks the whole group")
         << "Man" << "BASE64BitstreamMemo" << 9 << 9
         << QStringList{"Ma", "4D 61", "01001101 01100001", "", "W"};

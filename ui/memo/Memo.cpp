@@ -440,7 +440,7 @@ QVariant Memo::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImAbsolutePosition:
         return caret;
     case Qt::ImCurrentSelection:
-        return TextBetween(SelectionStart(), SelectionEnd());
+        return cursor_.selectedText(); // as Qt's box: paragraphs end in U+2029
     case Qt::ImTextBeforeCursor:
         return TextBetween(from, caret);
     case Qt::ImTextAfterCursor:
