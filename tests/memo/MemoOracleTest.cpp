@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -277,27 +278,49 @@ void MemoOracleTest::textQueriesAnswerAsQtsBox()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// Where the memo differs from Qt's box on purpose, and why.
+// Where the memo differs from Qt's box on purpose, and why. Checked below:
+// - Tab leaves a memo (the window's focus order); Qt's box types a tab.
+// - Esc stops at a memo, so the window's cancel button does not fire from it.
+// - A copied no-break space stays one, so a copied text converts to the same
+//   bytes; and a copy is plain text only, with no HTML or ODF beside it.
+// - A screen reader asking for the character under the mouse gets it; Qt's
+//   box answers -1 everywhere.
+// Kept out of the comparisons instead, where they would show:
+// - An emoji's taller row height counts for its whole paragraph; Qt gives it
+//   only to its run of text, which a tab or a line separator ends. One row
+//   height per paragraph keeps a position's place arithmetic.
+// - A tab on a row that Qt starts by wrapping takes its width in Qt from
+//   where the row before ended; the memo measures it from its own row.
+// - A point above the rows on screen maps to the first row shown; Qt's box
+//   maps it to a row counted from the document's start.
+// - An input method is told 1,000 characters either side of the caret, not
+//   the caret's whole paragraph (1,600,000 characters in the bit box).
+// - Delete in a paragraph longer than 20,000 characters takes Backspace's way
+//   (the same text, caret and events) so it never lays out the paragraph.
+// - Screen readers get no text attributes: every character has the one font.
+// - Rows of right-to-left text and of scripts with break rules of their own
+//   (Thai, Lao, Khmer, ...) are Qt's rows of a stretch, not of the whole
+//   paragraph, and may break elsewhere in very long paragraphs.
 void MemoOracleTest::intendedDifferences()
 {
     Twin twin(QStringLiteral("a\u00A0b"), Wrapping::AtWords);
-    QWidget other;
-    // Tab leaves a memo (the window's focus order), where Qt's box would type a tab.
+    // Tab
     twin.edit().setTabChangesFocus(false);
     twin.memo().setFocus();
     QTest::keyClick(&twin.memo(), Qt::Key_Tab);
     QTest::keyClick(&twin.edit(), Qt::Key_Tab);
     QCOMPARE(twin.memo().Text(), QStringLiteral("a\u00A0b"));
     QVERIFY(twin.edit().toPlainText().contains(u'\t'));
-    // Esc goes no further than a memo, so the window's cancel button does not fire from it.
+    // Esc
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&twin.memo(), &escape);
     QVERIFY(escape.isAccepted());
-    // A copied no-break space stays one, so a copied text converts to the same bytes.
+    // Copy
     QTest::keyClick(&twin.memo(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&twin.memo(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u00A0b"));
-    // A screen reader finds the character under the mouse (Qt's box answers -1 everywhere).
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    // The character under the mouse
     QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&twin.memo())->textInterface();
     const QRect cell = reader->characterRect(2);
     QCOMPARE(reader->offsetAtPoint(cell.center()), 2);

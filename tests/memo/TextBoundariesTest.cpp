@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boundaries worked out from a stretch of a paragraph against Qt's
 // boundary finder run over the whole paragraph.
+#include "ParagraphText.h"
 #include "TextBoundaries.h"
 
 #include <QRandomGenerator>
@@ -78,6 +79,8 @@ private slots:
     void charactersAreGraphemes();
     void sentencesAreThoseOfTheWholeParagraph();
     void lineBreaksAreThoseOfTheWholeParagraph();
+    void scriptsWithRulesOfTheirOwnAreFoundAnywhere_data();
+    void scriptsWithRulesOfTheirOwnAreFoundAnywhere();
     void wordMovesStopAtBlanksAndSeparators_data();
     void wordMovesStopAtBlanksAndSeparators();
 };
@@ -145,6 +148,36 @@ void TextBoundariesTest::lineBreaksAreThoseOfTheWholeParagraph()
             }
         }
     }
+}
+
+void TextBoundariesTest::scriptsWithRulesOfTheirOwnAreFoundAnywhere_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("found");
+
+    // The search looks at 4096 characters at a time: on both sides of that edge.
+    for (const int at : {0, 4095, 4096, 9999}) {
+        QTest::addRow("Thai at %d", at) << QStringLiteral("\u0E01") << at << true;
+        QTest::addRow("Khmer at %d", at) << QStringLiteral("\u1780") << at << true;
+    }
+    QTest::newRow("Devanagari") << QStringLiteral("\u0915") << 5000 << true;
+    QTest::newRow("a Hangul syllable") << QStringLiteral("\uAC00") << 5000 << false;
+    QTest::newRow("Arabic") << QStringLiteral("\u0628") << 5000 << false;
+    QTest::newRow("a general punctuation mark") << QStringLiteral("\u2014") << 4096 << false;
+    QTest::newRow("Latin only") << QStringLiteral("x") << 5000 << false;
+}
+
+void TextBoundariesTest::scriptsWithRulesOfTheirOwnAreFoundAnywhere()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, at);
+    QFETCH(bool, found);
+    QString text = QStringLiteral("Wort ").repeated(2000);
+    text.replace(at, 1, letter);
+
+    QCOMPARE(ParagraphText::HasTailoredScript(text), found);
+    QCOMPARE(ParagraphText(text).Tailored(), found);
 }
 
 void TextBoundariesTest::wordMovesStopAtBlanksAndSeparators_data()

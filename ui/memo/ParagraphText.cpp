@@ -35,15 +35,41 @@ bool ParagraphText::Tailored() const
     return *tailored_;
 }
 
+namespace {
+
+// Whether a character lies where the scripts with rules of their own lie,
+// between U+0900 and U+1800.
+bool InTailoredRange(char16_t c)
+{
+    return static_cast<char16_t>(c - 0x0900) < 0x0F00;
+}
+
+// Whether any of the 64 characters from c on lies in that range; of a fixed
+// length, so that the compiler turns it into vector instructions.
+bool AnyInTailoredRange(const char16_t* c)
+{
+    unsigned short any = 0; // not a bool, which the compiler would not vectorize
+    for (int index = 0; index < 64; ++index)
+        any |= static_cast<unsigned short>(InTailoredRange(c[index]));
+    return any != 0;
+}
+
+} // namespace
+
 bool ParagraphText::HasTailoredScript(QStringView text)
 {
-    for (const QChar c : text) {
-        // The scripts with rules of their own lie between U+0900 and U+1800.
-        if (c.unicode() < 0x0900 || c.unicode() >= 0x1800)
+    const char16_t* characters = text.utf16();
+    const qsizetype length = text.size();
+    for (qsizetype from = 0; from < length; from += 64) {
+        if (from + 64 <= length && !AnyInTailoredRange(characters + from))
             continue;
-        const QChar::Script script = c.script();
-        if (script >= QChar::Script_Devanagari && script <= QChar::Script_Khmer)
-            return true;
+        for (qsizetype at = from; at < std::min(length, from + 64); ++at) {
+            if (!InTailoredRange(characters[at]))
+                continue;
+            const QChar::Script script = QChar::script(characters[at]);
+            if (script >= QChar::Script_Devanagari && script <= QChar::Script_Khmer)
+                return true;
+        }
     }
     return false;
 }

@@ -28,7 +28,6 @@ public:
 
     int Length() const { return length_; }
     bool Tailored() const;
-    std::optional<bool> KnownTailored() const { return tailored_; }
     // Where Qt's rules let a line break, for the whole paragraph: worked out
     // once, for paragraphs whose breaks no stretch alone can tell.
     const std::vector<bool>& LineBreaks() const;

@@ -92,9 +92,12 @@ bool RowBreaker::Measure(QChar c) const
 
 bool RowBreaker::Uniform(const ParagraphText& text, int from, int to) const
 {
+    const std::vector<unsigned char>& known = Measured().uniform;
     to = std::min(to, text.Length());
     for (int offset = std::max(0, from); offset < to; ++offset) {
-        if (!UniformCharacter(text.At(offset)))
+        const QChar c = text.At(offset);
+        const unsigned char kind = known[c.unicode()];
+        if (kind != kUniform && (kind == kOther || !Measure(c)))
             return false;
     }
     return true;

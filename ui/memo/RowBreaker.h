@@ -68,11 +68,6 @@ private:
         std::vector<unsigned char> uniform; // which characters have the one advance
     };
     const Metrics& Measured() const;
-    bool UniformCharacter(QChar c) const
-    {
-        const unsigned char known = Measured().uniform[c.unicode()];
-        return known == kUniform || (known == kUnknown && Measure(c));
-    }
     bool Measure(QChar c) const;
     static bool HasBlank(const ParagraphText& text, int from, int to);
     int BreakUniform(const ParagraphText& text, int start, bool anywhere) const;

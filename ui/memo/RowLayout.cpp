@@ -96,7 +96,8 @@ RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
     Paragraph paragraph;
     const ParagraphText text(block.text());
     BreakFrom(paragraph, text, 0);
-    paragraph.tailored = text.KnownTailored(); // or worked out when asked
+    // Now, while the text is at hand, rather than copied again when asked.
+    paragraph.tailored = text.Tailored();
     return paragraph;
 }
 
