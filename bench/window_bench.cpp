@@ -8,6 +8,7 @@
 //   window_bench --startup bare  the same for a bare window built the same way
 //   window_bench --startup-compare  median start-to-paint of both, from process start
 //   window_bench --keystrokes    the keystroke times only
+//   window_bench --reader        the screen reader's questions only
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "MemoryTuning.h"
@@ -15,7 +16,9 @@
 #include "MessageBoxes.h"
 #include "platform/BitBtn.h"
 #include "Memo.h"
+#include "MemoAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -169,9 +172,14 @@ void TimeKeystrokes(const QString& line, const char* name)
     std::printf("%s %.2f\n", name, Median(times));
 }
 
+QString LongLine()
+{
+    return QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
+}
+
 void TimeKeystrokes()
 {
-    const QString line = QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
+    const QString line = LongLine();
     TimeKeystrokes(line, "keystroke-ms");
     // Characters that Qt lays out itself: a tab, an emoji on the caret's row and a combining accent.
     QString mixed = line;
@@ -179,6 +187,42 @@ void TimeKeystrokes()
     mixed.replace(500'010, 2, QStringLiteral("\U0001F600"));
     mixed[999'000] = QChar(0x0301);
     TimeKeystrokes(mixed, "keystroke-mixed-ms");
+}
+
+// A screen reader's questions (the character, word, sentence, row or
+// paragraph at, before and after an offset) about one line of 1,000,000
+// characters, at its start, middle and end: the slowest median in
+// microseconds.
+void TimeReaderQueries()
+{
+    InstallMemoAccessibility(); // as the program does
+    Memo memo;
+    memo.resize(600, 400);
+    memo.show();
+    memo.SetText(LongLine());
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const Query queries[] = {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                             &QAccessibleTextInterface::textAfterOffset};
+    double slowest = 0;
+    for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+        for (const Query query : queries) {
+            for (const int offset : {0, 500'000, 999'999}) {
+                std::vector<double> times;
+                for (int run = 0; run < 11; ++run) {
+                    int start = 0;
+                    int end = 0;
+                    QElapsedTimer timer;
+                    timer.start();
+                    (reader->*query)(offset, boundary, &start, &end);
+                    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e3);
+                }
+                slowest = std::max(slowest, Median(times));
+            }
+        }
+    }
+    std::printf("reader-query-us %.1f\n", slowest);
 }
 
 // Paints the window once, then prints the time of that paint and quits.
@@ -259,12 +303,19 @@ int main(int argc, char** argv)
         TimeKeystrokes();
         return 0;
     }
+    if (argc == 2 && std::string(argv[1]) == "--reader") {
+        QApplication application(argc, argv);
+        TimeReaderQueries();
+        return 0;
+    }
     std::vector<int> sizes = {7021, 100'000, 1'000'000};
     if (argc == 3 && std::string(argv[1]) == "--size")
         sizes = {std::stoi(argv[2])};
     QApplication application(argc, argv);
     const int status = RunHandlerTable(sizes);
-    if (status == 0)
+    if (status == 0) {
         TimeKeystrokes();
+        TimeReaderQueries();
+    }
     return status;
 }
