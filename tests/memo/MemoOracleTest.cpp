@@ -4,6 +4,8 @@
 // what it reads back must be the same.
 #include "Twin.h"
 
+#include "AccessibleTestMain.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -328,16 +330,6 @@ void MemoOracleTest::intendedDifferences()
     QCOMPARE(edit->offsetAtPoint(edit->characterRect(2).center()), -1);
 }
 
-int main(int argc, char** argv)
-{
-    // Accessibility events are sent only while a screen reader listens; this one always does.
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    QApplication application(argc, argv);
-    // The bridge connects to the accessibility bus on its own thread.
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000))
-        qFatal("accessibility stayed off: no accessibility bus within 10 s");
-    MemoOracleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ACCESSIBLE_TEST_MAIN(MemoOracleTest)
 
 #include "MemoOracleTest.moc"

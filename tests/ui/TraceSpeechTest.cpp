@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the trace, with the accessibility bridge
 // on as when a screen reader listens.
+#include "AccessibleTestMain.h"
 #include "FormHarness.h"
-
 #include "Memo.h"
 
 #include <QAccessible>
@@ -64,16 +64,6 @@ void TraceSpeechTest::theDescriptionChangesOnlyWithThePath()
     QCOMPARE(changes.Of(groups), 1);
 }
 
-int main(int argc, char** argv)
-{
-    // Accessibility events are sent only while a screen reader listens; this one always does.
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    QApplication application(argc, argv);
-    // The bridge connects to the accessibility bus on its own thread.
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000))
-        qFatal("accessibility stayed off: no accessibility bus within 10 s");
-    TraceSpeechTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ACCESSIBLE_TEST_MAIN(TraceSpeechTest)
 
 #include "TraceSpeechTest.moc"

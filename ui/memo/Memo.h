@@ -174,6 +174,8 @@ private:
     QList<QTextLayout::FormatRange> ApplyInputAttributes(const QInputMethodEvent& event);
     void CommitPreedit();
     bool CanInsert(const QMimeData* source) const;
+    void EndDragOver();
+    void ShowUndoStep(int caretBefore);
     void RestartBlinking();
     // As Qt's text cursor keeps the x that Up and Down go to: taken from the
     // caret when a cursor operation sets it, or left to the next vertical

@@ -18,18 +18,19 @@ void Memo::Undo()
 {
     const int before = cursor_.position();
     document_->undo(&cursor_);
-    if (cursor_.position() != before)
-        CursorPositionChanged();
-    TakeColumn();
-    EnsureCaretVisible();
-    viewport()->update();
+    ShowUndoStep(before);
 }
 
 void Memo::Redo()
 {
     const int before = cursor_.position();
     document_->redo(&cursor_);
-    if (cursor_.position() != before)
+    ShowUndoStep(before);
+}
+
+void Memo::ShowUndoStep(int caretBefore)
+{
+    if (cursor_.position() != caretBefore)
         CursorPositionChanged();
     TakeColumn();
     EnsureCaretVisible();

@@ -276,18 +276,21 @@ void Memo::dragMoveEvent(QDragMoveEvent* event)
 
 void Memo::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    inDrag_ = false;
-    autoScroll_.stop();
-    dropCaret_.reset();
+    EndDragOver();
     viewport()->update();
     event->accept();
 }
 
-void Memo::dropEvent(QDropEvent* event)
+void Memo::EndDragOver()
 {
     inDrag_ = false;
     autoScroll_.stop();
     dropCaret_.reset();
+}
+
+void Memo::dropEvent(QDropEvent* event)
+{
+    EndDragOver();
     if (!CanInsert(event->mimeData())) {
         event->ignore();
         return;

@@ -211,14 +211,7 @@ int NextWord(const ParagraphText& text, int offset)
     const int length = text.Length();
     if (offset < 0 || offset >= length)
         return offset;
-    if (IsWordSeparator(text.At(offset))) {
-        ++offset;
-        while (offset < length && IsWordSeparator(text.At(offset)))
-            ++offset;
-    } else {
-        while (offset < length && !IsSpace(text.At(offset)) && !IsWordSeparator(text.At(offset)))
-            ++offset;
-    }
+    offset = EndOfWord(text, offset);
     while (offset < length && IsSpace(text.At(offset)))
         ++offset;
     return offset;
