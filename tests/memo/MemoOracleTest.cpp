@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QImage>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
@@ -131,6 +133,23 @@ QList<std::pair<QString, Wrapping>> WalkTexts()
             {QString(), Wrapping::AtWords}};
 }
 
+// The first pixel where two pictures differ, over the area both cover.
+QString FirstDifferentPixel(const QImage& memo, const QImage& edit)
+{
+    const int width = std::min(memo.width(), edit.width());
+    const int height = std::min(memo.height(), edit.height());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (memo.pixel(x, y) != edit.pixel(x, y))
+                return QStringLiteral("at %1,%2: memo %3, Qt's box %4 (pictures in %5)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(memo.pixel(x, y)).name(), QColor(edit.pixel(x, y)).name(), QDir::tempPath());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class MemoOracleTest : public QObject {
@@ -141,6 +160,8 @@ private slots:
     void actsAsQtsBox();
     void randomWalksAgree_data();
     void randomWalksAgree();
+    void paintsAsQtsBox_data();
+    void paintsAsQtsBox();
     void textQueriesAnswerAsQtsBox_data();
     void textQueriesAnswerAsQtsBox();
     void intendedDifferences();
@@ -250,6 +271,49 @@ void MemoOracleTest::randomWalksAgree()
                                  .arg(Describe(shortest, FirstDifference(shortest)))));
         }
     }
+}
+
+void MemoOracleTest::paintsAsQtsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+
+    const QString endOfSecondLine = QString::number(kProse.indexOf(QStringLiteral("zweite Zeile")) + 12);
+    QTest::newRow("prose") << kProse << QStringList{};
+    QTest::newRow("a selection") << kProse << QStringList{"select 70 12"};
+    QTest::newRow("a selection over line breaks") << kProse << QStringList{"select 80 200"};
+    QTest::newRow("everything selected") << kProse << QStringList{"key Ctrl+A"};
+    // Where the pre-edit still fits on its row: the memo does not move the
+    // row's other characters to the next row while composing (one of the
+    // intended differences).
+    QTest::newRow("a pre-edit at the caret")
+        << kProse << QStringList{"select " + endOfSecondLine + " " + endOfSecondLine, "preedit abc"};
+    QTest::newRow("tab, emoji and accent")
+        << QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c\u00A0d Ende") << QStringList{"select 2 9"};
+}
+
+void MemoOracleTest::paintsAsQtsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    Twin twin(text, Wrapping::AtWords);
+    for (const QString& step : steps)
+        twin.Run(Step(step));
+    // Neither has the focus, so no caret blinks into the pictures.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+
+    const QImage memo = twin.Viewport(Twin::Side::Memo)->grab().toImage();
+    const QImage edit = twin.Viewport(Twin::Side::Edit)->grab().toImage();
+
+    const QString difference = FirstDifferentPixel(memo, edit);
+    if (!difference.isEmpty()) {
+        memo.save(QDir::temp().filePath(QStringLiteral("memo-painted.png")));
+        edit.save(QDir::temp().filePath(QStringLiteral("qt-box-painted.png")));
+    }
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void MemoOracleTest::textQueriesAnswerAsQtsBox_data()

@@ -335,6 +335,10 @@ void Memo::paintEvent(QPaintEvent* event)
     paint.caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     paint.caret = hasFocus() && caretShown_ ? cursor_.position() : -1;
     paint.preedit = preedit_;
+    if (!preedit_.isEmpty()) {
+        paint.preeditAt = cursor_.position();
+        paint.preeditFormats = cursor_.block().layout()->formats();
+    }
     layout_->Draw(&painter, paint);
     if (dropCaret_) {
         // Where a dragged text would go.

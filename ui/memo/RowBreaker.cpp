@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,7 @@ bool DrawnSpecially(QChar character)
 // Qt keeps widths in 64ths of a pixel and cuts the fraction off.
 int Fixed(qreal value)
 {
-    return static_cast<int>(value * 64);
+    return static_cast<int>(std::min(value * 64, qreal(INT_MAX)));
 }
 
 } // namespace
@@ -205,9 +206,10 @@ int RowBreaker::BreakUniform(const ParagraphText& text, int start, bool anywhere
 std::unique_ptr<QTextLayout> RowBreaker::LayOut(const ParagraphText& text, int start) const
 {
     const int length = text.Length();
-    const int row = width_ / FixedAdvance() + 2;
-    for (int reach = 2 * row + 32;; reach *= 2) {
-        const int end = std::min(length, start + reach);
+    // In long long: without a width yet, a row is as wide as an int can count.
+    const long long row = width_ / FixedAdvance() + 2;
+    for (long long reach = 2 * row + 32;; reach *= 2) {
+        const int end = static_cast<int>(std::min<long long>(length, start + reach));
         auto layout = std::make_unique<QTextLayout>(text.Mid(start, end), font_, device_);
         QTextOption option = option_;
         option.setWrapMode(wrapping_ == Wrapping::Anywhere ? QTextOption::WrapAnywhere

@@ -4,6 +4,7 @@
 #include "TextBoundaries.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -496,7 +497,7 @@ void RowLayout::DrawRow(QPainter* painter, const Paint& paint, int row) const
 {
     const Place place = PlaceOfRow(row);
     const QTextBlock block = BlockOf(place);
-    const bool composing = !paint.preedit.isEmpty() && paint.caret >= 0 && RowOf(paint.caret) == row;
+    const bool composing = !paint.preedit.isEmpty() && RowOf(paint.preeditAt) == row;
     if (RowUniform(block, place) && !composing)
         DrawUniformRow(painter, paint, block, place, RowTop(row));
     else
@@ -510,34 +511,27 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
     const int start = base + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = base + RowEndOffset(place);
     const bool lastRow = place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
-    const int lineBreak = base + block.length() - 1; // the paragraph separator's position
     const qreal advance = breaker_.Advance();
     const int height = RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row);
     const auto xAt = [&](int position) { return margin_ + (position - start) * advance; };
 
-    // Backgrounds first, in the order of the ranges; a line break shows as one cell.
+    // Backgrounds first, in the order of the ranges.
+    QString text(end - start, Qt::Uninitialized);
+    const QTextDocument* document = this->document();
+    for (int position = start; position < end; ++position)
+        text[position - start] = document->characterAt(position);
+    const RowRect row{xAt(start), top, height, lastRow, start, end};
     std::vector<int> cuts = {start, end};
     for (const FormattedRange& range : paint.ranges) {
         cuts.push_back(std::clamp(range.begin, start, end));
         cuts.push_back(std::clamp(range.end, start, end));
         const QBrush background = range.format.background();
-        if (background.style() == Qt::NoBrush)
-            continue;
-        const int from = std::max(range.begin, start);
-        const int to = std::min(range.end, end);
-        if (from < to)
-            painter->fillRect(QRectF(xAt(from), top, (to - from) * advance, height), background);
-        if (lastRow && range.begin <= lineBreak && range.end > lineBreak)
-            painter->fillRect(QRectF(xAt(end), top, advance, height), background);
+        if (background.style() != Qt::NoBrush)
+            DrawBackground(painter, range, background, row, TrailingSpaces(text));
     }
-
     // The text in runs of one colour and style.
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    QString text(end - start, Qt::Uninitialized);
-    const QTextDocument* document = this->document();
-    for (int position = start; position < end; ++position)
-        text[position - start] = document->characterAt(position);
     QFont italic = breaker_.Font();
     italic.setItalic(true);
     for (std::size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
@@ -561,6 +555,48 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
         painter->fillRect(QRectF(xAt(paint.caret), top, paint.caretWidth, height), paint.palette.text());
 }
 
+// As Qt's text layout draws a selection: clipped to the row's text, its
+// trailing blanks left out, and outward to whole pixels where it starts or
+// ends on the row; a selected line break is a quarter of the row's height wide.
+void RowLayout::DrawBackground(QPainter* painter, const FormattedRange& range, const QBrush& background,
+                               const RowRect& row, int trailingSpaces) const
+{
+    const int length = row.end - row.start + (row.endsParagraph ? 1 : 0); // with the line break
+    if (row.start > range.end || row.start + length <= range.begin)
+        return;
+    const qreal advance = breaker_.Advance();
+    const QRectF text(row.left, row.top, (row.end - row.start - trailingSpaces) * advance,
+                      std::ceil(row.top + row.height) - row.top);
+    const bool startsHere = row.start <= range.begin;
+    const bool endsHere = range.end < row.start + length;
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    if (row.end > row.start && (startsHere || endsHere)) {
+        const int from = std::max(range.begin, row.start);
+        const int to = std::min(range.end, row.end);
+        const QRectF selected(row.left + (from - row.start) * advance, row.top, (to - from) * advance, row.height);
+        if (from < to)
+            region.addRect((text & selected).toAlignedRect());
+    } else {
+        region.addRect(text);
+    }
+    if (!endsHere && row.endsParagraph)
+        region.addRect(QRectF(text.right(), text.top(), text.height() / 4, text.height()));
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(background);
+    painter->drawPath(region);
+    painter->restore();
+}
+
+int RowLayout::TrailingSpaces(const QString& row)
+{
+    int spaces = 0;
+    while (spaces < row.size() && row.at(row.size() - 1 - spaces).isSpace())
+        ++spaces;
+    return spaces;
+}
+
 void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
                                qreal top) const
 {
@@ -569,21 +605,27 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
     const int end = RowEndOffset(place);
     const ParagraphText text = Text(block);
     const std::unique_ptr<QTextLayout> layout = breaker_.LayOut(text, start);
-    const bool caretHere = paint.caret >= base + start
-        && (paint.caret < base + end || (EndsParagraph(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row)
-                                         && paint.caret == base + end));
-    if (caretHere && !paint.preedit.isEmpty()) {
-        // What an input method composes stands at the caret, underlined, until it is committed.
-        QTextLayout::FormatRange composing;
-        composing.start = paint.caret - base - start;
-        composing.length = static_cast<int>(paint.preedit.size());
-        composing.format.setFontUnderline(true);
-        layout->setPreeditArea(composing.start, paint.preedit);
-        layout->setFormats({composing});
+    const bool lastRow = EndsParagraph(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row);
+    const auto onRow = [&](int position) {
+        return position >= base + start && (position < base + end || (lastRow && position == base + end));
+    };
+    const bool caretHere = onRow(paint.caret);
+    if (!paint.preedit.isEmpty() && onRow(paint.preeditAt)) {
+        // What an input method composes stands at the caret, in the input
+        // method's formats, until it is committed; the row keeps its other
+        // characters while it does.
+        QList<QTextLayout::FormatRange> formats;
+        for (QTextLayout::FormatRange format : paint.preeditFormats) {
+            format.start -= start;
+            formats.append(format);
+        }
+        layout->setPreeditArea(paint.preeditAt - base - start, paint.preedit);
+        layout->setFormats(formats);
         layout->beginLayout();
         QTextLine line = layout->createLine();
         line.setLeadingIncluded(true);
         line.setNumColumns(end - start + static_cast<int>(paint.preedit.size()));
+        line.setPosition(QPointF(margin_, 0));
         layout->endLayout();
     }
     QList<QTextLayout::FormatRange> formats;

@@ -4,6 +4,7 @@
 #include "RowBreaker.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
 #include <QPalette>
 #include <QTextCharFormat>
 
@@ -33,9 +34,11 @@ public:
     struct Paint {
         QRectF clip;
         QList<FormattedRange> ranges;
-        int caret = -1;
+        int caret = -1; // where the caret is drawn, if it is
         int caretWidth = 1;
         QString preedit;
+        int preeditAt = -1; // where the pre-edit stands, the caret shown or not
+        QList<QTextLayout::FormatRange> preeditFormats; // the input method's, within the caret's paragraph
         QPalette palette;
     };
 
@@ -128,6 +131,18 @@ private:
     int TrailingBlanks(const QTextBlock& block, const Place& place) const;
 
     void DrawRow(QPainter* painter, const Paint& paint, int row) const;
+    // Where a row stands when drawn, and which positions it shows.
+    struct RowRect {
+        qreal left;
+        qreal top;
+        int height;
+        bool endsParagraph;
+        int start;
+        int end;
+    };
+    void DrawBackground(QPainter* painter, const FormattedRange& range, const QBrush& background, const RowRect& row,
+                        int trailingSpaces) const;
+    static int TrailingSpaces(const QString& row);
     void DrawUniformRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
                         qreal top) const;
     void DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,
