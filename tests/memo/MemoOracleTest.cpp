@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -160,6 +161,7 @@ private slots:
     void actsAsQtsBox();
     void randomWalksAgree_data();
     void randomWalksAgree();
+    void aDragPastTheEdgeScrolls();
     void paintsAsQtsBox_data();
     void paintsAsQtsBox();
     void textQueriesAnswerAsQtsBox_data();
@@ -273,6 +275,31 @@ void MemoOracleTest::randomWalksAgree()
     }
 }
 
+// Both boxes scroll on their own timers while the mouse rests below them, so
+// how far each has come is not compared: that both scroll and select on.
+void MemoOracleTest::aDragPastTheEdgeScrolls()
+{
+    Twin twin(kProse.repeated(4), Wrapping::AtWords);
+    const QPoint pressed(20, 10);
+    const int pressedPosition = twin.edit().cursorForPosition(pressed).position();
+    for (const Twin::Side side : {Twin::Side::Memo, Twin::Side::Edit}) {
+        QWidget* viewport = twin.Viewport(side);
+        const QScrollBar* bar = side == Twin::Side::Memo ? twin.memo().verticalScrollBar() : twin.edit().verticalScrollBar();
+        const QPoint below(20, viewport->height() + 30);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
+        QTest::mouseMove(viewport, below);
+
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 3, 5000);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+
+        const auto [anchor, caret] = side == Twin::Side::Memo
+            ? std::pair{twin.memo().AnchorPosition(), twin.memo().CaretPosition()}
+            : std::pair{twin.edit().textCursor().anchor(), twin.edit().textCursor().position()};
+        QCOMPARE(anchor, pressedPosition);
+        QVERIFY2(caret > 3 * 40, qPrintable(QStringLiteral("the selection ends at %1").arg(caret)));
+    }
+}
+
 void MemoOracleTest::paintsAsQtsBox_data()
 {
     QTest::addColumn<QString>("text");
@@ -363,6 +390,9 @@ void MemoOracleTest::textQueriesAnswerAsQtsBox()
 //   the caret's whole paragraph (1,600,000 characters in the bit box).
 // - Delete in a paragraph longer than 20,000 characters takes Backspace's way
 //   (the same text, caret and events) so it never lays out the paragraph.
+// - While an input method composes, the composed text widens the caret's row
+//   instead of moving the row's last words to the next: rows stay put until
+//   the text is committed.
 // - Screen readers get no text attributes: every character has the one font.
 // - Rows of right-to-left text and of scripts with break rules of their own
 //   (Thai, Lao, Khmer, ...) are Qt's rows of a stretch, not of the whole

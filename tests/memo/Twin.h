@@ -58,8 +58,8 @@ private:
 // One step of a script for a twin, in a small language: "key Ctrl+Left",
 // "type eins zwei", "click 12 3" (position, x offset in pixels), "shift-click
 // 12 3", "double-click 12 3", "triple-click 12 3", "drag 3 20", "middle-click
-// 5 2", "commit ö", "preedit ab", "drop-move 3 10" (drag the selection to a
-// position), "a11y-caret 4", "a11y-select 2 6", "a11y-insert 3 Q",
+// 5 2", "commit ö", "preedit ab", "drop 3 text" (a text dragged in from
+// elsewhere, dropped at a position), "a11y-caret 4", "a11y-select 2 6", "a11y-insert 3 Q",
 // "a11y-delete 2 5", "a11y-replace 2 5 R", "clipboard text"; what the program
 // does: "select 9 2" (from anchor to caret), "write text".
 using TwinStep = std::function<void(Twin&, Twin::Side)>;
