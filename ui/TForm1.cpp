@@ -24,11 +24,6 @@ const QString kUnknownValue = QStringLiteral("???");
 const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
 const QString kBlockTextCaption = QStringLiteral("Blocktext");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
-// Memory per character that a stage puts on display, with a margin: a full
-// run of 1,000,000 characters (tests/memory/full_run) peaks at some 5 bytes
-// per character that a stage adds (the working text, the Qt text and the
-// memo's copy while it is built).
-constexpr std::uint64_t kBytesPerShownCharacter = 8;
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 QFont WindowFont()
@@ -131,7 +126,7 @@ void TForm1::SetPanel(ValuePanel panel, const QString& text)
 
 bool TForm1::RefusedForMemory(std::uint64_t shownCharacters)
 {
-    const std::uint64_t needed = shownCharacters * kBytesPerShownCharacter;
+    const std::uint64_t needed = MemoryNeededToShow(shownCharacters);
     const std::uint64_t headroom = MemoryHeadroom();
     if (needed <= headroom)
         return false;

@@ -223,6 +223,14 @@ void MemoOracleTest::actsAsQtsBox_data()
     QTest::newRow("a screen reader edits") << start << false
                                            << QStringList{"a11y-insert 3 neu", "a11y-delete 0 2",
                                                           "a11y-replace 1 4 X", "a11y-select 5 9", "key Ctrl+Z"};
+    // Delete takes another way in a paragraph longer than 20,000 characters, its line break counted.
+    const QString words = QStringLiteral("Bauern ernten Kartoffeln ").repeated(1000);
+    for (const int length : {19'999, 20'000}) {
+        QTest::addRow("Delete in a paragraph of %d characters", length)
+            << words.left(length) << false
+            << QStringList{"click 5 0", "key Del", "key Del", "key Ctrl+Del", "key Ctrl+Z", "key Ctrl+Shift+Z",
+                           "key End", "key Del"};
+    }
     QTest::newRow("the program selects backwards and writes")
         << start << false
         << QStringList{"select 20 5", "key Shift+Right", "key Ctrl+C", "write neu\nzwei drei", "key End",

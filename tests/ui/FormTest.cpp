@@ -75,7 +75,8 @@ private slots:
     void percentageUsesTheSystemDecimalSeparator();
 
     void busyCursorWhileAHandlerRuns();
-    void refusesInputBeyondTheCeiling();
+    void theInputCeilingHoldsAtItsEdge_data();
+    void theInputCeilingHoldsAtItsEdge();
     void refusesAStageWhenMemoryWouldNotSuffice();
     void focusAfterAButtonDisablesItself_data();
     void focusAfterAButtonDisablesItself();
@@ -414,20 +415,42 @@ void FormTest::busyCursorWhileAHandlerRuns()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void FormTest::refusesInputBeyondTheCeiling()
+void FormTest::theInputCeilingHoldsAtItsEdge_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("converted");
+
+    // A line break counts two characters.
+    QTest::newRow("1,000,000 letters") << QString(1'000'000, u'x') << true;
+    QTest::newRow("500,000 line breaks") << QString(500'000, u'\n') << true;
+    QTest::newRow("1,000,001 letters") << QString(1'000'001, u'x') << false;
+    QTest::newRow("500,000 line breaks and a letter") << QString(500'000, u'\n') + u'x' << false;
+}
+
+void FormTest::theInputCeilingHoldsAtItsEdge()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, converted);
     FormHarness h;
-    // 500,000 line breaks count 1,000,000 characters: one more is one too many.
-    h.SetInput(QString(500'000, u'\n') + u'x');
+    h.SetInput(input);
+    const QStringList before = {h.WorkingButtonsEnabled(), h.Panel(5), h.Value(QStringLiteral("CharacterCounterLbl")),
+                                h.Value(QStringLiteral("UTF8HEXMemo")), h.Value(QStringLiteral("InputMemo"))};
 
     h.Run(QStringLiteral("convert"));
 
+    if (converted) {
+        QCOMPARE(h.notices, QList<FormHarness::Notice>{});
+        QCOMPARE(h.Value(QStringLiteral("CharacterCounterLbl")), QStringLiteral("1000000"));
+        QCOMPARE(h.state.HexString.size(), 2'000'000u);
+        return;
+    }
     QCOMPARE(h.notices, (QList<FormHarness::Notice>{
                             {QStringLiteral("Der Eingabetext hat 1000001 Zeichen; umgewandelt werden höchstens 1000000 "
                                             "Zeichen (ein Zeilenumbruch zählt zwei)."),
                              QStringLiteral("Achtung")}}));
-    QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
-    QCOMPARE(h.Panel(5), QStringLiteral("???"));
+    const QStringList after = {h.WorkingButtonsEnabled(), h.Panel(5), h.Value(QStringLiteral("CharacterCounterLbl")),
+                               h.Value(QStringLiteral("UTF8HEXMemo")), h.Value(QStringLiteral("InputMemo"))};
+    QCOMPARE(after, before);
     QVERIFY(h.state.HexString.empty());
 }
 

@@ -108,6 +108,8 @@ private slots:
     void caretOnQTracesBackToA();
     void selectionsTraceTheirItems_data();
     void selectionsTraceTheirItems();
+    void longPathsListEightItems_data();
+    void longPathsListEightItems();
     void onlyTheStagesShownSoFarTakePart();
     void anEditedMemoDropsOut();
     void theResetClearsEveryTrace();
@@ -215,6 +217,29 @@ void TraceTest::selectionsTraceTheirItems()
         return seen;
     };
     QTRY_COMPARE(read(), highlighted);
+}
+
+void TraceTest::longPathsListEightItems_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("hexList");
+
+    QTest::newRow("eight characters") << 8 << QStringLiteral("Hex 41 42 43 44 45 46 47 48 =");
+    QTest::newRow("nine characters") << 9 << QStringLiteral("Hex 41 42 43 44 45 46 47 48 … (9 insgesamt) =");
+}
+
+void TraceTest::longPathsListEightItems()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, hexList);
+    h->Run(QStringLiteral("type=ABCDEFGHIJ"));
+    h->Run(QStringLiteral("convert"));
+
+    PlaceCaret(Box("InputMemo"), selected, 0);
+
+    QTRY_VERIFY(!Highlighted(Box("UTF8HEXMemo")).isEmpty());
+    const QString path = QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description);
+    QVERIFY2(path.contains(hexList), qPrintable(path));
 }
 
 void TraceTest::onlyTheStagesShownSoFarTakePart()
