@@ -8,9 +8,9 @@
 namespace {
 
 // Group periods of InsertSeparators: a blank before every k-th position.
-constexpr unsigned kHexCodePeriod = 3;
-constexpr unsigned kBytePeriod = 9;
-constexpr unsigned kSixBitGroupPeriod = 7;
+constexpr unsigned kHexCodePeriod = kHexCodeDigits + 1;
+constexpr unsigned kBytePeriod = kByteBits + 1;
+constexpr unsigned kSixBitGroupPeriod = kSixBitGroupBits + 1;
 
 std::string TextIn(WorkingState& state, const std::string& text, unsigned period, TextForm form)
 {

@@ -17,6 +17,13 @@
 // hold some 10 million characters and the window would grow slow.
 inline constexpr std::uint64_t kInputCeiling = 1'000'000;
 
+// The grouped texts put a blank between groups of so many characters: hex
+// digits per code, bits per byte, bits per 6-bit group. The stages that build
+// them and the trace that reads them take the sizes from here.
+inline constexpr unsigned kHexCodeDigits = 2;
+inline constexpr unsigned kByteBits = 8;
+inline constexpr unsigned kSixBitGroupBits = 6;
+
 // The conversion. Input texts hold one Windows-1252 byte per character.
 // InputCharCount := the number of characters of input; returns it.
 std::uint64_t CountInput(WorkingState& state, std::string_view input);

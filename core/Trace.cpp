@@ -50,19 +50,19 @@ std::optional<BitRange> ItemBits(const TraceRun& run, const ShownText& shown, st
     case TracedText::Input:
         return BitsOfByte(position);
     case TracedText::HexCodes: {
-        const std::uint64_t digit = Grouped(shown) ? UnitAt(position, 2) : position;
+        const std::uint64_t digit = Grouped(shown) ? UnitAt(position, kHexCodeDigits) : position;
         if (digit == kNoItem)
             return std::nullopt;
         return BitsOfByte(digit / 2);
     }
     case TracedText::Bits: {
-        const std::uint64_t bit = Grouped(shown) ? UnitAt(position, 8) : position;
+        const std::uint64_t bit = Grouped(shown) ? UnitAt(position, kByteBits) : position;
         if (bit == kNoItem)
             return std::nullopt;
         return bit < 8 * run.bytes ? BitsOfByte(bit / 8) : PaddingBits(run);
     }
     case TracedText::SixBitGroups: {
-        const std::uint64_t bit = UnitAt(position, 6);
+        const std::uint64_t bit = UnitAt(position, kSixBitGroupBits);
         if (bit == kNoItem)
             return std::nullopt;
         return BitRange{bit, bit + 1};
@@ -79,11 +79,11 @@ bool IsBlank(const ShownText& shown, std::uint64_t position)
 {
     switch (shown.text) {
     case TracedText::HexCodes:
-        return Grouped(shown) && UnitAt(position, 2) == kNoItem;
+        return Grouped(shown) && UnitAt(position, kHexCodeDigits) == kNoItem;
     case TracedText::Bits:
-        return Grouped(shown) && UnitAt(position, 8) == kNoItem;
+        return Grouped(shown) && UnitAt(position, kByteBits) == kNoItem;
     case TracedText::SixBitGroups:
-        return UnitAt(position, 6) == kNoItem;
+        return UnitAt(position, kSixBitGroupBits) == kNoItem;
     default:
         return false;
     }
@@ -105,11 +105,11 @@ std::uint64_t ShownLength(const TraceRun& run, const ShownText& shown)
     case TracedText::Input:
         return run.bytes;
     case TracedText::HexCodes:
-        return Grouped(shown) ? GroupedLength(2 * run.bytes, 3) : 2 * run.bytes;
+        return Grouped(shown) ? GroupedLength(2 * run.bytes, kHexCodeDigits + 1) : 2 * run.bytes;
     case TracedText::Bits:
-        return Grouped(shown) ? GroupedLength(ShownBits(run, shown), 9) : ShownBits(run, shown);
+        return Grouped(shown) ? GroupedLength(ShownBits(run, shown), kByteBits + 1) : ShownBits(run, shown);
     case TracedText::SixBitGroups:
-        return GroupedLength(6 * run.Groups(), 7);
+        return GroupedLength(6 * run.Groups(), kSixBitGroupBits + 1);
     case TracedText::Base64:
         return run.Groups() + run.marks;
     }
@@ -177,19 +177,19 @@ std::optional<TextRange> TracedPositions(const TraceRun& run, const ShownText& s
     case TracedText::HexCodes:
         if (bytes.empty())
             return std::nullopt;
-        return UnitPositions(2 * bytes.begin, 2 * bytes.end - 1, 2, Grouped(shown));
+        return UnitPositions(2 * bytes.begin, 2 * bytes.end - 1, kHexCodeDigits, Grouped(shown));
     case TracedText::Bits: {
         const bool padding = shown.paddingShown && TracesPadding(run, bits);
         if (bytes.empty() && !padding)
             return std::nullopt;
         const std::uint64_t first = bytes.empty() ? 8 * run.bytes : 8 * bytes.begin;
         const std::uint64_t end = padding ? run.Bits() : 8 * bytes.end;
-        return UnitPositions(first, end - 1, 8, Grouped(shown));
+        return UnitPositions(first, end - 1, kByteBits, Grouped(shown));
     }
     case TracedText::SixBitGroups:
         if (groups.empty())
             return std::nullopt;
-        return UnitPositions(6 * groups.begin, 6 * groups.end - 1, 6, true);
+        return UnitPositions(6 * groups.begin, 6 * groups.end - 1, kSixBitGroupBits, true);
     case TracedText::Base64:
         if (groups.empty())
             return std::nullopt;
@@ -203,15 +203,15 @@ std::vector<Tint> SixBitTints(const TraceRun& run, const BitRange& bits, std::ui
 {
     std::vector<Tint> tints;
     const ItemRange groups = TracedGroups(bits);
-    const std::uint64_t firstGroup = std::max(groups.begin, visibleFrom / 7);
-    const std::uint64_t endGroup = std::min(groups.end, visibleTo / 7 + 1);
+    const std::uint64_t firstGroup = std::max(groups.begin, visibleFrom / (kSixBitGroupBits + 1));
+    const std::uint64_t endGroup = std::min(groups.end, visibleTo / (kSixBitGroupBits + 1) + 1);
     for (std::uint64_t group = firstGroup; group < endGroup; ++group) {
         // Split the group's six bits where a byte ends or the padding begins.
         for (std::uint64_t bit = 6 * group; bit < 6 * group + 6;) {
             const bool padding = bit >= 8 * run.bytes;
             const std::uint64_t runEnd = std::min(6 * group + 6, padding ? run.Bits() : (bit / 8 + 1) * 8);
             const Tint::Kind kind = padding ? Tint::Padding : (bit / 8) % 2 == 0 ? Tint::EvenByte : Tint::OddByte;
-            tints.push_back({UnitPositions(bit, runEnd - 1, 6, true), kind});
+            tints.push_back({UnitPositions(bit, runEnd - 1, kSixBitGroupBits, true), kind});
             bit = runEnd;
         }
     }

@@ -209,6 +209,7 @@ void TForm1::ShowText(Memo& memo, const std::string& text, TextForm form)
 {
     // Groups stay whole on their rows; a block fills every row to the edge.
     memo.SetText(FromWindows1252(text), form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
+    trace->Shown(memo, form);
 }
 
 void TForm1::BASE64BtnClick()

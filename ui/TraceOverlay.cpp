@@ -152,8 +152,9 @@ TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObjec
 void TraceOverlay::Watch(Box& box)
 {
     Memo* memo = box.memo;
+    // What the program writes takes part once the handler says what it shows.
     connect(memo, &Memo::TextWritten, this, [this, &box] {
-        Classify(box);
+        box.shown.reset();
         ScheduleUpdate();
     });
     connect(memo, &Memo::TextEdited, this, [this, &box] {
@@ -180,22 +181,16 @@ void TraceOverlay::InputConverted()
     ScheduleUpdate();
 }
 
-void TraceOverlay::Classify(Box& box)
+void TraceOverlay::Shown(const Memo& memo, TextForm form)
 {
-    box.shown.reset();
-    const int length = box.memo->Length();
-    if (length == 0 || box.text == TracedText::Input)
+    Box* box = BoxOf(&memo);
+    if (!box || box->text == TracedText::Input || memo.Length() == 0)
         return; // the program only clears the input box
-    ShownText shown{box.text};
-    if (box.text == TracedText::HexCodes && length > 2 && box.memo->CharacterAt(2) == u' ')
-        shown.form = TextForm::Grouped;
-    if (box.text == TracedText::Bits) {
-        const bool grouped = length > 8 && box.memo->CharacterAt(8) == u' ';
-        shown.form = grouped ? TextForm::Grouped : TextForm::Block;
-        const std::uint64_t bits = static_cast<std::uint64_t>(grouped ? length - length / 9 : length);
-        shown.paddingShown = bits > 8 * (state_.HexString.size() / 2);
-    }
-    box.shown = shown;
+    ShownText shown{box->text, form};
+    // The bit text holds the padding once the Base64 stage has added it.
+    shown.paddingShown = box->text == TracedText::Bits && state_.BitString.size() > 4 * state_.HexString.size();
+    box->shown = shown;
+    ScheduleUpdate();
 }
 
 void TraceOverlay::ScheduleUpdate()

@@ -38,6 +38,8 @@ public:
 
     // The conversion has read the input box, which holds the converted text until it changes.
     void InputConverted();
+    // The program has written memo's text, in form.
+    void Shown(const Memo& memo, TextForm form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +52,6 @@ private:
     };
 
     void Watch(Box& box);
-    void Classify(Box& box);
     void ScheduleUpdate();
     void Update();
     void ClearHighlights();
