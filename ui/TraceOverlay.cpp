@@ -335,8 +335,13 @@ bool TraceOverlay::StepBlock(Box& box, int direction)
     const std::optional<BitRange> bits = PickedBits(box, *run, memo.SelectionStart(), memo.SelectionEnd());
     std::uint64_t block = bits ? bits->begin / 24 : 0;
     const auto blockPositions = [&](std::uint64_t index) { return Positions(box, *run, ThreeByteBlock(*run, index)); };
+    const std::pair selection{memo.SelectionStart(), memo.SelectionEnd()};
+    // A line break whose CR ends one block and whose LF starts the next is
+    // one character, so the next block's selection starts in this block.
+    if (blockPositions(block) != selection && block + 1 < BlockCount(*run) && blockPositions(block + 1) == selection)
+        ++block;
     // A selection of a whole block steps to the next one; anything else selects its own block first.
-    if (blockPositions(block) == std::pair{memo.SelectionStart(), memo.SelectionEnd()}) {
+    if (blockPositions(block) == selection) {
         if (direction > 0 && block + 1 < BlockCount(*run))
             ++block;
         else if (direction < 0 && block > 0)

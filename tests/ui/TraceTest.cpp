@@ -115,6 +115,8 @@ private slots:
     void theResetClearsEveryTrace();
     void theOverlayChangesNothingElse();
     void f8StepsThroughBlocksOfThreeBytes();
+    void f8WalksEveryBoxWhateverTheLineBreaks_data();
+    void f8WalksEveryBoxWhateverTheLineBreaks();
     void theOtherMemosScrollToTheTrace();
     void hoveringAnItemNamesItsPath();
     void highlightsAndSelectionsAreReadable_data();
@@ -348,6 +350,61 @@ void TraceTest::f8StepsThroughBlocksOfThreeBytes()
     QTest::keyClick(code, Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(Selected(code), QStringLiteral("REVG"));
     QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("DEF"));
+}
+
+void TraceTest::f8WalksEveryBoxWhateverTheLineBreaks_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("memo");
+
+    // The CR of a line break first, second and last in a block of three bytes (then its LF opens the next).
+    const QStringList inputs = {QStringLiteral("abc\ndefg"), QStringLiteral("abcd\nefg"), QStringLiteral("ab\ncdefg"),
+                                QStringLiteral("ab\n\ncd\ne")};
+    for (const QString& input : inputs) {
+        for (const char* memo : kMemos)
+            QTest::addRow("%s in %s", qPrintable(QString(input).replace(u'\n', u'|')), memo) << input << memo;
+    }
+}
+
+// Every press moves on to the next block, from the first to the last and
+// back: the hex codes the trace shows are the block's bytes, a line break's
+// two bytes taken whole where the input box shows it as one character.
+void TraceTest::f8WalksEveryBoxWhateverTheLineBreaks()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, memo);
+    h->Run(QStringLiteral("type=") + input);
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    const QByteArray bytes = input.toLatin1().replace("\n", "\r\n");
+    const int blocks = static_cast<int>((bytes.size() + 2) / 3);
+    const auto expectedHex = [&](int block) {
+        int first = 3 * block;
+        int end = std::min(3 * block + 3, static_cast<int>(bytes.size()));
+        if (memo == QLatin1String("InputMemo")) { // a line break is one character there
+            if (bytes.at(first) == '\n')
+                --first;
+            if (bytes.at(end - 1) == '\r')
+                ++end;
+        }
+        return QString::fromLatin1(bytes.mid(first, end - first).toHex().toUpper());
+    };
+    Memo* stepping = h->MemoNamed(memo);
+    Memo* hex = Box("UTF8HEXMemo");
+    const auto tracedHex = [&] { return stepping == hex ? Selected(hex) : Highlighted(hex); };
+    PlaceCaret(stepping, 0);
+
+    QList<int> walk;
+    for (int block = 0; block < blocks; ++block)
+        walk << block;
+    walk << blocks - 1; // the last block stays
+    for (int block = blocks - 2; block >= 0; --block)
+        walk << block;
+    for (int press = 0; press < walk.size(); ++press) {
+        const bool back = press > blocks;
+        QTest::keyClick(stepping, Qt::Key_F8, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(tracedHex(), expectedHex(walk.at(press)));
+    }
 }
 
 void TraceTest::theOtherMemosScrollToTheTrace()
