@@ -114,6 +114,8 @@ private slots:
     void anEditedMemoDropsOut();
     void theResetClearsEveryTrace();
     void theOverlayChangesNothingElse();
+    void theTraceIsDrawnOverAnOldSelection_data();
+    void theTraceIsDrawnOverAnOldSelection();
     void f8StepsThroughBlocksOfThreeBytes();
     void f8WalksEveryBoxWhateverTheLineBreaks_data();
     void f8WalksEveryBoxWhateverTheLineBreaks();
@@ -318,6 +320,36 @@ void TraceTest::theOverlayChangesNothingElse()
         const int traced = HighlightStart(Box("BASE64Memo"));
         QTRY_VERIFY(HighlightStart(Box("BASE64Memo")) != traced);
         QCOMPARE(WindowState(*h), before);
+    }
+}
+
+void TraceTest::theTraceIsDrawnOverAnOldSelection_data()
+{
+    QTest::addColumn<QString>("memo");
+
+    for (const char* memo : kMemos)
+        QTest::newRow(memo) << memo;
+}
+
+// The learner selected all of a box earlier; the trace from another box must
+// still be seen there, drawn over that selection.
+void TraceTest::theTraceIsDrawnOverAnOldSelection()
+{
+    QFETCH(QString, memo);
+    h->Run(QStringLiteral("type=Hallo Welt"));
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    Memo* old = h->MemoNamed(memo);
+    PlaceCaret(old, old->Length(), 0);
+    Memo* source = old == Box("InputMemo") ? Box("UTF8HEXMemo") : Box("InputMemo");
+
+    PlaceCaret(source, source == Box("InputMemo") ? 6 : 12); // on "W", or on its code 57
+
+    QTRY_VERIFY(!old->Highlights().isEmpty());
+    QCOMPARE(Selected(old), old->Text()); // the selection stays as the learner made it
+    for (const Memo::Highlight& highlight : old->Highlights()) {
+        QCOMPARE(PaintedAt(old, highlight.begin), highlight.format.background().color());
+        QCOMPARE(PaintedAt(old, highlight.end - 1), highlight.format.background().color());
     }
 }
 

@@ -325,12 +325,17 @@ void Memo::paintEvent(QPaintEvent* event)
     paint.palette = palette();
     paint.ranges = highlights_;
     if (cursor_.hasSelection()) {
-        // The learner's own selection, over the highlights; greyed while the memo has no focus.
+        // The learner's own selection: over the highlights while the memo has
+        // the focus, below them, in the inactive colours, while it has not.
         const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
         QTextCharFormat selected;
         selected.setBackground(palette().brush(group, QPalette::Highlight));
         selected.setForeground(palette().brush(group, QPalette::HighlightedText));
-        paint.ranges.append({cursor_.selectionStart(), cursor_.selectionEnd(), selected});
+        const FormattedRange selection{cursor_.selectionStart(), cursor_.selectionEnd(), selected};
+        if (hasFocus())
+            paint.ranges.append(selection);
+        else
+            paint.ranges.prepend(selection);
     }
     paint.caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     paint.caret = hasFocus() && caretShown_ ? cursor_.position() : -1;
