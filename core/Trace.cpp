@@ -75,7 +75,9 @@ std::optional<BitRange> ItemBits(const TraceRun& run, const ShownText& shown, st
     return std::nullopt;
 }
 
-bool IsBlank(const ShownText& shown, std::uint64_t position)
+} // namespace
+
+bool IsSeparator(const ShownText& shown, std::uint64_t position)
 {
     switch (shown.text) {
     case TracedText::HexCodes:
@@ -88,6 +90,8 @@ bool IsBlank(const ShownText& shown, std::uint64_t position)
         return false;
     }
 }
+
+namespace {
 
 // The positions of units [first, last] of a text grouped by groupSize, or kept as a block.
 TextRange UnitPositions(std::uint64_t first, std::uint64_t last, std::uint64_t groupSize, bool grouped)
@@ -125,24 +129,33 @@ std::optional<BitRange> TracedBits(const TraceRun& run, const ShownText& shown, 
     to = std::min(to, length);
     if (from == to) {
         std::uint64_t position = from == length ? length - 1 : from;
-        if (IsBlank(shown, position))
+        if (IsSeparator(shown, position))
             ++position; // a blank is never last
         std::optional<BitRange> bits = ItemBits(run, shown, position);
-        if (bits && shown.text == TracedText::SixBitGroups)
+        if (!bits)
+            return std::nullopt;
+        if (shown.text == TracedText::SixBitGroups)
             bits = BitRange{bits->begin / 6 * 6, bits->begin / 6 * 6 + 6};
-        return bits;
+        return WithPadding(run, *bits);
     }
     if (from > to)
         std::swap(from, to);
-    while (from < to && IsBlank(shown, from))
+    while (from < to && IsSeparator(shown, from))
         ++from;
-    while (to > from && IsBlank(shown, to - 1))
+    while (to > from && IsSeparator(shown, to - 1))
         --to;
     if (from == to)
         return std::nullopt;
     const std::optional<BitRange> first = ItemBits(run, shown, from);
     const std::optional<BitRange> last = ItemBits(run, shown, to - 1);
-    return BitRange{std::min(first->begin, last->begin), std::max(first->end, last->end)};
+    return WithPadding(run, {std::min(first->begin, last->begin), std::max(first->end, last->end)});
+}
+
+BitRange WithPadding(const TraceRun& run, BitRange bits)
+{
+    if (bits.end >= 8 * run.bytes)
+        bits.end = std::max(bits.end, run.Bits());
+    return bits;
 }
 
 ItemRange TracedBytes(const TraceRun& run, const BitRange& bits)
@@ -179,12 +192,10 @@ std::optional<TextRange> TracedPositions(const TraceRun& run, const ShownText& s
             return std::nullopt;
         return UnitPositions(2 * bytes.begin, 2 * bytes.end - 1, kHexCodeDigits, Grouped(shown));
     case TracedText::Bits: {
-        const bool padding = shown.paddingShown && TracesPadding(run, bits);
-        if (bytes.empty() && !padding)
+        const std::uint64_t end = std::min(bits.end, ShownBits(run, shown));
+        if (bits.begin >= end)
             return std::nullopt;
-        const std::uint64_t first = bytes.empty() ? 8 * run.bytes : 8 * bytes.begin;
-        const std::uint64_t end = padding ? run.Bits() : 8 * bytes.end;
-        return UnitPositions(first, end - 1, kByteBits, Grouped(shown));
+        return UnitPositions(bits.begin, end - 1, kByteBits, Grouped(shown));
     }
     case TracedText::SixBitGroups:
         if (groups.empty())

@@ -55,10 +55,18 @@ std::uint64_t ShownLength(const TraceRun& run, const ShownText& shown);
 // The bits that the items of shown at [from, to) stand for. A caret
 // (from == to) picks the item right of it, or left of it at the end of the
 // text; in the 6-bit groups a caret picks its whole group, a selection its
-// bits. Blanks of the grouped form stand for nothing.
+// bits. Blanks of the grouped form stand for nothing. A trace that reaches
+// the end of the input's bits takes the padding with it, as the last block does.
 std::optional<BitRange> TracedBits(const TraceRun& run, const ShownText& shown, std::uint64_t from, std::uint64_t to);
 
-// The positions of shown that belong to bits: one range, blanks inside it included.
+// The padding goes with the last byte: bits that reach the end of the input's bits, with the padding.
+BitRange WithPadding(const TraceRun& run, BitRange bits);
+
+// A blank between the groups of a grouped text: it stands for nothing.
+bool IsSeparator(const ShownText& shown, std::uint64_t position);
+
+// The positions of shown that belong to bits: one range, blanks inside it
+// included. The bit texts show exactly the bits, the others whole items.
 std::optional<TextRange> TracedPositions(const TraceRun& run, const ShownText& shown, const BitRange& bits);
 
 ItemRange TracedBytes(const TraceRun& run, const BitRange& bits);

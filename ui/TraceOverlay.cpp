@@ -284,9 +284,9 @@ std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun&
         const int position = std::min(from, length - 1);
         const std::uint64_t byte = ByteOffset(memo, position);
         const bool lineBreak = memo.CharacterAt(position) == u'\n';
-        return BitRange{8 * byte, 8 * (byte + (lineBreak ? 2 : 1))};
+        return WithPadding(run, {8 * byte, 8 * (byte + (lineBreak ? 2 : 1))});
     }
-    return BitRange{8 * ByteOffset(memo, from), 8 * ByteOffset(memo, to)};
+    return WithPadding(run, {8 * ByteOffset(memo, from), 8 * ByteOffset(memo, to)});
 }
 
 std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const TraceRun& run,
@@ -371,7 +371,9 @@ bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
             const int halfCell = box->memo->fontMetrics().horizontalAdvance(u'0') / 2;
             const int position = box->memo->PositionAt(help->pos() - QPoint(halfCell, 0));
             const QRect cell = box->memo->CharacterRect(position);
-            if (help->pos().y() >= cell.top() && help->pos().y() <= cell.bottom()) {
+            const bool separator = box->text != TracedText::Input
+                && IsSeparator(*box->shown, static_cast<std::uint64_t>(position));
+            if (!separator && help->pos().y() >= cell.top() && help->pos().y() <= cell.bottom()) {
                 if (const std::optional<BitRange> bits = PickedBits(*box, *run, position, position))
                     text = Describe(*run, *bits);
             }

@@ -70,12 +70,12 @@ constexpr std::nullopt_t none = std::nullopt;
 // Positions, for "AB" with marks: hex "41 42", bits "01000001 01000010 00",
 // 6-bit groups "010000 010100 001000", Base64 "QUI=".
 INSTANTIATE_TEST_SUITE_P(Examples, TraceExample, testing::Values(
-    TraceCase{"caret on B of AB", "AB", true, kInput, 1, 1,
-              R{1, 2}, R{3, 5}, R{9, 17}, R{7, 20}, R{1, 3}},
+    TraceCase{"caret on B of AB takes the padding with it", "AB", true, kInput, 1, 1,
+              R{1, 2}, R{3, 5}, R{9, 20}, R{7, 20}, R{1, 4}},
     TraceCase{"caret on Q of QUI= goes back to A", "AB", true, kBase64, 0, 0,
-              R{0, 1}, R{0, 2}, R{0, 8}, R{0, 6}, R{0, 1}},
-    TraceCase{"caret on U spans A and B", "AB", true, kBase64, 1, 1,
-              R{0, 2}, R{0, 5}, R{0, 17}, R{7, 13}, R{1, 2}},
+              R{0, 1}, R{0, 2}, R{0, 6}, R{0, 6}, R{0, 1}},
+    TraceCase{"caret on U spans A and B, its six bits only", "AB", true, kBase64, 1, 1,
+              R{0, 2}, R{0, 5}, R{6, 13}, R{7, 13}, R{1, 2}},
     TraceCase{"the mark belongs to the padding", "AB", true, kBase64, 3, 3,
               none, none, R{18, 20}, R{14, 20}, R{2, 4}},
     TraceCase{"caret at the end picks the last item", "AB", true, kBase64, 4, 4,
@@ -83,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Examples, TraceExample, testing::Values(
     TraceCase{"padding bits in the bit text", "AB", true, kBitsGrouped, 19, 19,
               none, none, R{18, 20}, R{14, 20}, R{2, 4}},
     TraceCase{"a caret in a 6-bit group picks the group", "AB", true, kSixBitGroups, 9, 9,
-              R{0, 2}, R{0, 5}, R{0, 17}, R{7, 13}, R{1, 2}},
-    TraceCase{"a selection in the 6-bit groups picks its bits", "AB", true, kSixBitGroups, 16, 19,
-              R{1, 2}, R{3, 5}, R{9, 20}, R{14, 20}, R{2, 4}},
+              R{0, 2}, R{0, 5}, R{6, 13}, R{7, 13}, R{1, 2}},
+    TraceCase{"a selection in the 6-bit groups picks its bits, the padding whole", "AB", true, kSixBitGroups, 16, 19,
+              R{1, 2}, R{3, 5}, R{15, 20}, R{14, 20}, R{2, 4}},
     TraceCase{"a caret on a blank picks the item right of it", "AB", true, kHexGrouped, 2, 2,
-              R{1, 2}, R{3, 5}, R{9, 17}, R{7, 20}, R{1, 3}},
+              R{1, 2}, R{3, 5}, R{9, 20}, R{7, 20}, R{1, 4}},
     TraceCase{"A with two marks", "A", true, kInput, 0, 0,
-              R{0, 1}, R{0, 2}, R{0, 8}, R{0, 13}, R{0, 2}},
+              R{0, 1}, R{0, 2}, R{0, 13}, R{0, 13}, R{0, 4}},
     TraceCase{"A without marks: the padding has no mark", "A", false, kBase64, 1, 1,
-              R{0, 1}, R{0, 2}, R{0, 13}, R{7, 13}, R{1, 2}},
+              R{0, 1}, R{0, 2}, R{6, 13}, R{7, 13}, R{1, 2}},
     TraceCase{"ABC has no padding", "ABC", true, kInput, 2, 2,
               R{2, 3}, R{6, 8}, R{18, 26}, R{14, 27}, R{2, 4}},
     TraceCase{"Man: a whole block", "Man", true, kBase64, 0, 4,
@@ -107,7 +107,7 @@ TEST(TracedPositions, BlockFormsHaveNoBlanks)
     EXPECT_EQ(TracedPositions(run, kHexBlock, b), (TextRange{2, 4}));
     EXPECT_EQ(TracedPositions(run, kBitsBlock, b), (TextRange{8, 16}));
     EXPECT_EQ(TracedPositions(run, kBitsBlock, {16, 18}), (TextRange{16, 18}));
-    EXPECT_EQ(TracedBits(run, kHexBlock, 3, 3), (BitRange{8, 16}));
+    EXPECT_EQ(TracedBits(run, kHexBlock, 3, 3), (BitRange{8, 18}));
     EXPECT_EQ(TracedBits(run, kBitsBlock, 17, 17), (BitRange{16, 18}));
 }
 
@@ -162,7 +162,8 @@ TEST(ThreeByteBlock, IsTheUnitOfBase64)
 }
 
 // For every byte of random texts, the traced Base64 characters lie in the
-// byte's block of four, and decoded they hold the byte's eight bits.
+// byte's block of four, and decoded they hold the byte's eight bits; the
+// last byte takes the "=" marks with it.
 TEST(Trace, TracedBase64CharactersDecodeToTheirBytes)
 {
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -180,10 +181,14 @@ TEST(Trace, TracedBase64CharactersDecodeToTheirBytes)
             const BitRange bits = *TracedBits(run, kInput, byte, byte);
             const TextRange characters = *TracedPositions(run, kBase64, bits);
             ASSERT_EQ(characters.begin / 4, (characters.end - 1) / 4) << "one block of four";
+            const bool last = byte + 1 == bytes.size();
+            ASSERT_EQ(characters.end, last ? state.Base64String.size() : std::min(characters.end, run.Groups()))
+                << "the \"=\" marks go with the last byte";
+            const std::uint64_t end = std::min(characters.end, run.Groups());
             std::uint64_t decoded = 0;
-            for (std::uint64_t at = characters.begin; at < characters.end; ++at)
+            for (std::uint64_t at = characters.begin; at < end; ++at)
                 decoded = decoded << 6 | alphabet.find(state.Base64String[at]);
-            const std::uint64_t bitsAfter = 6 * characters.end - 8 * (byte + 1);
+            const std::uint64_t bitsAfter = 6 * end - 8 * (byte + 1);
             ASSERT_LT(bitsAfter, 6u) << "no character more than needed";
             ASSERT_EQ((decoded >> bitsAfter) & 0xFF, static_cast<unsigned char>(bytes[byte])) << byte;
         }

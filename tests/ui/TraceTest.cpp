@@ -154,12 +154,12 @@ void TraceTest::caretOnBTracesItsPathThroughEveryBox()
     QTRY_COMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("42"));
     QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000010"));
     QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010100 001000"));
-    QCOMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("UI"));
+    QCOMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("UI=")); // the last byte takes the padding along
     QCOMPARE(Highlighted(Box("InputMemo")), QString()); // the learner's own caret is the source
     // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
     QCOMPARE(Box("BASE64BitstreamMemo")->Highlights().size(), 4);
     const QString path = QStringLiteral("Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 "
-                                        "(010100, 001000, darin 2 Padding-Bits) → Base64 „U“, „I“");
+                                        "(010100, 001000, darin 2 Padding-Bits) → Base64 „U“, „I“, Padding-Zeichen „=“");
     QCOMPARE(QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description), path);
 }
 
@@ -171,7 +171,7 @@ void TraceTest::caretOnQTracesBackToA()
 
     QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("A"));
     QCOMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("41"));
-    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000001"));
+    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("010000")); // its six bits, not A's eight
     QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010000"));
 }
 
@@ -196,7 +196,7 @@ void TraceTest::selectionsTraceTheirItems_data()
         << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
     QTest::newRow("a caret in a 6-bit group picks the whole group")
         << "Man" << "BASE64BitstreamMemo" << 9 << 9
-        << QStringList{"Ma", "4D 61", "01001101 01100001", "", "W"};
+        << QStringList{"Ma", "4D 61", "01 0110", "", "W"};
 }
 
 void TraceTest::selectionsTraceTheirItems()
@@ -369,7 +369,7 @@ void TraceTest::f8StepsThroughBlocksOfThreeBytes()
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("REVG"));
     QTest::keyClick(hex, Qt::Key_F8);
     QCOMPARE(Selected(hex), QStringLiteral("47"));
-    QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw")); // the marks belong to the padding
+    QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw==")); // the last block with its marks
     QTest::keyClick(hex, Qt::Key_F8); // the last block stays
     QCOMPARE(Selected(hex), QStringLiteral("47"));
     QTest::keyClick(hex, Qt::Key_F8, Qt::ShiftModifier);
