@@ -121,6 +121,12 @@ private slots:
     void f8WalksEveryBoxWhateverTheLineBreaks();
     void theOtherMemosScrollToTheTrace();
     void hoveringAnItemNamesItsPath();
+    void hoveringEveryItemNamesItsExactPath_data();
+    void hoveringEveryItemNamesItsExactPath();
+    void aBase64CharacterTracesItsSixBits_data();
+    void aBase64CharacterTracesItsSixBits();
+    void everyByteTracesBackToItsCharacter_data();
+    void everyByteTracesBackToItsCharacter();
     void highlightsAndSelectionsAreReadable_data();
     void highlightsAndSelectionsAreReadable();
 
@@ -128,6 +134,7 @@ private:
     std::unique_ptr<FormHarness> h;
     Memo* Box(const char* name) const { return h->MemoNamed(QString::fromLatin1(name)); }
     void RunAB();
+    void RunWithPaddingShown(const QString& input);
 };
 
 void TraceTest::init()
@@ -143,6 +150,15 @@ void TraceTest::RunAB()
     h->Run(QStringLiteral("convert"));
     h->Run(QStringLiteral("toggle"));
     h->Run(QStringLiteral("base64"));
+}
+
+// Converted and encoded, then toggled so that the bit box shows the padding too.
+void TraceTest::RunWithPaddingShown(const QString& input)
+{
+    h->Run(QStringLiteral("type=") + input);
+    h->Run(QStringLiteral("convert"));
+    h->Run(QStringLiteral("base64"));
+    h->Run(QStringLiteral("toggle"));
 }
 
 void TraceTest::caretOnBTracesItsPathThroughEveryBox()
@@ -206,10 +222,7 @@ void TraceTest::selectionsTraceTheirItems()
     QFETCH(int, anchor);
     QFETCH(int, position);
     QFETCH(QStringList, highlighted);
-    h->Run(QStringLiteral("type=") + input);
-    h->Run(QStringLiteral("convert"));
-    h->Run(QStringLiteral("base64"));
-    h->Run(QStringLiteral("toggle")); // the bit box shows the padding bits too
+    RunWithPaddingShown(input);
 
     PlaceCaret(h->MemoNamed(memo), position, anchor);
 
@@ -474,6 +487,185 @@ void TraceTest::hoveringAnItemNamesItsPath()
     QHelpEvent away(QEvent::ToolTip, below, code->viewport()->mapToGlobal(below));
     QCoreApplication::sendEvent(code->viewport(), &away);
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TraceTest::hoveringEveryItemNamesItsExactPath_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QList<int>>("positions"); // every position of the items that name this path
+    QTest::addColumn<QString>("path");         // empty over a separator blank
+
+    // "AB": hex "41 42", bits "01000001 01000010 00", groups "010000 010100 001000", "QUI=".
+    const QString abA = "Zeichen 1 „A“ = Hex 41 = Bits 01000001 → 6-Bit-Gruppen 1–2 (010000, 010100) "
+                        "→ Base64 „Q“, „U“";
+    const QString abB = "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 (010100, 001000, darin 2 "
+                        "Padding-Bits) → Base64 „U“, „I“, Padding-Zeichen „=“";
+    const QString abPadding = "Padding-Bits 00 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) → Base64 „I“, "
+                              "Padding-Zeichen „=“";
+    const QString abQ = "Zeichen 1 „A“ = Hex 41 = Bits 01000001 → 6-Bit-Gruppe 1 (010000) → Base64 „Q“";
+    const QString abU = "Zeichen 1–2 „AB“ = Hex 41 42 = Bits 01000001 01000010 → 6-Bit-Gruppe 2 (010100) "
+                        "→ Base64 „U“";
+    const QString abI = "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) "
+                        "→ Base64 „I“, Padding-Zeichen „=“";
+    QTest::newRow("AB: A in the input") << "AB" << "InputMemo" << QList<int>{0} << abA;
+    QTest::newRow("AB: B in the input") << "AB" << "InputMemo" << QList<int>{1} << abB;
+    QTest::newRow("AB: 41") << "AB" << "UTF8HEXMemo" << QList<int>{0, 1} << abA;
+    QTest::newRow("AB: 42") << "AB" << "UTF8HEXMemo" << QList<int>{3, 4} << abB;
+    QTest::newRow("AB: blank between hex codes") << "AB" << "UTF8HEXMemo" << QList<int>{2} << QString();
+    QTest::newRow("AB: A's bits") << "AB" << "UTF8BitstreamMemo" << QList<int>{0, 3, 7} << abA;
+    QTest::newRow("AB: B's bits") << "AB" << "UTF8BitstreamMemo" << QList<int>{9, 12, 16} << abB;
+    QTest::newRow("AB: padding bits") << "AB" << "UTF8BitstreamMemo" << QList<int>{18, 19} << abPadding;
+    QTest::newRow("AB: blanks between bytes") << "AB" << "UTF8BitstreamMemo" << QList<int>{8, 17} << QString();
+    QTest::newRow("AB: group 1") << "AB" << "BASE64BitstreamMemo" << QList<int>{0, 5} << abQ;
+    QTest::newRow("AB: group 2") << "AB" << "BASE64BitstreamMemo" << QList<int>{7, 12} << abU;
+    QTest::newRow("AB: group 3") << "AB" << "BASE64BitstreamMemo" << QList<int>{14, 19} << abI;
+    QTest::newRow("AB: blanks between groups") << "AB" << "BASE64BitstreamMemo" << QList<int>{6, 13} << QString();
+    QTest::newRow("AB: Q") << "AB" << "BASE64Memo" << QList<int>{0} << abQ;
+    QTest::newRow("AB: U") << "AB" << "BASE64Memo" << QList<int>{1} << abU;
+    QTest::newRow("AB: I") << "AB" << "BASE64Memo" << QList<int>{2} << abI;
+    QTest::newRow("AB: =") << "AB" << "BASE64Memo" << QList<int>{3} << abPadding;
+
+    // "ABCD": hex "41 42 43 44", bits "01000001 01000010 01000011 01000100 0000",
+    // groups "010000 010100 001001 000011 010001 000000", "QUJDRA==".
+    const QString a = "Zeichen 1 „A“ = Hex 41 = Bits 01000001 → 6-Bit-Gruppen 1–2 (010000, 010100) → Base64 „Q“, „U“";
+    const QString b = "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 (010100, 001001) → Base64 „U“, „J“";
+    const QString c = "Zeichen 3 „C“ = Hex 43 = Bits 01000011 → 6-Bit-Gruppen 3–4 (001001, 000011) → Base64 „J“, „D“";
+    const QString d = "Zeichen 4 „D“ = Hex 44 = Bits 01000100 → 6-Bit-Gruppen 5–6 (010001, 000000, darin 4 "
+                      "Padding-Bits) → Base64 „R“, „A“, Padding-Zeichen „==“";
+    const QString padding = "Padding-Bits 0000 → 6-Bit-Gruppe 6 (000000, darin 4 Padding-Bits) → Base64 „A“, "
+                            "Padding-Zeichen „==“";
+    const QStringList groups = {
+        "Zeichen 1 „A“ = Hex 41 = Bits 01000001 → 6-Bit-Gruppe 1 (010000) → Base64 „Q“",
+        "Zeichen 1–2 „AB“ = Hex 41 42 = Bits 01000001 01000010 → 6-Bit-Gruppe 2 (010100) → Base64 „U“",
+        "Zeichen 2–3 „BC“ = Hex 42 43 = Bits 01000010 01000011 → 6-Bit-Gruppe 3 (001001) → Base64 „J“",
+        "Zeichen 3 „C“ = Hex 43 = Bits 01000011 → 6-Bit-Gruppe 4 (000011) → Base64 „D“",
+        "Zeichen 4 „D“ = Hex 44 = Bits 01000100 → 6-Bit-Gruppe 5 (010001) → Base64 „R“",
+        "Zeichen 4 „D“ = Hex 44 = Bits 01000100 → 6-Bit-Gruppe 6 (000000, darin 4 Padding-Bits) → Base64 „A“, "
+        "Padding-Zeichen „==“"};
+    const QStringList bytes = {a, b, c, d};
+    for (int byte = 0; byte < 4; ++byte) {
+        QTest::addRow("ABCD: character %d", byte + 1) << "ABCD" << "InputMemo" << QList<int>{byte} << bytes[byte];
+        QTest::addRow("ABCD: hex code %d", byte + 1)
+            << "ABCD" << "UTF8HEXMemo" << QList<int>{3 * byte, 3 * byte + 1} << bytes[byte];
+        QTest::addRow("ABCD: bits of byte %d", byte + 1)
+            << "ABCD" << "UTF8BitstreamMemo" << QList<int>{9 * byte, 9 * byte + 7} << bytes[byte];
+    }
+    QTest::newRow("ABCD: padding bits") << "ABCD" << "UTF8BitstreamMemo" << QList<int>{36, 39} << padding;
+    QTest::newRow("ABCD: hex blanks") << "ABCD" << "UTF8HEXMemo" << QList<int>{2, 5, 8} << QString();
+    QTest::newRow("ABCD: bit blanks") << "ABCD" << "UTF8BitstreamMemo" << QList<int>{8, 17, 26, 35} << QString();
+    for (int group = 0; group < 6; ++group) {
+        QTest::addRow("ABCD: group %d", group + 1)
+            << "ABCD" << "BASE64BitstreamMemo" << QList<int>{7 * group, 7 * group + 5} << groups[group];
+        QTest::addRow("ABCD: Base64 character %d", group + 1)
+            << "ABCD" << "BASE64Memo" << QList<int>{group} << groups[group];
+    }
+    QTest::newRow("ABCD: group blanks") << "ABCD" << "BASE64BitstreamMemo" << QList<int>{6, 13, 20, 27, 34}
+                                        << QString();
+    QTest::newRow("ABCD: ==") << "ABCD" << "BASE64Memo" << QList<int>{6, 7} << padding;
+}
+
+void TraceTest::hoveringEveryItemNamesItsExactPath()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, memo);
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, path);
+    RunWithPaddingShown(input);
+    Memo* box = h->MemoNamed(memo);
+    const auto hover = [box](int position) {
+        const QPoint point = box->CharacterRect(position).center();
+        QHelpEvent event(QEvent::ToolTip, point, box->viewport()->mapToGlobal(point));
+        QCoreApplication::sendEvent(box->viewport(), &event);
+    };
+
+    for (const int position : positions) {
+        hover(position == 0 ? 1 : 0); // another item's tooltip first, so that a blank must hide it
+        QTRY_VERIFY(QToolTip::isVisible());
+        hover(position);
+        if (path.isEmpty()) {
+            QTRY_VERIFY2(!QToolTip::isVisible(), qPrintable(QString::number(position)));
+        } else {
+            QTRY_COMPARE(QToolTip::text(), path);
+            QVERIFY(QToolTip::isVisible());
+        }
+    }
+}
+
+void TraceTest::aBase64CharacterTracesItsSixBits_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("bits"); // highlighted in the bit box
+    QTest::addColumn<QString>("hex");  // the bytes they come from
+
+    // "Man": 01001101 01100001 01101110 -> 010011 010110 000101 101110 = "TWFu".
+    QTest::newRow("first of a block") << "Man" << 0 << "010011" << "4D";
+    QTest::newRow("second of a block") << "Man" << 1 << "01 0110" << "4D 61";
+    QTest::newRow("third of a block") << "Man" << 2 << "0001 01" << "61 6E";
+    QTest::newRow("fourth of a block") << "Man" << 3 << "101110" << "6E";
+    // "Ma": 01001101 01100001 00 -> "TWE=": the third character holds two padding bits.
+    QTest::newRow("third, with padding bits") << "Ma" << 2 << "0001 00" << "61";
+    QTest::newRow("a mark: the padding only") << "Ma" << 3 << "00" << "";
+}
+
+// The bit box shows exactly the six bits of a Base64 character, the hex box the bytes they come from.
+void TraceTest::aBase64CharacterTracesItsSixBits()
+{
+    QFETCH(QString, input);
+    QFETCH(int, position);
+    QFETCH(QString, bits);
+    QFETCH(QString, hex);
+    RunWithPaddingShown(input);
+
+    PlaceCaret(Box("BASE64Memo"), position);
+
+    QTRY_COMPARE(Highlighted(Box("UTF8BitstreamMemo")), bits);
+    QCOMPARE(Highlighted(Box("UTF8HEXMemo")), hex);
+}
+
+void TraceTest::everyByteTracesBackToItsCharacter_data()
+{
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("lines of every length") << "Hallo\nWelt\n\nÄ€ß\nx";
+    QTest::newRow("line breaks at each place of a block") << "a\nbc\nd\n\nef";
+    QTest::newRow("only line breaks") << "\n\n\n";
+}
+
+// Traced back from each hex code and from each Base64 character, the input box
+// shows exactly the characters that hold the bytes, a line break's CR and LF
+// both leading to the line break itself, never to the next line.
+void TraceTest::everyByteTracesBackToItsCharacter()
+{
+    QFETCH(QString, input);
+    RunWithPaddingShown(input);
+    // The model: the character that holds each byte, a line break holding two.
+    QList<int> characterOf;
+    for (int character = 0; character < input.size(); ++character)
+        characterOf << QList<int>(input.at(character) == u'\n' ? 2 : 1, character);
+    const auto characters = [&](int firstByte, int lastByte) {
+        return input.mid(characterOf[firstByte], characterOf[lastByte] - characterOf[firstByte] + 1);
+    };
+    const int bytes = static_cast<int>(characterOf.size());
+
+    for (int byte = 0; byte < bytes; ++byte) {
+        PlaceCaret(Box("UTF8HEXMemo"), 3 * byte);
+        // The bits differ from byte to byte; the last byte takes the padding bits along.
+        const QString bits = Box("UTF8BitstreamMemo")->Text().mid(9 * byte, byte + 1 < bytes ? 8 : -1);
+        QTRY_COMPARE(Highlighted(Box("InputMemo")) + u'|' + Highlighted(Box("UTF8BitstreamMemo")),
+                     characters(byte, byte) + u'|' + bits);
+    }
+    const int codes = (8 * bytes + 5) / 6;
+    for (int code = 0; code < codes; ++code) {
+        PlaceCaret(Box("BASE64Memo"), code);
+        const int firstByte = 6 * code / 8;
+        const int lastByte = std::min(bytes - 1, (6 * code + 5) / 8);
+        // Both at once: the input may show the same line break for two codes in a row.
+        const QString hex = Box("UTF8HEXMemo")->Text().mid(3 * firstByte, 3 * (lastByte - firstByte) + 2);
+        QTRY_COMPARE(Highlighted(Box("InputMemo")) + u'|' + Highlighted(Box("UTF8HEXMemo")),
+                     characters(firstByte, lastByte) + u'|' + hex);
+    }
 }
 
 void TraceTest::highlightsAndSelectionsAreReadable_data()
