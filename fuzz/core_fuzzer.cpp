@@ -2,24 +2,15 @@
 // For any byte string, every stage equals an independent encoder and every
 // count is exact. Qt's own hex and Base64 are linked only here, as the oracle.
 #include "InsertSeparators.h"
+#include "Require.h"
 #include "StageRun.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "violated: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string ReferenceBits(const std::string& bytes)
 {

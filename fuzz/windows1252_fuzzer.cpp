@@ -5,25 +5,16 @@
 // of line break reads as CR LF. ICU's windows-1252 converter is the oracle,
 // for every byte value as well as for the round trip.
 #include "LineBreaks.h"
+#include "Require.h"
 #include "Windows1252.h"
 
 #include <QStringEncoder>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 namespace {
-
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "violated: %s\n", what);
-        std::abort();
-    }
-}
 
 qsizetype CharacterLength(QStringView text, qsizetype index)
 {
