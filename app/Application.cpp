@@ -2,7 +2,6 @@
 #include "Application.h"
 
 #include "HandlerErrors.h"
-#include "MemoAccessible.h"
 #include "MessageBoxes.h"
 
 #include <QFileInfo>
@@ -43,7 +42,6 @@ Application::Application(char* programPath)
 {
     SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
     LoadGermanQtTexts();
-    InstallMemoAccessibility();
     setWindowIcon(QIcon(QStringLiteral(":/io.github.base64_werkstatt.Base64Werkstatt.svg")));
     setDesktopFileName(QStringLiteral("io.github.base64_werkstatt.Base64Werkstatt"));
     TakeReserve();

@@ -16,7 +16,6 @@
 #include "MessageBoxes.h"
 #include "platform/BitBtn.h"
 #include "Memo.h"
-#include "MemoAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -195,7 +194,6 @@ void TimeKeystrokes()
 // microseconds.
 void TimeReaderQueries()
 {
-    InstallMemoAccessibility(); // as the program does
     Memo memo;
     memo.resize(600, 400);
     memo.show();

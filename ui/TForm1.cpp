@@ -5,15 +5,20 @@
 #include "MessageBoxes.h"
 #include "PercentText.h"
 #include "Stages.h"
+#include "SpokenResults.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
 #include "Windows1252.h"
+#include "platform/Announce.h"
 #include "platform/Label.h"
 #include "platform/MemoryHeadroom.h"
 #include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
+#include <QApplication>
 #include <QLocale>
+
+#include <utility>
 
 namespace {
 
@@ -110,6 +115,9 @@ void TForm1::ConnectHandlers()
             }
             if (hadFocus && !button->isEnabled() && resultBox)
                 resultBox->setFocus();
+            // Said on the control the learner is on now, after what the reader says of it.
+            if (!spokenResult.isEmpty())
+                Announce(QApplication::focusWidget(), std::exchange(spokenResult, QString()));
         });
     };
     bind(ui->UTFBtn, &TForm1::UTFBtnClick, ui->UTF8HEXMemo);
@@ -181,6 +189,7 @@ void TForm1::ConvertInput(const std::string& input)
     ShowText(*ui->UTF8HEXMemo, hexText, TextForm::Block);
     ShowText(*ui->UTF8BitstreamMemo, BuildBitText(state), TextForm::Block);
     trace->InputConverted();
+    spokenResult = ConvertedSpeech(state.InputCharCount);
 }
 
 void TForm1::SeperateBtnClick()
@@ -190,6 +199,8 @@ void TForm1::SeperateBtnClick()
     // Each half reads the caption anew, so the second sees what the first set.
     ShowToggleHalf(*ui->UTF8HEXMemo, HexTextIn, kInsertSeparatorsCaption);
     ShowToggleHalf(*ui->UTF8BitstreamMemo, BitTextIn, kBlockTextCaption);
+    const QString caption = ui->SeperateBtn->text();
+    spokenResult = SeparatorsSpeech(caption == kBlockTextCaption, caption);
 }
 
 void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption)
@@ -233,6 +244,7 @@ void TForm1::BASE64BtnClick()
     const double ratio = ComputeRatioPercent(state, static_cast<std::uint64_t>(ui->BASE64Memo->Text().size()));
     SetLabelCaption(*ui->PercentLbl, LocalizedPercent(ratio));
     SetPanel(ValuePanel::SixBitGroups, QString::number(state.GroupCount));
+    spokenResult = Base64Speech(ui->BASE64Memo->Text());
 }
 
 void TForm1::RetryBtnClick()
@@ -253,12 +265,14 @@ void TForm1::RetryBtnClick()
     ui->BASE64BitstreamMemo->Clear();
     ui->InputMemo->Clear();
     ui->BASE64Edit->setText(QStringLiteral("0"));
+    spokenResult = ResetSpeech();
 }
 
 void TForm1::DelTextBtnClick()
 {
-    if (!ui->InputMemo->Text().isEmpty())
+    if (!ui->InputMemo->Text().isEmpty()) {
         ui->InputMemo->Clear();
-    else
+        spokenResult = InputClearedSpeech();
+    } else
         ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), kRefusedCaption);
 }

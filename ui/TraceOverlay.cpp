@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraceOverlay.h"
 
+#include "Memo.h"
 #include "Windows1252.h"
 #include "WorkingState.h"
-#include "Memo.h"
+#include "platform/Announce.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -12,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -144,6 +146,7 @@ TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObjec
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         if (Box* box = BoxOf(focused)) {
             source_ = box;
+            focusArrived_ = true;
             ScheduleUpdate();
         }
     });
@@ -264,12 +267,19 @@ void TraceOverlay::ClearHighlights()
         DescribeSource(QString());
 }
 
-// Qt tells a screen reader of every description set, even an unchanged
-// one; a caret moving inside one item leaves the path as it was.
+// A screen reader hears the path once, when it changes: a caret moving inside
+// one item leaves it as it was. When the focus arrives it reads the
+// description itself, so the path is not announced a second time; a memo
+// that has lost the focus is not listened to.
 void TraceOverlay::DescribeSource(const QString& path)
 {
-    if (source_->memo->accessibleDescription() != path)
-        source_->memo->setAccessibleDescription(path);
+    const bool focusArrived = std::exchange(focusArrived_, false);
+    Memo& memo = *source_->memo;
+    if (memo.Description() == path)
+        return;
+    memo.SetDescription(path);
+    if (!focusArrived && memo.hasFocus())
+        Announce(&memo, path);
 }
 
 std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun& run, int from, int to) const

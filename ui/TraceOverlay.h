@@ -71,4 +71,5 @@ private:
     Box* source_ = nullptr;
     std::optional<BitRange> traced_;
     bool updatePending_ = false;
+    bool focusArrived_ = false; // since the last update
 };

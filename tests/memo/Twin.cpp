@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Twin.h"
 
-#include "MemoAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,7 +80,6 @@ Twin::Twin(const QString& text, Wrapping wrapping, QSize size)
     : memo_(std::make_unique<Memo>())
     , edit_(std::make_unique<QPlainTextEdit>())
 {
-    InstallMemoAccessibility();
     QAccessible::installUpdateHandler(Listen);
     // Every twin starts from the same clipboards, whatever ran before.
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -51,4 +51,5 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     WorkingState& state;
     TraceOverlay* trace; // follows the caret's items through every box
+    QString spokenResult; // what a screen reader says once the handler is done
 };

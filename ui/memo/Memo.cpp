@@ -2,6 +2,7 @@
 #include "Memo.h"
 
 #include "LineBreaks.h"
+#include "MemoAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,6 +55,7 @@ Memo::Memo(QWidget* parent)
     , document_(new QTextDocument(this))
     , layout_(new RowLayout(document_))
 {
+    InstallMemoAccessibility();
     layout_->setPaintDevice(viewport());
     document_->setDocumentLayout(layout_);
     document_->setDefaultFont(font());

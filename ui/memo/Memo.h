@@ -74,6 +74,12 @@ public:
     int PositionAt(QPoint viewportPoint) const;
     QRect CharacterRect(int position) const; // viewport coordinates
 
+    // What a screen reader is told of the memo beyond its name and text
+    // (its tooltip while there is none). Unlike setAccessibleDescription it
+    // sends no event: Qt 6.4's lacks the text, and the caller announces it.
+    void SetDescription(const QString& description) { description_ = description; }
+    const QString& Description() const { return description_; }
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
@@ -189,6 +195,7 @@ private:
     RowLayout* layout_;
     QTextCursor cursor_;
     QList<Highlight> highlights_;
+    QString description_;
     bool writing_ = false;
     bool quietCaret_ = false; // a removal at the caret that does not move it
 

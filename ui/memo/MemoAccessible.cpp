@@ -39,6 +39,8 @@ QString MemoAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
         return memo()->document_->toPlainText();
+    if (kind == QAccessible::Description && !memo()->description_.isEmpty())
+        return memo()->description_;
     return QAccessibleWidget::text(kind);
 }
 

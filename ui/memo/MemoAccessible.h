@@ -53,5 +53,5 @@ private:
     QString Answer(std::pair<int, int> boundaries, int* startOffset, int* endOffset) const;
 };
 
-// Lets screen readers read every memo through MemoAccessible; once, at start-up.
+// Lets screen readers read every memo through MemoAccessible; the first memo calls it.
 void InstallMemoAccessibility();

@@ -1,0 +1,11 @@
+# Runs Debian's orca with its debug log written line by line.
+import builtins, runpy, sys
+log = sys.argv[sys.argv.index("--debug-file") + 1]
+real_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return real_open(file, mode, buffering=1)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs Debian's screen reader Orca with the program and checks what Orca says
+# while a learner works with the keyboard alone (orca_drive.py). Runs under
+# tests/session/run-under-x.sh, which gives it an X server and a window manager
+# and ends whatever it starts, also when the test is killed. Speech goes to
+# speech-dispatcher with a null sound device; Orca's debug log records every
+# utterance.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../session/processes.sh"
+work=$(mktemp -d)
+# ORCA_LOG=FILE keeps Orca's whole log for a look afterwards.
+trap 'if [ -n "${ORCA_LOG:-}" ]; then cp "$work/orca.log" "$ORCA_LOG" || true; fi; rm -rf "$work"' EXIT
+show_logs() {
+    echo "--- program"; tail -n 20 "$work/program.log" || true
+    echo "--- orca"; tail -n 20 "$work/orca.out" || true
+}
+
+start_accessibility_bus
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
+# Without a sound device speech-dispatcher would block Orca on its first utterance.
+cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" << 'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+
+/usr/bin/python3 "$here/orca_line_buffered.py" --replace -d braille -u "$work/orca" --debug-file "$work/orca.log" \
+    > "$work/orca.out" 2>&1 &
+for _ in $(seq 300); do grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" && break; sleep 0.1; done
+grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
+
+LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
+if ! timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log"; then
+    show_logs
+    fail "Orca did not say what a learner must hear"
+fi
