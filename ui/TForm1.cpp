@@ -15,7 +15,6 @@
 #include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
-#include <QApplication>
 #include <QLocale>
 
 #include <utility>
@@ -115,9 +114,10 @@ void TForm1::ConnectHandlers()
             }
             if (hadFocus && !button->isEnabled() && resultBox)
                 resultBox->setFocus();
-            // Said on the control the learner is on now, after what the reader says of it.
+            // Said on the control the learner is on now (or again, once a
+            // notice box has closed), after what the reader says of it.
             if (!spokenResult.isEmpty())
-                Announce(QApplication::focusWidget(), std::exchange(spokenResult, QString()));
+                Announce(focusWidget(), std::exchange(spokenResult, QString()));
         });
     };
     bind(ui->UTFBtn, &TForm1::UTFBtnClick, ui->UTF8HEXMemo);

@@ -40,12 +40,26 @@ public:
         QDBusConnection bus = QDBusConnection::connectToBus(address, kListener);
         bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                     QStringLiteral("PropertyChange"), this, SLOT(Receive(QDBusMessage)));
+        bus.connect(QString(), kMarkPath, kMarkInterface, QStringLiteral("Mark"), this, SLOT(Marked()));
     }
     ~BusListener() override { QDBusConnection::disconnectFromBus(kListener); }
+
+    // Waits until all the program has sent so far has arrived: a mark sent
+    // after it on the same connection arrives after it.
+    bool Settle()
+    {
+        QCoreApplication::processEvents(); // an update the overlay has pending
+        ++marksSent_;
+        QDBusConnection(QStringLiteral("a11y"))
+            .send(QDBusMessage::createSignal(kMarkPath, kMarkInterface, QStringLiteral("Mark")));
+        return QTest::qWaitFor([this] { return marksReceived_ == marksSent_; }, 10'000);
+    }
 
     QList<Heard> heard;
 
 private slots:
+    void Marked() { ++marksReceived_; }
+
     void Receive(const QDBusMessage& message)
     {
         const QVariantList arguments = message.arguments();
@@ -56,6 +70,9 @@ private slots:
     }
 
 private:
+    static inline const QString kMarkPath = QStringLiteral("/speech_test");
+    static inline const QString kMarkInterface = QStringLiteral("io.github.base64_werkstatt.SpeechTest");
+
     // Asks the object the event names for its name, as a screen reader would.
     static QString NameOf(const QDBusMessage& event)
     {
@@ -67,14 +84,10 @@ private:
         const QDBusMessage answer = QDBusConnection(kListener).call(ask, QDBus::BlockWithGui, 5'000);
         return answer.arguments().value(0).value<QDBusVariant>().variant().toString();
     }
-};
 
-// Waits until the bus has delivered all that was sent so far: a round trip to the program through the bus.
-void Settle()
-{
-    QTest::qWait(100);
-    QCoreApplication::processEvents();
-}
+    int marksSent_ = 0;
+    int marksReceived_ = 0;
+};
 
 QString Description(Memo* memo)
 {
@@ -95,24 +108,25 @@ private slots:
 
 void SpeechTest::thePathIsHeardOnceWhenItChanges()
 {
+    BusListener listener;
     FormHarness h;
     QApplication::setActiveWindow(&h.form);
     for (const char* action : {"type=AB", "convert", "toggle", "base64"})
         h.Run(QString::fromLatin1(action));
     Memo* groups = h.MemoNamed(QStringLiteral("BASE64BitstreamMemo")); // "010000 010100 001000"
-    Settle();
-    BusListener listener;
+    QVERIFY(listener.Settle());
+    listener.heard.clear();
 
     // The reader reads the description itself when the focus arrives.
     groups->setFocus();
     groups->SetSelection(7, 7);
     QTRY_VERIFY(Description(groups).contains(QStringLiteral("(010100)")));
-    Settle();
+    QVERIFY(listener.Settle());
     QCOMPARE(listener.heard.size(), 0);
 
     for (const int position : {8, 10, 12}) // the same group, so the same path
         groups->SetSelection(position, position);
-    Settle();
+    QVERIFY(listener.Settle());
     QCOMPARE(listener.heard.size(), 0);
 
     groups->SetSelection(1, 1);
@@ -125,29 +139,31 @@ void SpeechTest::thePathIsHeardOnceWhenItChanges()
 
 void SpeechTest::nothingIsTracedWhileTyping()
 {
+    BusListener listener;
     FormHarness h;
     QApplication::setActiveWindow(&h.form);
     h.Run(QStringLiteral("type=AB"));
     Memo* input = h.MemoNamed(QStringLiteral("InputMemo"));
     input->setFocus();
-    BusListener listener;
+    QVERIFY(listener.Settle());
+    listener.heard.clear();
 
     // Before the conversion nothing is traced, so nothing is heard.
     QTest::keyClick(input, Qt::Key_End);
     QTest::keyClick(input, Qt::Key_Left);
-    Settle();
+    QVERIFY(listener.Settle());
     QCOMPARE(listener.heard.size(), 0);
 
     h.Run(QStringLiteral("convert"));
     input->setFocus();
-    Settle();
+    QVERIFY(listener.Settle());
     QTest::keyClick(input, Qt::Key_Left);
     QTRY_COMPARE(listener.heard.size(), 2); // the conversion's result, then the path of "A"
     QVERIFY(listener.heard[1].text.startsWith(QStringLiteral("Zeichen 1 „A“")));
 
     // The first key typed ends the trace, which a reader forgets; the next keys say nothing more.
     QTest::keyClicks(input, QStringLiteral("xyz"));
-    Settle();
+    QVERIFY(listener.Settle());
     QCOMPARE(listener.heard.size(), 3);
     QCOMPARE(listener.heard[2].text, QString());
     QVERIFY(listener.heard[2].carriesText);
@@ -191,27 +207,26 @@ void SpeechTest::everyButtonIsHeard()
     QFETCH(QString, button);
     QFETCH(QString, heard);
     QFETCH(QString, on);
+    BusListener listener;
     FormHarness h;
     QApplication::setActiveWindow(&h.form);
     for (const QString& action : before)
         h.Run(action);
     BitBtn* pressed = h.Button(button);
     pressed->setFocus();
-    Settle();
-    BusListener listener;
+    QVERIFY(listener.Settle());
+    listener.heard.clear();
 
     QTest::keyClick(pressed, Qt::Key_Space);
 
+    QVERIFY(listener.Settle());
     if (heard.isEmpty()) {
-        Settle();
         QCOMPARE(listener.heard.size(), 0);
         return;
     }
-    QTRY_VERIFY(!listener.heard.isEmpty());
+    QCOMPARE(listener.heard.size(), 1); // a result box the focus moves to is read by the reader, not announced
     QCOMPARE(listener.heard[0].text, heard);
     QCOMPARE(listener.heard[0].object, on);
-    Settle();
-    QCOMPARE(listener.heard.size(), 1); // a result box the focus moves to is read by the reader, not announced
 }
 
 ACCESSIBLE_TEST_MAIN(SpeechTest)

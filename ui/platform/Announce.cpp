@@ -5,6 +5,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -12,15 +15,51 @@ namespace {
 // The names the accessibility bridge of Qt 6.4 gives its connection and objects.
 const QString kBridgeConnection = QStringLiteral("a11y");
 const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+// How long an announcement waits for its window to become active again.
+constexpr int kActivationWaitMs = 5'000;
 
-void SendDescriptionChange(const QString& path, const QString& text)
+void SendDescriptionChange(QWidget* about, const QString& text)
 {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about);
+    if (!accessible)
+        return;
+    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
     QDBusMessage change = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
                                                      QStringLiteral("PropertyChange"));
-    change << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
+    change << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(text))
+           << QVariantMap();
     QDBusConnection(kBridgeConnection).send(change);
 }
+
+// A screen reader listens only to the control with the focus. After a notice
+// box the focus comes back with the window's activation, which the window
+// manager grants a moment later: until then the text waits.
+class AfterActivation : public QObject {
+public:
+    AfterActivation(QWidget* about, const QString& text)
+        : QObject(about)
+        , about_(about)
+        , text_(text)
+    {
+        about->window()->installEventFilter(this);
+        QTimer::singleShot(kActivationWaitMs, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && about_) {
+            SendDescriptionChange(about_, text_);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> about_;
+    QString text_;
+};
 
 } // namespace
 
@@ -28,9 +67,8 @@ void Announce(QWidget* about, const QString& text)
 {
     if (!QAccessible::isActive() || !about)
         return;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about);
-    if (!accessible)
-        return;
-    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
-    SendDescriptionChange(path, text);
+    if (about->isActiveWindow())
+        SendDescriptionChange(about, text);
+    else
+        new AfterActivation(about, text);
 }
