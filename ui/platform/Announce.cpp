@@ -33,7 +33,8 @@ void SendDescriptionChange(QWidget* about, const QString& text)
 
 // A screen reader listens only to the control with the focus. After a notice
 // box the focus comes back with the window's activation, which the window
-// manager grants a moment later: until then the text waits.
+// manager grants a moment later: until then, and until the reader has been
+// told of the focus, the text waits.
 class AfterActivation : public QObject {
 public:
     AfterActivation(QWidget* about, const QString& text)
@@ -48,10 +49,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && about_) {
-            SendDescriptionChange(about_, text_);
+        if (event->type() == QEvent::WindowActivate) {
             watched->removeEventFilter(this);
-            deleteLater();
+            // After the focus event that the activation brings, which Qt sends next.
+            QMetaObject::invokeMethod(this, [this] {
+                if (about_)
+                    SendDescriptionChange(about_, text_);
+                deleteLater();
+            }, Qt::QueuedConnection);
         }
         return false;
     }
