@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm1.h"
 
+#include "Handbook.h"
 #include "HandlerErrors.h"
+#include "LocalizedPercent.h"
 #include "MessageBoxes.h"
 #include "PercentText.h"
+#include "SaveDialog.h"
 #include "Stages.h"
 #include "SpokenResults.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
 #include "Windows1252.h"
+#include "Worksheet.h"
+#include "WorksheetPdf.h"
 #include "platform/Announce.h"
 #include "platform/Label.h"
 #include "platform/MemoryHeadroom.h"
@@ -16,6 +21,9 @@
 #include "ui_TForm1.h"
 
 #include <QLocale>
+#include <QShortcut>
+
+#include <stdexcept>
 
 #include <utility>
 
@@ -57,12 +65,6 @@ QString UnmappableNotice(const UnmappableCharacter& unmappable)
         .arg(unmappable.position);
 }
 
-QString LocalizedPercent(double value)
-{
-    QString text = QString::fromLatin1(FormatPercent(value));
-    return text.replace(u'.', QLocale::system().decimalPoint());
-}
-
 } // namespace
 
 TForm1::TForm1(WorkingState& workingState, QWidget* parent)
@@ -79,6 +81,7 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     move(382, 125);
     SetUpStatusBar();
     ConnectHandlers();
+    ConnectHelp();
     ui->InputMemo->setFocus();
 }
 
@@ -125,6 +128,17 @@ void TForm1::ConnectHandlers()
     bind(ui->RetryBtn, &TForm1::RetryBtnClick, nullptr);
     bind(ui->BASE64Btn, &TForm1::BASE64BtnClick, ui->BASE64Memo);
     bind(ui->DelTextBtn, &TForm1::DelTextBtnClick, nullptr);
+}
+
+void TForm1::ConnectHelp()
+{
+    handbook = new Handbook(this);
+    // Shift+F1 shows a control's "What's this?" text; its link leads into the handbook.
+    OpenWhatsThisLinks(*this, *handbook);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, handbook,
+            [this] { handbook->ShowSection(); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { WorksheetRequested(); }); });
 }
 
 void TForm1::SetPanel(ValuePanel panel, const QString& text)
@@ -266,6 +280,30 @@ void TForm1::RetryBtnClick()
     ui->InputMemo->Clear();
     ui->BASE64Edit->setText(QStringLiteral("0"));
     spokenResult = ResetSpeech();
+}
+
+void TForm1::WorksheetRequested()
+{
+    const Windows1252Text input = ToWindows1252(ui->InputMemo->Text());
+    if (input.unmappable) {
+        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+        return;
+    }
+    if (input.bytes.empty()) {
+        ShowNotice(QStringLiteral("Die Eingabeseite darf nicht leer sein!"), kRefusedCaption);
+        return;
+    }
+    const Worksheet sheet =
+        MakeWorksheet(input.bytes, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);
+    const QString fileName = AskSaveFile(QStringLiteral("Arbeitsblatt speichern"), QStringLiteral("Arbeitsblatt.pdf"),
+                                         QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (!WriteWorksheetPdf(sheet, fileName))
+        throw std::runtime_error(QStringLiteral("Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden")
+                                     .arg(fileName)
+                                     .toStdString());
+    Announce(focusWidget(), QStringLiteral("Arbeitsblatt gespeichert."));
 }
 
 void TForm1::DelTextBtnClick()

@@ -8,6 +8,7 @@
 #include <string>
 
 struct WorkingState;
+class Handbook;
 class Memo;
 class QString;
 class TraceOverlay;
@@ -35,10 +36,14 @@ public:
     void RetryBtnClick();    // the reset
     void BASE64BtnClick();   // the Base64 stage
     void DelTextBtnClick();  // the clearing of the input
+    void WorksheetRequested(); // Ctrl+P: the worksheet of the input, as a PDF file
+
+    Handbook* HandbookWindow() const { return handbook; }
 
 private:
     void SetUpStatusBar();
     void ConnectHandlers();
+    void ConnectHelp();
     void SetPanel(ValuePanel panel, const QString& text);
     // Refuses a stage with a notice when the memory would not hold what it shows.
     bool RefusedForMemory(std::uint64_t shownCharacters);
@@ -52,4 +57,5 @@ private:
     WorkingState& state;
     TraceOverlay* trace; // follows the caret's items through every box
     QString spokenResult; // what a screen reader says once the handler is done
+    Handbook* handbook;   // F1; a window of its own
 };

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A worksheet for encoding a text by hand: one row per block of three bytes,
+// the unit of Base64, with every stage of it, and the counters of the whole
+// sheet. A long text is cut to whole blocks that fit one page.
+struct WorksheetRow {
+    std::string bytes;                // one to three Windows-1252 bytes
+    std::vector<std::string> hex;     // per byte: two hex digits
+    std::vector<std::string> bits;    // per byte: eight bits
+    std::vector<std::string> groups;  // per 6-bit group, padding bits included
+    std::string code;                 // the Base64 characters, "=" marks included
+};
+
+struct Worksheet {
+    std::vector<WorksheetRow> rows;
+    std::uint64_t inputBytes = 0; // of the whole text
+    std::uint64_t shownBytes = 0; // on the sheet
+    std::uint64_t bits = 0;
+    std::uint64_t paddingBits = 0;
+    std::uint64_t groups = 0;
+    std::uint64_t codeLength = 0;
+    double ratioPercent = 0.0;
+    bool Cut() const { return shownBytes < inputBytes; }
+};
+
+// The sheet of the first maxRows blocks of bytes, with or without the "=" marks.
+// Its stages are those the window shows for the same bytes.
+Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows);

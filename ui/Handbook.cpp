@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Handbook.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWhatsThisClickedEvent>
+
+namespace {
+
+QString HandbookMarkdown()
+{
+    QFile file(QStringLiteral(":/handbuch.md"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+class WhatsThisLinks : public QObject {
+public:
+    WhatsThisLinks(Handbook& handbook, QObject* parent)
+        : QObject(parent)
+        , handbook_(handbook)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::WhatsThisClicked)
+            return false;
+        handbook_.ShowSection(QUrl(static_cast<QWhatsThisClickedEvent*>(event)->href()).fragment());
+        return true;
+    }
+
+private:
+    Handbook& handbook_;
+};
+
+} // namespace
+
+void OpenWhatsThisLinks(QWidget& window, Handbook& handbook)
+{
+    auto* links = new WhatsThisLinks(handbook, &window);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->whatsThis().isEmpty())
+            control->installEventFilter(links);
+    }
+}
+
+QString HeadingAnchor(const QString& heading)
+{
+    QString anchor;
+    for (const QChar character : heading.toLower()) {
+        if (character.isLetterOrNumber() || character == u'-')
+            anchor += character;
+        else if (character == u' ')
+            anchor += u'-';
+    }
+    return anchor;
+}
+
+Handbook::Handbook(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , browser_(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Handbuch – Base64-Werkstatt"));
+    setObjectName(QStringLiteral("Handbook"));
+    browser_->setObjectName(QStringLiteral("HandbookText"));
+    browser_->setAccessibleName(QStringLiteral("Handbuch"));
+    browser_->setOpenLinks(false); // links inside lead to headings, which this window finds itself
+    browser_->setMarkdown(HandbookMarkdown());
+    NameHeadings();
+    connect(browser_, &QTextBrowser::anchorClicked, this, &Handbook::FollowLink);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(720, 640);
+}
+
+// Markdown gives headings no names; each gets the anchor its links use.
+void Handbook::NameHeadings()
+{
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat named;
+        named.setAnchor(true);
+        named.setAnchorNames({HeadingAnchor(block.text())});
+        cursor.mergeCharFormat(named);
+    }
+}
+
+QStringList Handbook::Anchors() const
+{
+    QStringList anchors;
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            anchors << HeadingAnchor(block.text());
+    }
+    return anchors;
+}
+
+void Handbook::FollowLink(const QUrl& link)
+{
+    if (link.scheme().isEmpty() && link.path().isEmpty())
+        ShowSection(link.fragment());
+    else
+        QDesktopServices::openUrl(link);
+}
+
+void Handbook::ShowSection(const QString& anchor)
+{
+    show();
+    raise();
+    activateWindow();
+    // The caret goes to the section too, where a screen reader and the keys go on from.
+    QTextBlock target = browser_->document()->begin();
+    for (QTextBlock block = target; block.isValid() && !anchor.isEmpty(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && HeadingAnchor(block.text()) == anchor) {
+            target = block;
+            break;
+        }
+    }
+    browser_->setTextCursor(QTextCursor(target));
+    if (anchor.isEmpty())
+        browser_->verticalScrollBar()->setValue(0);
+    else
+        browser_->scrollToAnchor(anchor);
+    browser_->setFocus();
+}
+
+void Handbook::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
