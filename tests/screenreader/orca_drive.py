@@ -125,6 +125,8 @@ def main():
     orca.expect("a caret move to the next item, with its path", r"6", r"Zeichen 2 „a“ = Hex 61 = Bits 01100001.*")
     keys("F8")
     orca.expect("F8", r"Zeichen 1–3 „Man“ = Hex 4D 61 6E = Bits 01001101 01100001 01101110.*")
+    keys("KP_Enter")
+    orca.expect("Where am I", r".*Zeichen 1–3 „Man“ = Hex 4D 61 6E.*")
 
     keys("Tab")
     orca.expect("Tab on", r"HEX-Code binär +codiert text\.")
