@@ -74,6 +74,8 @@ private slots:
     void shiftF1ExplainsTheFocusedControl();
     void theWorksheetHoldsTheStagesTheWindowShows_data();
     void theWorksheetHoldsTheStagesTheWindowShows();
+    void aWorksheetOfNoTextIsRefused_data();
+    void aWorksheetOfNoTextIsRefused();
     void aWorksheetThatCannotBeWrittenShowsTheErrorBox();
     void aCancelledDialogWritesNothing();
 
@@ -296,6 +298,35 @@ void HelpTest::theWorksheetHoldsTheStagesTheWindowShows()
     QVERIFY(!exercise.contains(code.left(4)));
     const QString cutNote = QStringLiteral("DasBlattzeigtdieersten%1von%2Zeichen").arg(shown.size()).arg(input.size());
     QCOMPARE(exercise.contains(cutNote), cut);
+}
+
+void HelpTest::aWorksheetOfNoTextIsRefused_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("empty") << "" << "Die Eingabeseite darf nicht leer sein!";
+    QTest::newRow("a character outside Windows-1252") << "aŁ" << "(U+0141) an Position 2";
+}
+
+// Refused as the conversion refuses it, before any file is asked for.
+void HelpTest::aWorksheetOfNoTextIsRefused()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, notice);
+    bool askedForFile = false;
+    SetSaveFileAsker([&](const QString&, const QString&, const QString&) {
+        askedForFile = true;
+        return asked;
+    });
+
+    MakeWorksheet(input);
+
+    QCOMPARE(h->notices.size(), 1);
+    QVERIFY2(h->notices[0].text.contains(notice), qPrintable(h->notices[0].text));
+    QCOMPARE(h->notices[0].caption, QStringLiteral("Achtung"));
+    QVERIFY(!askedForFile);
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void HelpTest::aWorksheetThatCannotBeWrittenShowsTheErrorBox()
