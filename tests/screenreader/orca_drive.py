@@ -49,6 +49,11 @@ class Orca:
                 time.sleep(0.1)
         print(f"ok  {step}: " + " | ".join(self.said[self.heard - 1:self.heard]))
 
+    def press(self, names, step, *utterances):
+        """Presses keys, then waits for what Orca must say after them."""
+        keys(*names)
+        self.expect(step, *utterances)
+
     def every_description_spoken(self):
         """Qt 6.4's own description change carries the object, not the text: Orca cannot speak it."""
         event = ""
@@ -106,65 +111,44 @@ def main():
     orca.expect("start-up", r"BASE64-Codierung auf ASCII-Basis frame\.", r"Eingabetext text\.")
 
     # The start text begins "„Das maximale Volumen"; Orca says each word passed over.
-    keys("ctrl+Right", "ctrl+Right", "ctrl+Right")
-    orca.expect("Ctrl+Right moves by words", r"maximale", r"Volumen")
-    keys("ctrl+a", "type:Man")
-    orca.expect("typing", r"M", r"a", r"n")
+    orca.press(["ctrl+Right", "ctrl+Right", "ctrl+Right"], "Ctrl+Right moves by words", r"maximale", r"Volumen")
+    orca.press(["ctrl+a", "type:Man"], "typing", r"M", r"a", r"n")
     orca.never_said("nothing traced before a conversion", r"Zeichen \d.*")
 
-    keys("Tab")
-    orca.expect("Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")
-    keys("space")
+    orca.press(["Tab"], "Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")
     # The focus moves on to the hex box, which Orca reads with the path; then the result.
-    orca.expect("the conversion", r"Eingabetext in HEX konverteiert text\.", r"4D616E\.?",
-                r"Zeichen 1 „M“ = Hex 4D = Bits 01001101\.?", r"3 Zeichen in Hex-Code und Bitmuster umgewandelt\.")
+    orca.press(["space"], "the conversion", r"Eingabetext in HEX konverteiert text\.", r"4D616E\.?",
+               r"Zeichen 1 „M“ = Hex 4D = Bits 01001101\.?", r"3 Zeichen in Hex-Code und Bitmuster umgewandelt\.")
 
-    keys("Right")
-    orca.expect("a caret move inside one item", r"D")
-    keys("Right")
-    orca.expect("a caret move to the next item, with its path", r"6", r"Zeichen 2 „a“ = Hex 61 = Bits 01100001.*")
-    keys("F8")
-    orca.expect("F8", r"Zeichen 1–3 „Man“ = Hex 4D 61 6E = Bits 01001101 01100001 01101110.*")
-    keys("KP_Enter")
-    orca.expect("Where am I", r".*Zeichen 1–3 „Man“ = Hex 4D 61 6E.*")
+    orca.press(["Right"], "a caret move inside one item", r"D")
+    orca.press(["Right"], "a caret move to the next item, with its path", r"6",
+               r"Zeichen 2 „a“ = Hex 61 = Bits 01100001.*")
+    orca.press(["F8"], "F8", r"Zeichen 1–3 „Man“ = Hex 4D 61 6E = Bits 01001101 01100001 01101110.*")
+    orca.press(["KP_Enter"], "Where am I", r".*Zeichen 1–3 „Man“ = Hex 4D 61 6E.*")
 
-    keys("Tab")
-    orca.expect("Tab on", r"HEX-Code binär +codiert text\.")
-    keys("Tab")
-    orca.expect("Tab on", r"Trennzeichen einfügen push button\.")
-    keys("space")
-    orca.expect("the toggle", r"Trennzeichen eingefügt\. Die Schaltfläche heißt jetzt Blocktext\.")
+    orca.press(["Tab"], "Tab on", r"HEX-Code binär +codiert text\.")
+    orca.press(["Tab"], "Tab on", r"Trennzeichen einfügen push button\.")
+    orca.press(["space"], "the toggle", r"Trennzeichen eingefügt\. Die Schaltfläche heißt jetzt Blocktext\.")
 
     # "Eingabetext löschen" is off after a conversion, so Tab passes it by.
     for control in [r"BASE64-Code push button\.", r"Schließen push button\.", r"Wiederholen push button\."]:
-        keys("Tab")
-        orca.expect("Tab through the window", control)
-    keys("Tab")
-    orca.expect("Tab to the padding choice", r"Padding-Ausgabe\.", r"JA\.")
-    keys("Up")
-    orca.expect("NEIN chosen", r"NEIN\.?")
+        orca.press(["Tab"], "Tab through the window", control)
+    orca.press(["Tab"], "Tab to the padding choice", r"Padding-Ausgabe\.", r"JA\.")
+    orca.press(["Up"], "NEIN chosen", r"NEIN\.?")
     for control in [r"Wiederholen push button\.", r"Schließen push button\.", r"BASE64-Code push button\."]:
-        keys("shift+Tab")
-        orca.expect("back to the Base64 button", control)
-    keys("space")
-    orca.expect("the NEIN notice", r".*Es wrden keine zusätzlichen Zero-Bits eingetragen!.*")
-    keys("Return")
-    orca.expect("the Base64 code", r"BASE64-Code: TWFu")
+        orca.press(["shift+Tab"], "back to the Base64 button", control)
+    orca.press(["space"], "the NEIN notice", r".*Es wrden keine zusätzlichen Zero-Bits eingetragen!.*")
+    orca.press(["Return"], "the Base64 code", r"BASE64-Code: TWFu")
 
-    keys("alt+w")
-    orca.expect("Wiederholen by Alt+W", r"Zurückgesetzt, alle Felder sind leer\.")
+    orca.press(["alt+w"], "Wiederholen by Alt+W", r"Zurückgesetzt, alle Felder sind leer\.")
 
-    keys("Tab")
-    orca.expect("back to the input box", r"Eingabetext text\.")
-    keys("type:x")
-    orca.expect("typing", r"x")
+    orca.press(["Tab"], "back to the input box", r"Eingabetext text\.")
+    orca.press(["type:x"], "typing", r"x")
     for control in [r"UTF-8 Bitmuster konvertieren push button\.", r"Eingabetext in HEX konverteiert text\.",
                     r"HEX-Code binär +codiert text\.", r"Trennzeichen einfügen push button\.",
                     r"Eingabetext löschen push button\."]:
-        keys("Tab")
-        orca.expect("Tab through the window", control)
-    keys("space")
-    orca.expect("Eingabetext löschen", r"Eingabetext gelöscht\.")
+        orca.press(["Tab"], "Tab through the window", control)
+    orca.press(["space"], "Eingabetext löschen", r"Eingabetext gelöscht\.")
     orca.every_description_spoken()
     print("Orca said what a learner must hear")
 
