@@ -22,9 +22,9 @@ QString HandbookMarkdown()
 
 class WhatsThisLinks : public QObject {
 public:
-    WhatsThisLinks(Handbook& handbook, QObject* parent)
+    WhatsThisLinks(std::function<void(const QString&)> open, QObject* parent)
         : QObject(parent)
-        , handbook_(handbook)
+        , open_(std::move(open))
     {
     }
 
@@ -33,19 +33,19 @@ protected:
     {
         if (event->type() != QEvent::WhatsThisClicked)
             return false;
-        handbook_.ShowSection(QUrl(static_cast<QWhatsThisClickedEvent*>(event)->href()).fragment());
+        open_(QUrl(static_cast<QWhatsThisClickedEvent*>(event)->href()).fragment());
         return true;
     }
 
 private:
-    Handbook& handbook_;
+    std::function<void(const QString&)> open_;
 };
 
 } // namespace
 
-void OpenWhatsThisLinks(QWidget& window, Handbook& handbook)
+void OpenWhatsThisLinks(QWidget& window, std::function<void(const QString& anchor)> open)
 {
-    auto* links = new WhatsThisLinks(handbook, &window);
+    auto* links = new WhatsThisLinks(std::move(open), &window);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->whatsThis().isEmpty())
             control->installEventFilter(links);

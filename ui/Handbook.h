@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 
 // The handbook: a window of its own beside the main window, showing the
@@ -34,5 +36,5 @@ private:
 QString HeadingAnchor(const QString& heading);
 
 // Follows the links of the "What's this?" texts (Shift+F1) of window's
-// controls to their sections of the handbook.
-void OpenWhatsThisLinks(QWidget& window, Handbook& handbook);
+// controls: open gets the anchor of the handbook's section.
+void OpenWhatsThisLinks(QWidget& window, std::function<void(const QString& anchor)> open);

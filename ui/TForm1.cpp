@@ -132,13 +132,19 @@ void TForm1::ConnectHandlers()
 
 void TForm1::ConnectHelp()
 {
-    handbook = new Handbook(this);
     // Shift+F1 shows a control's "What's this?" text; its link leads into the handbook.
-    OpenWhatsThisLinks(*this, *handbook);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, handbook,
-            [this] { handbook->ShowSection(); });
+    OpenWhatsThisLinks(*this, [this](const QString& anchor) { HandbookWindow().ShowSection(anchor); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { HandbookWindow().ShowSection(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { WorksheetRequested(); }); });
+}
+
+Handbook& TForm1::HandbookWindow()
+{
+    if (!handbook)
+        handbook = new Handbook(this);
+    return *handbook;
 }
 
 void TForm1::SetPanel(ValuePanel panel, const QString& text)

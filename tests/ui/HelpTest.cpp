@@ -116,7 +116,7 @@ void HelpTest::f1OpensTheHandbookBesideTheWindow()
 
     QTest::keyClick(input, Qt::Key_F1);
 
-    Handbook* handbook = h->form.HandbookWindow();
+    Handbook* handbook = &h->form.HandbookWindow();
     QTRY_VERIFY(handbook->isVisible());
     QVERIFY(handbook->isWindow());
     QVERIFY(!handbook->isModal());
@@ -135,7 +135,7 @@ void HelpTest::f1OpensTheHandbookBesideTheWindow()
 // Every link leads to a heading, every section is listed, and the keyboard follows a link.
 void HelpTest::everyLinkOfTheHandbookLeadsToAHeading()
 {
-    Handbook* handbook = h->form.HandbookWindow();
+    Handbook* handbook = &h->form.HandbookWindow();
     handbook->ShowSection();
     const QStringList anchors = handbook->Anchors();
     QVERIFY(anchors.size() >= 12);
@@ -196,7 +196,7 @@ void HelpTest::shiftF1ExplainsTheFocusedControl()
     QWidget* explained = widget->whatsThis().isEmpty() ? widget->parentWidget() : widget;
     const QString text = explained->whatsThis();
     QVERIFY(text.contains(QStringLiteral("<a href=\"#%1\">").arg(section)));
-    QVERIFY(h->form.HandbookWindow()->Anchors().contains(section));
+    QVERIFY(h->form.HandbookWindow().Anchors().contains(section));
     const qsizetype sentences = QString(text).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).count(u'.');
     QVERIFY2(sentences >= 2 && sentences <= 4, qPrintable(text));
 
@@ -213,8 +213,8 @@ void HelpTest::shiftF1ExplainsTheFocusedControl()
     // Its link, as Qt sends it when the learner clicks it.
     QWhatsThisClickedEvent clicked(QStringLiteral("#") + section);
     QCoreApplication::sendEvent(explained, &clicked);
-    QTRY_VERIFY(h->form.HandbookWindow()->isVisible());
-    QCOMPARE(HeadingAnchor(h->form.HandbookWindow()->Browser()->textCursor().block().text()), section);
+    QTRY_VERIFY(h->form.HandbookWindow().isVisible());
+    QCOMPARE(HeadingAnchor(h->form.HandbookWindow().Browser()->textCursor().block().text()), section);
 }
 
 QString HelpTest::MakeWorksheet(const QString& input)

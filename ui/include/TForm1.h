@@ -38,7 +38,8 @@ public:
     void DelTextBtnClick();  // the clearing of the input
     void WorksheetRequested(); // Ctrl+P: the worksheet of the input, as a PDF file
 
-    Handbook* HandbookWindow() const { return handbook; }
+    // The handbook's window, made the first time it is asked for.
+    Handbook& HandbookWindow();
 
 private:
     void SetUpStatusBar();
@@ -57,5 +58,5 @@ private:
     WorkingState& state;
     TraceOverlay* trace; // follows the caret's items through every box
     QString spokenResult; // what a screen reader says once the handler is done
-    Handbook* handbook;   // F1; a window of its own
+    Handbook* handbook = nullptr; // F1; a window of its own
 };
