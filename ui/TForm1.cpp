@@ -6,6 +6,7 @@
 #include "LocalizedPercent.h"
 #include "MessageBoxes.h"
 #include "PercentText.h"
+#include "PrintDialog.h"
 #include "SaveDialog.h"
 #include "Stages.h"
 #include "SpokenResults.h"
@@ -301,6 +302,16 @@ void TForm1::WorksheetRequested()
     }
     const Worksheet sheet =
         MakeWorksheet(input.bytes, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);
+    // Where a printer exists, Qt's print dialog (which can also write a PDF file); else a PDF file.
+    switch (PrintWorksheet(sheet)) {
+    case PrintChoice::Print:
+        Announce(focusWidget(), QStringLiteral("Arbeitsblatt gedruckt."));
+        return;
+    case PrintChoice::Cancelled:
+        return;
+    case PrintChoice::NoPrinter:
+        break;
+    }
     const QString fileName = AskSaveFile(QStringLiteral("Arbeitsblatt speichern"), QStringLiteral("Arbeitsblatt.pdf"),
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 namespace {
 
@@ -63,12 +64,24 @@ QList<QStringList> Cells(const WorksheetRow& row, bool solved)
     return {characters, texts(row.hex), texts(row.bits), texts(row.groups), code};
 }
 
+// A font of size points on the 72-units-per-inch page.
+QFont SheetFont(const char* family, int size, bool bold = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
 class SheetPainter {
 public:
+    // Draws in points whatever the device's resolution: a PDF writer's 72 dpi or a printer's 1200.
     explicit SheetPainter(QPagedPaintDevice& device)
         : painter_(&device)
-        , width_(device.width())
+        , width_(device.width() * kResolution / device.logicalDpiX())
     {
+        painter_.scale(static_cast<double>(device.logicalDpiX()) / kResolution,
+                       static_cast<double>(device.logicalDpiY()) / kResolution);
     }
 
     void Page(const Worksheet& sheet, bool solved)
@@ -106,14 +119,14 @@ private:
 
     void Heading(const QString& text)
     {
-        painter_.setFont(QFont(QStringLiteral("Liberation Serif"), 16, QFont::Bold));
+        painter_.setFont(SheetFont("Liberation Serif", 16, true));
         painter_.drawText(QRect(kMargin, y_, width_ - 2 * kMargin, 24), Qt::AlignLeft, text);
         y_ += 32;
     }
 
     void Paragraph(const QString& text)
     {
-        painter_.setFont(QFont(QStringLiteral("Liberation Serif"), 10));
+        painter_.setFont(SheetFont("Liberation Serif", 10));
         const QRect box(kMargin, y_, width_ - 2 * kMargin, 200);
         const QRect used = painter_.boundingRect(box, Qt::TextWordWrap, text);
         painter_.drawText(box, Qt::TextWordWrap, text);
@@ -122,7 +135,7 @@ private:
 
     void TableHeadings()
     {
-        painter_.setFont(QFont(QStringLiteral("Liberation Serif"), 9, QFont::Bold));
+        painter_.setFont(SheetFont("Liberation Serif", 9, true));
         int x = kMargin;
         for (const Column& column : kColumns) {
             painter_.drawText(QRect(x, y_, column.cells * column.cellWidth, kRowHeight), Qt::AlignLeft,
@@ -134,7 +147,7 @@ private:
 
     void TableRow(const QList<QStringList>& cells, bool boxes)
     {
-        painter_.setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+        painter_.setFont(SheetFont("Liberation Mono", 9));
         int x = kMargin;
         for (qsizetype column = 0; column < cells.size(); ++column) {
             const int width = kColumns[column].cellWidth;
@@ -160,7 +173,7 @@ private:
             QStringLiteral("6-Bit-Gruppen: %1").arg(value(QString::number(sheet.groups))),
             QStringLiteral("Base64-Zeichen: %1").arg(value(QString::number(sheet.codeLength))),
             QStringLiteral("Verhältnis: %1 %").arg(value(LocalizedPercent(sheet.ratioPercent)))};
-        painter_.setFont(QFont(QStringLiteral("Liberation Serif"), 10));
+        painter_.setFont(SheetFont("Liberation Serif", 10));
         for (const QString& line : lines) {
             painter_.drawText(QRect(kMargin, y_, width_ - 2 * kMargin, kRowHeight), Qt::AlignLeft, line);
             y_ += kRowHeight;
@@ -180,6 +193,18 @@ void PaintWorksheet(const Worksheet& sheet, QPagedPaintDevice& device)
     painter.Page(sheet, false);
     painter.NextPage(device);
     painter.Page(sheet, true);
+}
+
+PrintChoice PrintWorksheet(const Worksheet& sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true); // the sheet keeps its own margins
+    printer.setDocName(QStringLiteral("Arbeitsblatt: Base64 von Hand"));
+    const PrintChoice choice = AskPrinter(printer);
+    if (choice == PrintChoice::Print)
+        PaintWorksheet(sheet, printer);
+    return choice;
 }
 
 bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PrintDialog.h"
 #include "Worksheet.h"
 
 #include <QString>
@@ -16,3 +17,7 @@ void PaintWorksheet(const Worksheet& sheet, QPagedPaintDevice& device);
 
 // Writes the worksheet as a PDF file; false if the file could not be written.
 bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName);
+
+// Prints the worksheet on A4 where a printer exists, through Qt's print
+// dialog: Print if it was printed, NoPrinter if there is no printer.
+PrintChoice PrintWorksheet(const Worksheet& sheet);

@@ -7,12 +7,14 @@
 #include "Handbook.h"
 #include "HandlerErrors.h"
 #include "Memo.h"
+#include "PrintDialog.h"
 #include "SaveDialog.h"
 #include "TForm1.h"
 #include "WorksheetPdf.h"
 #include "platform/BitBtn.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,6 +49,13 @@ int PdfPages(const QString& file)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+QStringList NonEmptyLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
 QString WithoutBlanks(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -78,6 +87,7 @@ private slots:
     void aWorksheetOfNoTextIsRefused();
     void aWorksheetThatCannotBeWrittenShowsTheErrorBox();
     void aCancelledDialogWritesNothing();
+    void aPrinterGetsTheSameSheet();
 
 private:
     QString MakeWorksheet(const QString& input); // the PDF's path, after Ctrl+P
@@ -85,6 +95,7 @@ private:
     QTemporaryDir folder;
     QString asked;
     SaveFileAsker previousAsker;
+    PrinterAsker previousPrinterAsker;
     QStringList errors;
     HandlerErrorSink previousSink;
 };
@@ -97,6 +108,8 @@ void HelpTest::init()
     asked = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
     QFile::remove(asked);
     previousAsker = SetSaveFileAsker([this](const QString&, const QString&, const QString&) { return asked; });
+    // As on a machine without printers, whatever this one has.
+    previousPrinterAsker = SetPrinterAsker([](QPrinter&) { return PrintChoice::NoPrinter; });
     errors.clear();
     previousSink = SetHandlerErrorSink([this](const std::exception& error) { errors << error.what(); });
 }
@@ -104,6 +117,7 @@ void HelpTest::init()
 void HelpTest::cleanup()
 {
     SetSaveFileAsker(previousAsker);
+    SetPrinterAsker(previousPrinterAsker);
     SetHandlerErrorSink(previousSink);
     h.reset();
 }
@@ -350,6 +364,38 @@ void HelpTest::aCancelledDialogWritesNothing()
     MakeWorksheet(QStringLiteral("Man"));
     QVERIFY(errors.isEmpty());
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// Where a printer exists the print dialog takes over; the printer, at its
+// own resolution, gets the same pages as the PDF file, word for word and in
+// the same places (pdftotext's layout, which would shift with any scaling;
+// only the blank lines it puts between rows follow sub-point differences).
+void HelpTest::aPrinterGetsTheSameSheet()
+{
+    const QString written = MakeWorksheet(QStringLiteral("Hallo\nWelt"));
+    QTRY_VERIFY(QFile::exists(written));
+    const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
+    bool dialogShown = false;
+    SetPrinterAsker([&](QPrinter& printer) {
+        dialogShown = true;
+        printer.setOutputFormat(QPrinter::PdfFormat); // as "Print to file" in Qt's dialog
+        printer.setOutputFileName(printed);
+        return PrintChoice::Print;
+    });
+    asked = folder.filePath(QStringLiteral("nicht gefragt.pdf"));
+
+    Memo* memo = h->MemoNamed(QStringLiteral("InputMemo"));
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+
+    QVERIFY(dialogShown);
+    QTRY_VERIFY(QFile::exists(printed));
+    QVERIFY(!QFile::exists(asked)); // no file dialog as well
+    QVERIFY(QPrinter(QPrinter::HighResolution).resolution() > 72);
+    for (const int page : {1, 2}) {
+        const QString text = PdfPage(printed, page);
+        QVERIFY(text.contains(QStringLiteral("Base64 von Hand")));
+        QCOMPARE(NonEmptyLines(text), NonEmptyLines(PdfPage(written, page)));
+    }
 }
 
 QTEST_MAIN(HelpTest)
