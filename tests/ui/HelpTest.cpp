@@ -49,6 +49,25 @@ int PdfPages(const QString& file)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+// Where pdftotext finds the first word of a page, in points: xMin, yMin, xMax, yMax.
+QList<double> FirstWordBox(const QString& file, int page)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                  QString::number(page), QStringLiteral("-bbox"), file,
+                                                  QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30'000))
+        return {};
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                          "yMax=\"([\\d.]+)\">"))
+            .match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    QList<double> box;
+    for (int coordinate = 1; word.hasMatch() && coordinate <= 4; ++coordinate)
+        box << word.captured(coordinate).toDouble();
+    return box;
+}
+
 QStringList NonEmptyLines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
@@ -368,8 +387,8 @@ void HelpTest::aCancelledDialogWritesNothing()
 
 // Where a printer exists the print dialog takes over; the printer, at its
 // own resolution, gets the same pages as the PDF file, word for word and in
-// the same places (pdftotext's layout, which would shift with any scaling;
-// only the blank lines it puts between rows follow sub-point differences).
+// the same places: pdftotext's layout (only the blank lines it puts between
+// rows follow sub-point differences) and the first word's box in points.
 void HelpTest::aPrinterGetsTheSameSheet()
 {
     const QString written = MakeWorksheet(QStringLiteral("Hallo\nWelt"));
@@ -395,6 +414,13 @@ void HelpTest::aPrinterGetsTheSameSheet()
         const QString text = PdfPage(printed, page);
         QVERIFY(text.contains(QStringLiteral("Base64 von Hand")));
         QCOMPARE(NonEmptyLines(text), NonEmptyLines(PdfPage(written, page)));
+        const QList<double> printedBox = FirstWordBox(printed, page);
+        const QList<double> writtenBox = FirstWordBox(written, page);
+        QCOMPARE(printedBox.size(), 4);
+        QCOMPARE(writtenBox.size(), 4);
+        for (int coordinate = 0; coordinate < 4; ++coordinate) // the same place and size on the page, to a point
+            QVERIFY2(std::abs(printedBox[coordinate] - writtenBox[coordinate]) < 1.0,
+                     qPrintable(QStringLiteral("%1 against %2").arg(printedBox[coordinate]).arg(writtenBox[coordinate])));
     }
 }
 
