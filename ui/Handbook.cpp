@@ -82,12 +82,20 @@ Handbook::Handbook(QWidget* parent)
     resize(720, 640);
 }
 
+QList<QTextBlock> Handbook::Headings() const
+{
+    QList<QTextBlock> headings;
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block;
+    }
+    return headings;
+}
+
 // Markdown gives headings no names; each gets the anchor its links use.
 void Handbook::NameHeadings()
 {
-    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0)
-            continue;
+    for (const QTextBlock& block : Headings()) {
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat named;
@@ -100,10 +108,8 @@ void Handbook::NameHeadings()
 QStringList Handbook::Anchors() const
 {
     QStringList anchors;
-    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() > 0)
-            anchors << HeadingAnchor(block.text());
-    }
+    for (const QTextBlock& block : Headings())
+        anchors << HeadingAnchor(block.text());
     return anchors;
 }
 
@@ -122,11 +128,9 @@ void Handbook::ShowSection(const QString& anchor)
     activateWindow();
     // The caret goes to the section too, where a screen reader and the keys go on from.
     QTextBlock target = browser_->document()->begin();
-    for (QTextBlock block = target; block.isValid() && !anchor.isEmpty(); block = block.next()) {
-        if (block.blockFormat().headingLevel() > 0 && HeadingAnchor(block.text()) == anchor) {
-            target = block;
-            break;
-        }
+    for (const QTextBlock& heading : Headings()) {
+        if (!anchor.isEmpty() && HeadingAnchor(heading.text()) == anchor)
+            target = heading;
     }
     browser_->setTextCursor(QTextCursor(target));
     if (anchor.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QTextBlock;
 class QTextBrowser;
 
 // The handbook: a window of its own beside the main window, showing the
@@ -26,6 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QList<QTextBlock> Headings() const;
     void NameHeadings();
     void FollowLink(const QUrl& link);
 

@@ -10,8 +10,6 @@ constexpr qsizetype kSpokenCodeLength = 40;
 
 QString ConvertedSpeech(std::uint64_t characters)
 {
-    if (characters == 1)
-        return QStringLiteral("1 Zeichen in Hex-Code und Bitmuster umgewandelt.");
     return QStringLiteral("%1 Zeichen in Hex-Code und Bitmuster umgewandelt.").arg(characters);
 }
 

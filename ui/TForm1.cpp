@@ -8,8 +8,8 @@
 #include "PercentText.h"
 #include "PrintDialog.h"
 #include "SaveDialog.h"
-#include "Stages.h"
 #include "SpokenResults.h"
+#include "Stages.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
 #include "Windows1252.h"
@@ -25,7 +25,6 @@
 #include <QShortcut>
 
 #include <stdexcept>
-
 #include <utility>
 
 namespace {
@@ -36,6 +35,7 @@ const QString kUnknownValue = QStringLiteral("???");
 // The separator toggle's only state is its caption, which names what the next press does.
 const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
 const QString kBlockTextCaption = QStringLiteral("Blocktext");
+const QString kEmptyInputNotice = QStringLiteral("Die Eingabeseite darf nicht leer sein!");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
@@ -190,7 +190,7 @@ void TForm1::UTFBtnClick()
 
     ui->DelTextBtn->setEnabled(false);
     if (input.bytes.empty())
-        ShowNotice(QStringLiteral("Die Eingabeseite darf nicht leer sein!"), kRefusedCaption);
+        ShowNotice(kEmptyInputNotice, kRefusedCaption);
     else
         ConvertInput(input.bytes);
     SetPanel(ValuePanel::InputBits, QString::number(state.BitString.size()));
@@ -297,7 +297,7 @@ void TForm1::WorksheetRequested()
         return;
     }
     if (input.bytes.empty()) {
-        ShowNotice(QStringLiteral("Die Eingabeseite darf nicht leer sein!"), kRefusedCaption);
+        ShowNotice(kEmptyInputNotice, kRefusedCaption);
         return;
     }
     const Worksheet sheet =

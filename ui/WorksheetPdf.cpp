@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString kTitle = QStringLiteral("Arbeitsblatt: Base64 von Hand");
+
 // Points on a page of 72 points per inch.
 constexpr int kResolution = 72;
 constexpr int kMargin = 40;
@@ -87,8 +89,7 @@ public:
     void Page(const Worksheet& sheet, bool solved)
     {
         y_ = kMargin;
-        Heading(solved ? QStringLiteral("Lösung: Base64 von Hand")
-                       : QStringLiteral("Arbeitsblatt: Base64 von Hand"));
+        Heading(solved ? QStringLiteral("Lösung: Base64 von Hand") : kTitle);
         Paragraph(QStringLiteral("Eingabetext: „%1“").arg(InputText(sheet)));
         if (sheet.Cut())
             Paragraph(QStringLiteral("Das Blatt zeigt die ersten %1 von %2 Zeichen des Eingabetexts.")
@@ -105,8 +106,6 @@ public:
         y_ += kRowHeight;
         Counters(sheet, solved);
     }
-
-    void NextPage(QPagedPaintDevice& device) { device.newPage(); }
 
 private:
     static QString InputText(const Worksheet& sheet)
@@ -185,22 +184,24 @@ private:
     int y_ = kMargin;
 };
 
-} // namespace
-
+// Draws the worksheet on two pages of device: the exercise, with the input's
+// characters and empty cells for every stage, and the solution.
 void PaintWorksheet(const Worksheet& sheet, QPagedPaintDevice& device)
 {
     SheetPainter painter(device);
     painter.Page(sheet, false);
-    painter.NextPage(device);
+    device.newPage();
     painter.Page(sheet, true);
 }
+
+} // namespace
 
 PrintChoice PrintWorksheet(const Worksheet& sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true); // the sheet keeps its own margins
-    printer.setDocName(QStringLiteral("Arbeitsblatt: Base64 von Hand"));
+    printer.setDocName(kTitle);
     const PrintChoice choice = AskPrinter(printer);
     if (choice == PrintChoice::Print)
         PaintWorksheet(sheet, printer);
@@ -217,7 +218,7 @@ bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName)
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(kResolution);
-        writer.setTitle(QStringLiteral("Arbeitsblatt: Base64 von Hand"));
+        writer.setTitle(kTitle);
         writer.setCreator(QStringLiteral("Base64-Werkstatt"));
         PaintWorksheet(sheet, writer);
     }

@@ -6,14 +6,8 @@
 
 #include <QString>
 
-class QPagedPaintDevice;
-
 // How many blocks of three bytes one A4 page of the worksheet holds.
 inline constexpr std::uint64_t kWorksheetRows = 28;
-
-// Draws the worksheet on two pages of device: the exercise, with the input's
-// characters and empty cells for every stage, and the solution.
-void PaintWorksheet(const Worksheet& sheet, QPagedPaintDevice& device);
 
 // Writes the worksheet as a PDF file; false if the file could not be written.
 bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName);

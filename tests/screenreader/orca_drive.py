@@ -21,12 +21,12 @@ class Orca:
         self.offset = 0
 
     def read(self):
-        with open(self.log, encoding="utf-8", errors="replace") as log:
+        with open(self.log, "rb") as log:  # bytes, so the offset stays exact
             log.seek(self.offset)
             text = log.read()
-        complete = text[: text.rfind("\n") + 1]
-        self.offset += len(complete.encode("utf-8", errors="replace"))
-        for line in complete.splitlines():
+        complete = text[: text.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        for line in complete.decode("utf-8", errors="replace").splitlines():
             match = SPOKEN.search(line)
             if match:
                 self.said.append(match.group(1))

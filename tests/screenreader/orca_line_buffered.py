@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Debian's orca with its debug log written line by line.
 import builtins, runpy, sys
 log = sys.argv[sys.argv.index("--debug-file") + 1]

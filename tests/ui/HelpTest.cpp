@@ -26,42 +26,38 @@
 
 namespace {
 
-// A page of a PDF as pdftotext reads it, or an empty text if it cannot.
-QString PdfPage(const QString& file, int page)
+// What a poppler tool prints, or an empty text if it fails.
+QString Poppler(const QString& tool, const QStringList& arguments)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                  QString::number(page), QStringLiteral("-layout"), file,
-                                                  QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30'000) || pdftotext.exitCode() != 0)
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
         return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One page of a PDF as pdftotext reads it in mode ("-layout", "-bbox").
+QString PdfPage(const QString& file, int page, const QString& mode = QStringLiteral("-layout"))
+{
+    const QString number = QString::number(page);
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), number, QStringLiteral("-l"), number, mode, file, QStringLiteral("-")});
 }
 
 int PdfPages(const QString& file)
 {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    if (!pdfinfo.waitForFinished(30'000))
-        return -1;
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(Poppler(QStringLiteral("pdfinfo"), {file}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 // Where pdftotext finds the first word of a page, in points: xMin, yMin, xMax, yMax.
 QList<double> FirstWordBox(const QString& file, int page)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                  QString::number(page), QStringLiteral("-bbox"), file,
-                                                  QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30'000))
-        return {};
     const QRegularExpressionMatch word =
         QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                           "yMax=\"([\\d.]+)\">"))
-            .match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+            .match(PdfPage(file, page, QStringLiteral("-bbox")));
     QList<double> box;
     for (int coordinate = 1; word.hasMatch() && coordinate <= 4; ++coordinate)
         box << word.captured(coordinate).toDouble();

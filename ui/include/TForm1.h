@@ -36,7 +36,7 @@ public:
     void RetryBtnClick();    // the reset
     void BASE64BtnClick();   // the Base64 stage
     void DelTextBtnClick();  // the clearing of the input
-    void WorksheetRequested(); // Ctrl+P: the worksheet of the input, as a PDF file
+    void WorksheetRequested(); // Ctrl+P: the worksheet of the input, printed or as a PDF file
 
     // The handbook's window, made the first time it is asked for.
     Handbook& HandbookWindow();

@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,8 +52,7 @@ protected:
             watched->removeEventFilter(this);
             // After the focus event that the activation brings, which Qt sends next.
             QMetaObject::invokeMethod(this, [this] {
-                if (about_)
-                    SendDescriptionChange(about_, text_);
+                SendDescriptionChange(about_, text_);
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -62,7 +60,7 @@ protected:
     }
 
 private:
-    QPointer<QWidget> about_;
+    QWidget* about_; // the parent: this goes with it
     QString text_;
 };
 
