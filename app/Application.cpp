@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include "HandlerErrors.h"
-#include "MessageBoxes.h"
+#include "Dialogs.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -40,7 +39,9 @@ Application::Application(char* programPath)
     : QApplication(ProgramPathOnly(programPath).count, ProgramPathOnly(programPath).values)
     , title_(ApplicationTitle(QString::fromLocal8Bit(programPath)))
 {
-    SetHandlerErrorSink([this](const std::exception& error) { ReportError(error); });
+    Dialogs dialogs = CurrentDialogs();
+    dialogs.handlerError = [this](const std::exception& error) { ReportError(error); };
+    SetDialogs(std::move(dialogs));
     LoadGermanQtTexts();
     setWindowIcon(QIcon(QStringLiteral(":/io.github.base64_werkstatt.Base64Werkstatt.svg")));
     setDesktopFileName(QStringLiteral("io.github.base64_werkstatt.Base64Werkstatt"));

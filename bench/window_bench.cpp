@@ -13,7 +13,7 @@
 #include "WorkingState.h"
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
-#include "MessageBoxes.h"
+#include "Dialogs.h"
 #include "platform/BitBtn.h"
 #include "Memo.h"
 
@@ -107,7 +107,9 @@ double Median(std::vector<double> values)
 
 int RunHandlerTable(const std::vector<int>& sizes)
 {
-    SetNoticePresenter([](const QString&, const QString&) {});
+    Dialogs silent = CurrentDialogs();
+    silent.notice = [](const QString&, const QString&) {};
+    SetDialogs(silent);
     const char* steps[][2] = {{"convert", "UTFBtn"},      {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
                               {"base64", "BASE64Btn"},     {"trace", nullptr},       {"trace", nullptr},
                               {"select-all", nullptr},     {"reset", "RetryBtn"},    {"clear", "DelTextBtn"}};

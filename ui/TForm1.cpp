@@ -2,19 +2,18 @@
 #include "TForm1.h"
 
 #include "Handbook.h"
+#include "Dialogs.h"
 #include "HandlerErrors.h"
+#include "LineBreaks.h"
 #include "LocalizedPercent.h"
-#include "MessageBoxes.h"
 #include "PercentText.h"
-#include "PrintDialog.h"
-#include "SaveDialog.h"
 #include "SpokenResults.h"
 #include "Stages.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
 #include "Windows1252.h"
 #include "Worksheet.h"
-#include "WorksheetPdf.h"
+#include "WorksheetPages.h"
 #include "platform/Announce.h"
 #include "platform/Label.h"
 #include "platform/MemoryHeadroom.h"
@@ -167,32 +166,40 @@ bool TForm1::RefusedForMemory(std::uint64_t shownCharacters)
     return true;
 }
 
+std::optional<std::string> TForm1::ReadInput()
+{
+    Windows1252Text input = ToWindows1252(WithCrLfLineBreaks(ui->InputMemo->Text()));
+    if (input.unmappable) {
+        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+        return std::nullopt;
+    }
+    return std::move(input.bytes);
+}
+
 void TForm1::UTFBtnClick()
 {
     // One reading serves every step. It comes first so that a character without
     // a Windows-1252 byte, a text beyond the ceiling or too little memory
     // refuses the conversion before anything changes.
-    const Windows1252Text input = ToWindows1252(ui->InputMemo->Text());
-    if (input.unmappable) {
-        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+    const std::optional<std::string> input = ReadInput();
+    if (!input)
         return;
-    }
-    if (input.bytes.size() > kInputCeiling) {
+    if (input->size() > kInputCeiling) {
         ShowNotice(QStringLiteral("Der Eingabetext hat %1 Zeichen; umgewandelt werden höchstens %2 Zeichen "
                                   "(ein Zeilenumbruch zählt zwei).")
-                       .arg(input.bytes.size())
+                       .arg(input->size())
                        .arg(kInputCeiling),
                    kRefusedCaption);
         return;
     }
-    if (RefusedForMemory(ConversionShows(input.bytes.size())))
+    if (RefusedForMemory(ConversionShows(input->size())))
         return;
 
     ui->DelTextBtn->setEnabled(false);
-    if (input.bytes.empty())
+    if (input->empty())
         ShowNotice(kEmptyInputNotice, kRefusedCaption);
     else
-        ConvertInput(input.bytes);
+        ConvertInput(*input);
     SetPanel(ValuePanel::InputBits, QString::number(state.BitString.size()));
 }
 
@@ -291,17 +298,14 @@ void TForm1::RetryBtnClick()
 
 void TForm1::WorksheetRequested()
 {
-    const Windows1252Text input = ToWindows1252(ui->InputMemo->Text());
-    if (input.unmappable) {
-        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+    const std::optional<std::string> input = ReadInput();
+    if (!input)
         return;
-    }
-    if (input.bytes.empty()) {
+    if (input->empty()) {
         ShowNotice(kEmptyInputNotice, kRefusedCaption);
         return;
     }
-    const Worksheet sheet =
-        MakeWorksheet(input.bytes, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);
+    const Worksheet sheet = MakeWorksheet(*input, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);
     // Where a printer exists, Qt's print dialog (which can also write a PDF file); else a PDF file.
     switch (PrintWorksheet(sheet)) {
     case PrintChoice::Print:

@@ -6,7 +6,7 @@
 // "done", "refused: <notice>" or "error: <error box>"; after a step that is
 // not done the run stops, and the program must end normally.
 #include "FormHarness.h"
-#include "HandlerErrors.h"
+#include "ReplacedDialogs.h"
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
 #include "Stages.h"
@@ -46,7 +46,11 @@ int main(int argc, char** argv)
     KeepFreedMemoryForReuse(); // as the program does
     QApplication application(argc, argv);
     QString error;
-    SetHandlerErrorSink([&error](const std::exception& exception) { error = QString::fromLocal8Bit(exception.what()); });
+    const ReplacedDialogs recordedErrors([&error](Dialogs& dialogs) {
+        dialogs.handlerError = [&error](const std::exception& exception) {
+            error = QString::fromLocal8Bit(exception.what());
+        };
+    });
     FormHarness h;
     // Words of one long line, the hardest text to lay out; one byte a character.
     const QString input =

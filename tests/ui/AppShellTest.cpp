@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 #include "HandlerErrors.h"
-#include "MessageBoxes.h"
+#include "ReplacedDialogs.h"
 #include "TForm1.h"
 #include "WorkingState.h"
 #include "platform/BitBtn.h"
@@ -176,11 +176,12 @@ void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
     memo("InputMemo")->SetText(QStringLiteral("AB"));
     QTest::mouseClick(button("UTFBtn"), Qt::LeftButton);
     // Memory runs out while the Base64 stage shows its notice (step 8 of 14).
-    const NoticePresenter previous = SetNoticePresenter([](const QString&, const QString&) { throw std::bad_alloc(); });
     const auto shown = ReadNextBox();
-
-    QTest::mouseClick(button("BASE64Btn"), Qt::LeftButton);
-    SetNoticePresenter(previous);
+    {
+        const ReplacedDialogs failing(
+            [](Dialogs& dialogs) { dialogs.notice = [](const QString&, const QString&) { throw std::bad_alloc(); }; });
+        QTest::mouseClick(button("BASE64Btn"), Qt::LeftButton);
+    }
 
     QCOMPARE(shown->title, application->Title());
     QCOMPARE(shown->text, QStringLiteral("Zu wenig Arbeitsspeicher."));

@@ -2,6 +2,7 @@
 #include "FormHarness.h"
 
 #include "platform/BitBtn.h"
+#include "LineBreaks.h"
 #include "Memo.h"
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
@@ -13,19 +14,18 @@
 #include <QTest>
 
 FormHarness::FormHarness()
-    : previousPresenter(SetNoticePresenter([this](const QString& text, const QString& caption) {
-        notices.append({text, caption});
-        if (onNotice)
-            onNotice();
-    }))
+    : recordedNotices([this](Dialogs& dialogs) {
+        dialogs.notice = [this](const QString& text, const QString& caption) {
+            notices.append({text, caption});
+            if (onNotice)
+                onNotice();
+        };
+    })
 {
     form.show();
 }
 
-FormHarness::~FormHarness()
-{
-    SetNoticePresenter(previousPresenter);
-}
+FormHarness::~FormHarness() = default;
 
 Memo* FormHarness::MemoNamed(const QString& name) const
 {
@@ -111,7 +111,7 @@ QString FormHarness::Value(const QString& what) const
     if (what == QLatin1String("BASE64Edit"))
         return Base64Edit()->text();
     if (const Memo* memo = MemoNamed(what))
-        return memo->Text();
+        return WithCrLfLineBreaks(memo->Text()); // as the program reads it
     if (const QLabel* label = Label(what))
         return label->text();
     qFatal("unknown control %s", qPrintable(what));

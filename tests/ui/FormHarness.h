@@ -3,7 +3,7 @@
 
 #include "TForm1.h"
 #include "WorkingState.h"
-#include "MessageBoxes.h"
+#include "ReplacedDialogs.h"
 
 #include <QList>
 #include <QString>
@@ -54,5 +54,5 @@ public:
     std::function<void()> onNotice;
 
 private:
-    NoticePresenter previousPresenter;
+    ReplacedDialogs recordedNotices;
 };

@@ -119,7 +119,7 @@ void FormTest::startsAsDescribed()
         QCOMPARE(h.Panel(index), panels[index]);
     QCOMPARE(h.PaddingRadio()->ItemIndex(), 1);
     QVERIFY(!h.CheckBox()->isChecked());
-    QCOMPARE(h.MemoNamed(QStringLiteral("InputMemo"))->Text(), kInitialText);
+    QCOMPARE(h.Value(QStringLiteral("InputMemo")), kInitialText);
     QCOMPARE(kInitialText.size(), 235);
     for (const char* name : {"UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"})
         QVERIFY(h.MemoNamed(QString::fromLatin1(name))->Text().isEmpty());

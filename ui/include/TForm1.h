@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct WorkingState;
@@ -46,6 +47,9 @@ private:
     void ConnectHandlers();
     void ConnectHelp();
     void SetPanel(ValuePanel panel, const QString& text);
+    // The input box's text as Windows-1252 bytes, every line break CR LF; a
+    // character without a byte is refused with a notice.
+    std::optional<std::string> ReadInput();
     // Refuses a stage with a notice when the memory would not hold what it shows.
     bool RefusedForMemory(std::uint64_t shownCharacters);
     void ConvertInput(const std::string& input);

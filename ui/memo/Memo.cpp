@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Memo.h"
 
-#include "LineBreaks.h"
+#include "CaretReport.h"
 #include "MemoAccessible.h"
+#include "RowLayout.h"
+#include "TextBoundaries.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,9 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// What an input method may see around the caret, in characters each way.
-constexpr int kSurroundingText = 1000;
 
 // Keys that a text box keeps from the window's shortcuts, as Qt's text
 // edits do (QInputControl), but for Tab, which leaves a memo.
@@ -89,7 +88,7 @@ Memo::~Memo() = default;
 QString Memo::Text() const
 {
     // The raw text keeps a no-break space, which toPlainText() turns into a blank.
-    return WithCrLfLineBreaks(document_->toRawText());
+    return document_->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 void Memo::SetText(const QString& text, Wrapping wrapping)
@@ -106,10 +105,18 @@ void Memo::SetText(const QString& text)
     emit TextWritten();
 }
 
+void Memo::ReplaceText(const QString& text)
+{
+    Load(text);
+}
+
 // As Qt's text edits load a text: without an undo step and without a cursor signal on the way.
 void Memo::Load(const QString& text)
 {
     ensurePolished(); // a style sheet's font first, so the rows are not broken twice
+    const CaretReport report(*this, {.column = CaretReport::Column::Forget,
+                                     .caret = CaretReport::Caret::Always,
+                                     .selectionFirst = true});
     cursor_ = QTextCursor();
     if (text.isEmpty()) {
         document_->clear();
@@ -118,10 +125,7 @@ void Memo::Load(const QString& text)
         document_->setPlainText(text); // which leaves no undo step
     }
     cursor_ = QTextCursor(document_);
-    SelectionMayHaveChanged();
-    ForgetColumn();
     EnsureCaretVisible();
-    CursorPositionChanged();
 }
 
 void Memo::Clear()
@@ -146,7 +150,7 @@ void Memo::SetSelection(int anchor, int caret)
     QTextCursor cursor = cursor_;
     cursor.setPosition(std::clamp(anchor, 0, Length()));
     cursor.setPosition(std::clamp(caret, 0, Length()), QTextCursor::KeepAnchor);
-    SetCursor(cursor);
+    SetTextCursor(cursor);
 }
 
 QString Memo::TextBetween(int from, int to) const
@@ -224,25 +228,93 @@ QRect Memo::CaretRect() const
     return layout_->CaretRect(cursor_.position(), width).translated(0, -ScrollOffset()).toAlignedRect();
 }
 
-void Memo::SetCursor(const QTextCursor& cursor, bool selectionClipboard)
+void Memo::SetTextCursor(const QTextCursor& cursor, bool selectionClipboard)
 {
     // As Qt's text control takes a new cursor.
-    const bool moved = cursor.position() != cursor_.position();
-    cursor_ = cursor;
-    TakeColumn();
-    RestartBlinking();
-    SelectionMayHaveChanged();
-    EnsureCaretVisible();
-    viewport()->update();
-    if (moved)
-        CursorPositionChanged();
+    {
+        const CaretReport report(*this, {.selectionFirst = true});
+        cursor_ = cursor;
+        RestartBlinking();
+        EnsureCaretVisible();
+        viewport()->update();
+    }
     if (selectionClipboard)
         SetClipboardSelection();
 }
 
-void Memo::TakeColumn()
+std::pair<int, int> Memo::CharacterSpan(int position) const
 {
-    column_ = layout_->CursorX(cursor_.position());
+    return {position, NextCursorPosition(position, false)};
+}
+
+std::pair<int, int> Memo::WordSpan(int position) const
+{
+    const int first = StartOfWord(position);
+    return {first, EndOfWord(first)};
+}
+
+std::pair<int, int> Memo::SentenceSpan(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    const auto [from, to] = TextBoundaries::SentenceAround(layout_->Text(block), position - block.position());
+    return {block.position() + from, block.position() + to};
+}
+
+std::pair<int, int> Memo::RowSpan(int position) const
+{
+    const int first = layout_->StartOfLine(position);
+    return {first, layout_->EndOfLine(first)};
+}
+
+std::pair<int, int> Memo::ParagraphSpan(int position) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    return {block.position(), block.position() + block.length() - 1};
+}
+
+Memo::CaretReport::~CaretReport()
+{
+    switch (plan_.column) {
+    case Column::Take:
+        memo_.column_ = memo_.layout_->CursorX(memo_.cursor_.position());
+        break;
+    case Column::Keep:
+        break;
+    case Column::Forget:
+        memo_.column_.reset();
+        break;
+    }
+    if (plan_.selectionFirst) {
+        ReportSelection();
+        ReportCaret();
+    } else {
+        ReportCaret();
+        ReportSelection();
+    }
+}
+
+void Memo::CaretReport::ReportCaret()
+{
+    if (plan_.caret == Caret::Always || (plan_.caret == Caret::IfMoved && memo_.cursor_.position() != caretBefore_))
+        memo_.CursorPositionChanged();
+}
+
+void Memo::CaretReport::ReportSelection()
+{
+    switch (plan_.selection) {
+    case Selection::None:
+        break;
+    case Selection::Check:
+        memo_.SelectionMayHaveChanged();
+        break;
+    case Selection::Force:
+        memo_.SelectionMayHaveChanged(true);
+        break;
+    case Selection::CheckThenForce:
+        memo_.SelectionMayHaveChanged();
+        memo_.SelectionMayHaveChanged(true);
+        break;
+    }
 }
 
 void Memo::CursorPositionChanged()
@@ -333,7 +405,7 @@ void Memo::paintEvent(QPaintEvent* event)
         QTextCharFormat selected;
         selected.setBackground(palette().brush(group, QPalette::Highlight));
         selected.setForeground(palette().brush(group, QPalette::HighlightedText));
-        const FormattedRange selection{cursor_.selectionStart(), cursor_.selectionEnd(), selected};
+        const Highlight selection{cursor_.selectionStart(), cursor_.selectionEnd(), selected};
         if (hasFocus())
             paint.ranges.append(selection);
         else
@@ -425,40 +497,5 @@ void Memo::timerEvent(QTimerEvent* event)
         AutoScroll();
     } else {
         QAbstractScrollArea::timerEvent(event);
-    }
-}
-
-QVariant Memo::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    // What lies around the caret, never the whole of a long text.
-    const int caret = cursor_.position();
-    const int from = std::max(0, caret - kSurroundingText);
-    switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImCursorRectangle:
-        return CaretRect();
-    case Qt::ImAnchorRectangle:
-        return layout_->CaretRect(cursor_.anchor(), 1).translated(0, -ScrollOffset()).toAlignedRect();
-    case Qt::ImFont:
-        return font();
-    case Qt::ImSurroundingText:
-        return TextBetween(from, std::min(Length(), caret + kSurroundingText));
-    case Qt::ImCursorPosition:
-        return caret - from;
-    case Qt::ImAnchorPosition:
-        return std::clamp(cursor_.anchor() - from, 0, 2 * kSurroundingText);
-    case Qt::ImAbsolutePosition:
-        return caret;
-    case Qt::ImCurrentSelection:
-        return cursor_.selectedText(); // as Qt's box: paragraphs end in U+2029
-    case Qt::ImTextBeforeCursor:
-        return TextBetween(from, caret);
-    case Qt::ImTextAfterCursor:
-        return TextBetween(caret, std::min(Length(), caret + kSurroundingText));
-    case Qt::ImHints:
-        return static_cast<int>(inputMethodHints());
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
     }
 }

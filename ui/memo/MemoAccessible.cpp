@@ -2,10 +2,6 @@
 #include "MemoAccessible.h"
 
 #include "Memo.h"
-#include "TextBoundaries.h"
-
-#include <QTextBlock>
-#include <QTextDocument>
 
 MemoAccessible::MemoAccessible(Memo* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText)
@@ -38,16 +34,16 @@ QAccessible::State MemoAccessible::state() const
 QString MemoAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return memo()->document_->toPlainText();
-    if (kind == QAccessible::Description && !memo()->description_.isEmpty())
-        return memo()->description_;
+        return memo()->Text().replace(QChar::Nbsp, u' '); // as QTextDocument::toPlainText()
+    if (kind == QAccessible::Description && !memo()->Description().isEmpty())
+        return memo()->Description();
     return QAccessibleWidget::text(kind);
 }
 
 void MemoAccessible::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind == QAccessible::Value)
-        memo()->Load(text);
+        memo()->ReplaceText(text);
     else
         QAccessibleWidget::setText(kind, text);
 }
@@ -55,7 +51,7 @@ void MemoAccessible::setText(QAccessible::Text kind, const QString& text)
 void MemoAccessible::selection(int index, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (index != 0 || !memo()->cursor_.hasSelection())
+    if (index != 0 || !memo()->TextCursor().hasSelection())
         return;
     *startOffset = memo()->SelectionStart();
     *endOffset = memo()->SelectionEnd();
@@ -63,7 +59,7 @@ void MemoAccessible::selection(int index, int* startOffset, int* endOffset) cons
 
 int MemoAccessible::selectionCount() const
 {
-    return memo()->cursor_.hasSelection() ? 1 : 0;
+    return memo()->TextCursor().hasSelection() ? 1 : 0;
 }
 
 void MemoAccessible::addSelection(int startOffset, int endOffset)
@@ -75,19 +71,19 @@ void MemoAccessible::removeSelection(int index)
 {
     if (index != 0)
         return;
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.clearSelection();
-    memo()->SetCursor(cursor);
+    memo()->SetTextCursor(cursor);
 }
 
 void MemoAccessible::setSelection(int index, int startOffset, int endOffset)
 {
     if (index != 0)
         return;
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.setPosition(startOffset, QTextCursor::MoveAnchor);
     cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
-    memo()->SetCursor(cursor);
+    memo()->SetTextCursor(cursor);
 }
 
 int MemoAccessible::cursorPosition() const
@@ -97,9 +93,9 @@ int MemoAccessible::cursorPosition() const
 
 void MemoAccessible::setCursorPosition(int position)
 {
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.setPosition(position);
-    memo()->SetCursor(cursor);
+    memo()->SetTextCursor(cursor);
 }
 
 QString MemoAccessible::text(int startOffset, int endOffset) const
@@ -128,29 +124,19 @@ int MemoAccessible::Placed(int position, int offset) const
 // Qt's boundaries for its text edits (QAccessible::qAccessibleTextBoundaryHelper).
 std::pair<int, int> MemoAccessible::Boundaries(int position, QAccessible::TextBoundaryType type) const
 {
-    Memo& box = *memo();
-    const QTextBlock block = box.document_->findBlock(position);
-    const int start = block.position();
-    const int end = start + block.length() - 1;
     switch (type) {
     case QAccessible::CharBoundary:
-        return {position, box.NextCursorPosition(position, false)};
-    case QAccessible::WordBoundary: {
-        const int first = box.StartOfWord(position);
-        return {first, box.EndOfWord(first)};
-    }
-    case QAccessible::SentenceBoundary: {
-        const auto [from, to] = TextBoundaries::SentenceAround(box.layout_->Text(block), position - start);
-        return {start + from, start + to};
-    }
-    case QAccessible::LineBoundary: {
-        const int first = box.layout_->StartOfLine(position);
-        return {first, box.layout_->EndOfLine(first)};
-    }
+        return memo()->CharacterSpan(position);
+    case QAccessible::WordBoundary:
+        return memo()->WordSpan(position);
+    case QAccessible::SentenceBoundary:
+        return memo()->SentenceSpan(position);
+    case QAccessible::LineBoundary:
+        return memo()->RowSpan(position);
     case QAccessible::ParagraphBoundary:
-        return {start, end};
+        return memo()->ParagraphSpan(position);
     case QAccessible::NoBoundary:
-        return {0, box.Length()};
+        return {0, memo()->Length()};
     }
     return {position, position};
 }
@@ -213,7 +199,7 @@ QString MemoAccessible::attributes(int offset, int* startOffset, int* endOffset)
 
 void MemoAccessible::deleteText(int startOffset, int endOffset)
 {
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.setPosition(startOffset);
     cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
@@ -221,14 +207,14 @@ void MemoAccessible::deleteText(int startOffset, int endOffset)
 
 void MemoAccessible::insertText(int offset, const QString& text)
 {
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.setPosition(offset);
     cursor.insertText(text);
 }
 
 void MemoAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    QTextCursor cursor = memo()->cursor_;
+    QTextCursor cursor = memo()->TextCursor();
     cursor.setPosition(startOffset);
     cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();

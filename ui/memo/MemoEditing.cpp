@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo, the clipboards, the context menu and input methods, as Qt's text
-// control does them.
+// Undo, the clipboards and the context menu, as Qt's text control does them.
 #include "Memo.h"
+
+#include "CaretReport.h"
+#include "RowLayout.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,23 +18,16 @@
 
 void Memo::Undo()
 {
-    const int before = cursor_.position();
+    const CaretReport report(*this, {.selection = CaretReport::Selection::None});
     document_->undo(&cursor_);
-    ShowUndoStep(before);
+    EnsureCaretVisible();
+    viewport()->update();
 }
 
 void Memo::Redo()
 {
-    const int before = cursor_.position();
+    const CaretReport report(*this, {.selection = CaretReport::Selection::None});
     document_->redo(&cursor_);
-    ShowUndoStep(before);
-}
-
-void Memo::ShowUndoStep(int caretBefore)
-{
-    if (cursor_.position() != caretBefore)
-        CursorPositionChanged();
-    TakeColumn();
     EnsureCaretVisible();
     viewport()->update();
 }
@@ -59,10 +54,11 @@ void Memo::Paste(QClipboard::Mode mode)
 
 void Memo::SelectAll()
 {
+    CaretReport report(*this, {.caret = CaretReport::Caret::None});
     const int length = std::abs(cursor_.position() - cursor_.anchor());
     cursor_.select(QTextCursor::Document);
-    TakeColumn();
-    SelectionMayHaveChanged(length != std::abs(cursor_.position() - cursor_.anchor()));
+    if (length != std::abs(cursor_.position() - cursor_.anchor()))
+        report.plan().selection = CaretReport::Selection::Force;
     viewport()->update();
 }
 
@@ -89,8 +85,8 @@ void Memo::InsertFromMimeData(const QMimeData* source)
         fragment = QTextDocumentFragment::fromPlainText(source->text());
     else
         return;
+    const CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::None});
     cursor_.insertFragment(fragment);
-    TakeColumn();
     EnsureCaretVisible();
 }
 
@@ -153,85 +149,4 @@ void Memo::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = ContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
-}
-
-void Memo::inputMethodEvent(QInputMethodEvent* event)
-{
-    // As Qt's text control: the composed text is the block layout's pre-edit
-    // area, which the document reports as a change of the paragraph.
-    const bool gettingInput = !event->commitString().isEmpty() || event->preeditString() != preedit_
-        || event->replacementLength() > 0;
-    const int before = cursor_.position();
-    cursor_.beginEditBlock();
-    if (gettingInput)
-        cursor_.removeSelectedText();
-    QTextBlock block = CommitInput(*event);
-    const QList<QTextLayout::FormatRange> formats = ApplyInputAttributes(*event);
-    if (!block.isValid())
-        block = cursor_.block();
-    if (gettingInput) {
-        preedit_ = event->preeditString();
-        block.layout()->setPreeditArea(cursor_.position() - block.position(), preedit_);
-    }
-    block.layout()->setFormats(formats);
-    cursor_.endEditBlock();
-    TakeColumn();
-    EnsureCaretVisible();
-    viewport()->update();
-    if (before != cursor_.position())
-        CursorPositionChanged();
-    event->accept();
-}
-
-// Writes the committed text over the replaced range. A commit that ends a
-// paragraph keeps its pre-edit in the paragraph it ended, so that one is
-// returned; otherwise no paragraph.
-QTextBlock Memo::CommitInput(const QInputMethodEvent& event)
-{
-    if (event.commitString().isEmpty() && !event.replacementLength())
-        return {};
-    QTextBlock block;
-    if (event.commitString().endsWith(QChar::LineFeed))
-        block = cursor_.block();
-    QTextCursor replaced = cursor_;
-    replaced.setPosition(replaced.position() + event.replacementStart());
-    replaced.setPosition(replaced.position() + event.replacementLength(), QTextCursor::KeepAnchor);
-    replaced.insertText(event.commitString());
-    return block;
-}
-
-// Selects what the input method selects and returns the formats it gives
-// the pre-edit text, relative to the caret's paragraph.
-QList<QTextLayout::FormatRange> Memo::ApplyInputAttributes(const QInputMethodEvent& event)
-{
-    QList<QTextLayout::FormatRange> formats;
-    for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
-        if (attribute.type == QInputMethodEvent::Selection) {
-            const int start = attribute.start + cursor_.block().position();
-            cursor_.setPosition(start);
-            cursor_.setPosition(start + attribute.length, QTextCursor::KeepAnchor);
-        } else if (attribute.type == QInputMethodEvent::TextFormat) {
-            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
-            if (format.isValid())
-                formats.append({attribute.start + cursor_.position() - cursor_.block().position(), attribute.length,
-                                format});
-        }
-    }
-    return formats;
-}
-
-void Memo::CommitPreedit()
-{
-    if (preedit_.isEmpty())
-        return;
-    QGuiApplication::inputMethod()->commit();
-    if (preedit_.isEmpty())
-        return;
-    cursor_.beginEditBlock();
-    preedit_.clear();
-    QTextLayout* layout = cursor_.block().layout();
-    layout->setPreeditArea(-1, QString());
-    layout->clearFormats();
-    cursor_.endEditBlock();
-    viewport()->update();
 }

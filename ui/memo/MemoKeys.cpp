@@ -5,6 +5,8 @@
 // and events come out as in Qt's box.
 #include "Memo.h"
 
+#include "CaretReport.h"
+#include "RowLayout.h"
 #include "TextBoundaries.h"
 
 #include <QKeyEvent>
@@ -100,9 +102,8 @@ void Memo::keyPressEvent(QKeyEvent* event)
             event->ignore();
             return;
         }
+        const CaretReport report(*this, {.caret = CaretReport::Caret::None});
         cursor_.insertText(event->text());
-        TakeColumn();
-        SelectionMayHaveChanged();
     }
     SetClipboardSelection();
     event->accept();
@@ -129,12 +130,13 @@ bool Memo::MoveByKey(QKeyEvent* event)
         operation = Op::Start;
     if (move->key == QKeySequence::SelectNextLine && row == layout_->RowCount() - 1)
         operation = Op::End;
-    const int before = cursor_.position();
-    const bool moved = Move(operation, move->mode);
+    const bool vertical = operation == Op::Up || operation == Op::Down;
+    const CaretReport report(*this, {.column = vertical ? CaretReport::Column::Keep : CaretReport::Column::Take,
+                                     .selection = move->mode == QTextCursor::KeepAnchor
+                                         ? CaretReport::Selection::Force
+                                         : CaretReport::Selection::Check});
+    Move(operation, move->mode);
     EnsureCaretVisible();
-    if (moved && cursor_.position() != before)
-        CursorPositionChanged();
-    SelectionMayHaveChanged(move->mode == QTextCursor::KeepAnchor);
     viewport()->update();
     return true;
 }
@@ -158,8 +160,6 @@ bool Memo::MoveTo(QTextCursor& cursor, Op operation, QTextCursor::MoveMode mode)
     if (!target)
         return false;
     cursor.setPosition(*target, mode);
-    if (&cursor == &cursor_)
-        TakeColumn(); // a cursor keeps its own x; only the caret's matters here
     return *target != position;
 }
 
@@ -239,8 +239,6 @@ bool Memo::MoveInWord(QTextCursor& cursor, Op operation, QTextCursor::MoveMode m
         moved = (offset > 0 && offset < end) || target != position;
     }
     cursor.setPosition(target, mode);
-    if (&cursor == &cursor_)
-        TakeColumn();
     return moved;
 }
 
@@ -286,6 +284,7 @@ int Memo::EndOfWord(int position) const
 // The editing keys of Qt's text control.
 bool Memo::EditByKey(QKeyEvent* event)
 {
+    CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::None});
     const bool plainBackspace = event->key() == Qt::Key_Backspace
         && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier));
     if (plainBackspace || event->matches(QKeySequence::Backspace)) {
@@ -317,9 +316,9 @@ bool Memo::EditByKey(QKeyEvent* event)
         Move(beforeLast ? Op::Right : Op::EndOfBlock, QTextCursor::KeepAnchor);
         cursor_.removeSelectedText();
     } else {
+        report.plan().column = CaretReport::Column::Keep;
         return false;
     }
-    TakeColumn();
     return true;
 }
 

@@ -5,6 +5,9 @@
 // dragged elsewhere, and the middle button pastes the primary selection.
 #include "Memo.h"
 
+#include "CaretReport.h"
+#include "RowLayout.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -20,8 +23,8 @@ int Memo::HitTest(QPointF viewportPoint) const
 
 void Memo::SetCursorPosition(int position, QTextCursor::MoveMode mode)
 {
+    const CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::None});
     cursor_.setPosition(position, mode);
-    TakeColumn();
     if (mode != QTextCursor::KeepAnchor) {
         selectedWord_ = QTextCursor();
         selectedBlock_ = QTextCursor();
@@ -37,7 +40,8 @@ void Memo::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    const int before = cursor_.position();
+    // The caret's x is taken where the press sets the caret.
+    CaretReport report(*this, {.column = CaretReport::Column::Keep});
     mousePressed_ = true;
     CommitPreedit();
     if (tripleClick_.isActive()
@@ -45,6 +49,7 @@ void Memo::mousePressEvent(QMouseEvent* event)
         MoveTo(cursor_, QTextCursor::StartOfBlock, QTextCursor::MoveAnchor);
         MoveTo(cursor_, QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         MoveTo(cursor_, QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        report.plan().column = CaretReport::Column::Take;
         selectedBlock_ = cursor_;
         tripleClick_.stop();
     } else {
@@ -58,15 +63,14 @@ void Memo::mousePressEvent(QMouseEvent* event)
                 SetCursorPosition(position, QTextCursor::KeepAnchor);
         } else if (cursor_.hasSelection() && position >= cursor_.selectionStart() && position <= cursor_.selectionEnd()) {
             mightStartDrag_ = true; // a press on the selection may drag it
+            report.plan().caret = CaretReport::Caret::None;
+            report.plan().selection = CaretReport::Selection::None;
             return;
         } else {
             SetCursorPosition(position);
         }
     }
     EnsureCaretVisible();
-    if (cursor_.position() != before)
-        CursorPositionChanged();
-    SelectionMayHaveChanged();
     Repaint();
 }
 
@@ -83,12 +87,13 @@ void Memo::mouseMoveEvent(QMouseEvent* event)
         else if (!autoScroll_.isActive())
             autoScroll_.start(100, this);
     }
-    const int before = cursor_.position();
     if (mightStartDrag_) {
         if ((point.toPoint() - mousePressPoint_).manhattanLength() > QApplication::startDragDistance())
             StartDrag();
         return;
     }
+    const CaretReport report(*this, {.column = CaretReport::Column::Keep,
+                                     .selection = CaretReport::Selection::CheckThenForce});
     const int position = HitTest(point);
     if (selectedBlock_.hasSelection())
         ExtendBlockwise(position);
@@ -96,36 +101,34 @@ void Memo::mouseMoveEvent(QMouseEvent* event)
         ExtendWordwise(position, point.x());
     else if (mousePressed_)
         SetCursorPosition(position, QTextCursor::KeepAnchor);
-    if (cursor_.position() != before)
-        CursorPositionChanged();
-    SelectionMayHaveChanged();
-    SelectionMayHaveChanged(true);
     Repaint();
 }
 
 void Memo::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int before = cursor_.position();
-    if (mightStartDrag_ && (event->button() & Qt::LeftButton)) {
-        // A click on the selection that did not drag it places the caret.
-        mousePressed_ = false;
-        cursor_.setPosition(HitTest(event->position()));
-        TakeColumn();
-        cursor_.clearSelection();
-        SelectionMayHaveChanged();
+    {
+        CaretReport report(*this, {.column = CaretReport::Column::Keep,
+                                   .selection = CaretReport::Selection::None,
+                                   .selectionFirst = true});
+        if (mightStartDrag_ && (event->button() & Qt::LeftButton)) {
+            // A click on the selection that did not drag it places the caret.
+            mousePressed_ = false;
+            cursor_.setPosition(HitTest(event->position()));
+            cursor_.clearSelection();
+            report.plan().column = CaretReport::Column::Take;
+            report.plan().selection = CaretReport::Selection::Check;
+        }
+        if (mousePressed_) {
+            mousePressed_ = false;
+            SetClipboardSelection();
+            report.plan().selection = CaretReport::Selection::Force;
+        } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            cursor_.setPosition(HitTest(event->position()));
+            report.plan().column = CaretReport::Column::Take;
+            InsertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+        }
+        Repaint();
     }
-    if (mousePressed_) {
-        mousePressed_ = false;
-        SetClipboardSelection();
-        SelectionMayHaveChanged(true);
-    } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        cursor_.setPosition(HitTest(event->position()));
-        TakeColumn();
-        InsertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
-    }
-    Repaint();
-    if (cursor_.position() != before)
-        CursorPositionChanged();
     if (event->source() == Qt::MouseEventNotSynthesized && autoScroll_.isActive()) {
         autoScroll_.stop();
         EnsureCaretVisible();
@@ -140,8 +143,10 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
     }
     mightStartDrag_ = false;
     CommitPreedit();
+    CaretReport report(*this, {.caret = CaretReport::Caret::None,
+                               .selection = CaretReport::Selection::None,
+                               .selectionFirst = true});
     cursor_.setPosition(HitTest(event->position()));
-    TakeColumn();
     // A word is selected where the row holds text.
     const int row = layout_->RowOf(cursor_.position());
     const bool word = layout_->RowEnd(row) > layout_->RowStart(row);
@@ -154,9 +159,9 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
     tripleClickPoint_ = event->position();
     tripleClick_.start(QApplication::doubleClickInterval(), this);
     if (word) {
-        SelectionMayHaveChanged();
         SetClipboardSelection();
-        CursorPositionChanged();
+        report.plan().caret = CaretReport::Caret::Always;
+        report.plan().selection = CaretReport::Selection::Check;
     }
 }
 
@@ -165,7 +170,7 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
 void Memo::ExtendWordwise(int position, qreal x)
 {
     if (position >= selectedWord_.selectionStart() && position <= selectedWord_.selectionEnd()) {
-        SetCursor(selectedWord_);
+        SetTextCursor(selectedWord_);
         return;
     }
     QTextCursor word = selectedWord_;
@@ -183,20 +188,21 @@ void Memo::ExtendWordwise(int position, qreal x)
     const qreal wordEndX = layout_->Margin() + layout_->CursorX(std::min(wordEnd, layout_->RowEnd(row)));
     if (x < wordStartX || x > wordEndX)
         return;
+    const CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::Force});
     cursor_.setPosition(position < selectedWord_.position() ? selectedWord_.selectionEnd()
                                                              : selectedWord_.selectionStart());
     SetCursorPosition(x - wordStartX < wordEndX - x ? wordStart : wordEnd, QTextCursor::KeepAnchor);
     SetClipboardSelection();
-    SelectionMayHaveChanged(true);
 }
 
 // A drag after a triple-click takes whole paragraphs.
 void Memo::ExtendBlockwise(int position)
 {
     if (position >= selectedBlock_.selectionStart() && position <= selectedBlock_.selectionEnd()) {
-        SetCursor(selectedBlock_);
+        SetTextCursor(selectedBlock_);
         return;
     }
+    const CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::Force});
     if (position < selectedBlock_.position()) {
         cursor_.setPosition(selectedBlock_.selectionEnd());
         cursor_.setPosition(position, QTextCursor::KeepAnchor);
@@ -208,7 +214,6 @@ void Memo::ExtendBlockwise(int position)
         MoveTo(cursor_, QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     }
     SetClipboardSelection();
-    SelectionMayHaveChanged(true);
 }
 
 void Memo::StartDrag()
@@ -296,6 +301,10 @@ void Memo::dropEvent(QDropEvent* event)
         return;
     }
     // One undo step: the text leaves its place, if it is moved here, and arrives where it was dropped.
+    // The insertion's x is left unknown inside the edit block.
+    const CaretReport report(*this, {.column = CaretReport::Column::Forget,
+                                     .caret = CaretReport::Caret::None,
+                                     .selection = CaretReport::Selection::None});
     QTextCursor insertion(document_);
     insertion.setPosition(HitTest(event->position()));
     insertion.beginEditBlock();
@@ -304,7 +313,6 @@ void Memo::dropEvent(QDropEvent* event)
     cursor_ = insertion;
     InsertFromMimeData(event->mimeData());
     insertion.endEditBlock();
-    ForgetColumn(); // the insertion's x was left unknown inside the edit block
     EnsureCaretVisible();
     viewport()->update();
     event->acceptProposedAction();

@@ -5,6 +5,8 @@
 // paragraph at the top of the view, as Qt's box measures them.
 #include "Memo.h"
 
+#include "RowLayout.h"
+
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -173,7 +175,7 @@ void Memo::PageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMod
     // The caret keeps its column and its place on screen for the next page.
     const std::optional<qreal> column = column_;
     const qreal y = *pageCaretY_;
-    SetCursor(cursor, mode == QTextCursor::KeepAnchor);
+    SetTextCursor(cursor, mode == QTextCursor::KeepAnchor);
     column_ = column;
     pageCaretY_ = y;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Memo.h"
 #include "ParagraphText.h"
 
 #include <QFont>
@@ -12,11 +13,6 @@
 
 class QPaintDevice;
 class QTextLayout;
-
-// How a memo's rows break: at blanks and wherever the Unicode rules let a
-// line break (after a hyphen, say), cutting a word longer than a row
-// anywhere; or anywhere.
-enum class Wrapping { AtWords, Anywhere };
 
 // Breaks a paragraph into rows exactly where Qt's text layout breaks its
 // lines at the same font and width, one row at a time. A row of characters

@@ -522,7 +522,7 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
         text[position - start] = document->characterAt(position);
     const RowRect row{xAt(start), top, height, lastRow, start, end};
     std::vector<int> cuts = {start, end};
-    for (const FormattedRange& range : paint.ranges) {
+    for (const Memo::Highlight& range : paint.ranges) {
         cuts.push_back(std::clamp(range.begin, start, end));
         cuts.push_back(std::clamp(range.end, start, end));
         const QBrush background = range.format.background();
@@ -539,7 +539,7 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
         const int to = cuts[cut + 1];
         QColor colour = paint.palette.color(QPalette::Text);
         bool slanted = false;
-        for (const FormattedRange& range : paint.ranges) {
+        for (const Memo::Highlight& range : paint.ranges) {
             if (range.begin <= from && range.end >= to) {
                 if (range.format.hasProperty(QTextFormat::ForegroundBrush))
                     colour = range.format.foreground().color();
@@ -558,7 +558,7 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
 // As Qt's text layout draws a selection: clipped to the row's text, its
 // trailing blanks left out, and outward to whole pixels where it starts or
 // ends on the row; a selected line break is a quarter of the row's height wide.
-void RowLayout::DrawBackground(QPainter* painter, const FormattedRange& range, const QBrush& background,
+void RowLayout::DrawBackground(QPainter* painter, const Memo::Highlight& range, const QBrush& background,
                                const RowRect& row, int trailingSpaces) const
 {
     const int length = row.end - row.start + (row.endsParagraph ? 1 : 0); // with the line break
@@ -629,7 +629,7 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
         layout->endLayout();
     }
     QList<QTextLayout::FormatRange> formats;
-    for (const FormattedRange& range : paint.ranges) {
+    for (const Memo::Highlight& range : paint.ranges) {
         const int from = std::max(range.begin - base, start);
         const int to = std::min(range.end - base, end);
         if (from < to)

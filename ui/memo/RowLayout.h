@@ -11,13 +11,6 @@
 #include <optional>
 #include <vector>
 
-// A range of positions drawn in a format of its own: a selection or a highlight.
-struct FormattedRange {
-    int begin;
-    int end;
-    QTextCharFormat format;
-};
-
 // The document layout of a memo: the rows of every paragraph as Qt's text
 // layout would break them (RowBreaker), kept as the positions where rows
 // start, so that a change breaks only the rows around it anew. A row's
@@ -33,7 +26,7 @@ public:
     // text an input method is composing at the caret.
     struct Paint {
         QRectF clip;
-        QList<FormattedRange> ranges;
+        QList<Memo::Highlight> ranges;
         int caret = -1; // where the caret is drawn, if it is
         int caretWidth = 1;
         QString preedit;
@@ -140,7 +133,7 @@ private:
         int start;
         int end;
     };
-    void DrawBackground(QPainter* painter, const FormattedRange& range, const QBrush& background, const RowRect& row,
+    void DrawBackground(QPainter* painter, const Memo::Highlight& range, const QBrush& background, const RowRect& row,
                         int trailingSpaces) const;
     static int TrailingSpaces(const QString& row);
     void DrawUniformRow(QPainter* painter, const Paint& paint, const QTextBlock& block, const Place& place,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PrintDialog.h"
+#include "Dialogs.h"
 #include "Worksheet.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WorksheetPdf.h"
+#include "WorksheetPages.h"
 
 #include "LocalizedPercent.h"
 #include "Windows1252.h"

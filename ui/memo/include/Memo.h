@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RowLayout.h"
-
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextLayout>
 
 #include <optional>
+#include <utility>
 
 class QMenu;
 class QMimeData;
 class QTextDocument;
+class RowLayout;
+
+// How a memo's rows break: at blanks and wherever the Unicode rules let a
+// line break (after a hyphen, say), cutting a word longer than a row
+// anywhere; or anywhere.
+enum class Wrapping { AtWords, Anywhere };
 
 // A multi-line text box that a user and a screen reader cannot tell from
 // Qt's QPlainTextEdit: the same keys (from the platform's key bindings),
@@ -29,14 +35,26 @@ class QTextDocument;
 // never lets Qt lay out a whole paragraph.
 //
 // Positions count characters from 0, a line break being one; Text() reads
-// every line break as CR LF. A paragraph is the text between line breaks.
+// every line break as "\n", as Qt's box does. A paragraph is the text
+// between line breaks.
+//
+// Inside, a file for each side of it (Memo.cpp: text, caret, painting and
+// focus; MemoKeys.cpp; MemoMouse.cpp: the mouse, drags and drops;
+// MemoEditing.cpp: undo, clipboards and the context menu; MemoInputMethod.cpp;
+// MemoScrolling.cpp; MemoAccessible.cpp: what a screen reader reads), and
+// its rows in RowLayout.
 class Memo : public QAbstractScrollArea {
     Q_OBJECT
     // For forms: the text a memo starts with.
     Q_PROPERTY(QString text READ Text WRITE SetText)
 
 public:
-    using Highlight = FormattedRange;
+    // A range of positions drawn in a format of its own over the text.
+    struct Highlight {
+        int begin;
+        int end;
+        QTextCharFormat format;
+    };
 
     explicit Memo(QWidget* parent = nullptr);
     ~Memo() override;
@@ -80,6 +98,19 @@ public:
     void SetDescription(const QString& description) { description_ = description; }
     const QString& Description() const { return description_; }
 
+    // The user's side, as QPlainTextEdit offers it to a screen reader: the
+    // text cursor, to read or edit through (edits are the user's, with undo
+    // steps), a whole new text from the user, and the units of text around a
+    // position as Qt's text cursor finds them, each [begin, end).
+    QTextCursor TextCursor() const { return cursor_; }
+    void SetTextCursor(const QTextCursor& cursor, bool selectionClipboard = false);
+    void ReplaceText(const QString& text);
+    std::pair<int, int> CharacterSpan(int position) const;
+    std::pair<int, int> WordSpan(int position) const;
+    std::pair<int, int> SentenceSpan(int position) const;
+    std::pair<int, int> RowSpan(int position) const;
+    std::pair<int, int> ParagraphSpan(int position) const;
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
@@ -111,7 +142,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class MemoAccessible;
+    class CaretReport;
 
     // Editing (MemoEditing.cpp)
     void Undo();
@@ -125,10 +156,6 @@ private:
     QMimeData* SelectionMimeData() const;
     void SetClipboardSelection();
     QMenu* ContextMenu();
-    void ReportChange(int from, int charsRemoved, int charsAdded);
-    void CursorMovedByDocument(const QTextCursor& moved);
-    void CursorPositionChanged();
-    void SelectionMayHaveChanged(bool force = false);
 
     // Keys (MemoKeys.cpp)
     bool MoveByKey(QKeyEvent* event);
@@ -145,7 +172,6 @@ private:
     int PreviousCursorPosition(int position, bool words) const;
     int StartOfWord(int position) const;
     int EndOfWord(int position) const;
-    int VerticalTarget(int position, int rows);
 
     // Mouse and drops (MemoMouse.cpp)
     void ExtendWordwise(int position, qreal x);
@@ -153,6 +179,14 @@ private:
     void StartDrag();
     void AutoScroll();
     int HitTest(QPointF viewportPoint) const;
+    void SetCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    bool CanInsert(const QMimeData* source) const;
+    void EndDragOver();
+
+    // Input methods (MemoInputMethod.cpp)
+    QTextBlock CommitInput(const QInputMethodEvent& event);
+    QList<QTextLayout::FormatRange> ApplyInputAttributes(const QInputMethodEvent& event);
+    void CommitPreedit();
 
     // Scrolling by rows, as Qt's plain text edit scrolls (MemoScrolling.cpp)
     int TopRow() const;
@@ -172,22 +206,14 @@ private:
     int TopRowOfNextPage(qreal& lastY) const;
     int TopRowOfPreviousPage(qreal& lastY) const;
 
+    // Text, caret and painting (Memo.cpp)
     void Load(const QString& text);
     QString RawText(int from, int to) const;
-    void SetCursor(const QTextCursor& cursor, bool selectionClipboard = false);
-    void SetCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
-    QTextBlock CommitInput(const QInputMethodEvent& event);
-    QList<QTextLayout::FormatRange> ApplyInputAttributes(const QInputMethodEvent& event);
-    void CommitPreedit();
-    bool CanInsert(const QMimeData* source) const;
-    void EndDragOver();
-    void ShowUndoStep(int caretBefore);
+    void ReportChange(int from, int charsRemoved, int charsAdded);
+    void CursorMovedByDocument(const QTextCursor& moved);
+    void CursorPositionChanged();
+    void SelectionMayHaveChanged(bool force = false);
     void RestartBlinking();
-    // As Qt's text cursor keeps the x that Up and Down go to: taken from the
-    // caret when a cursor operation sets it, or left to the next vertical
-    // move where Qt's cursor would leave it unknown (inside an edit block).
-    void TakeColumn();
-    void ForgetColumn() { column_.reset(); }
     QRect CaretRect() const;
     void Repaint();
 
@@ -203,7 +229,10 @@ private:
     int lastSelectionPosition_ = 0;
     int lastSelectionAnchor_ = 0;
 
-    std::optional<qreal> column_; // the x that Up and Down keep
+    // The x that Up and Down keep, as Qt's text cursor keeps it: taken from
+    // the caret when a cursor operation sets it, or left to the next
+    // vertical move where Qt's cursor would leave it unknown (inside an edit block).
+    std::optional<qreal> column_;
     std::optional<qreal> pageCaretY_; // where PageUp and PageDown keep the caret on screen
     int topRow_ = 0;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows1252.h"
+#include "LineBreaks.h"
 #include "Memo.h"
 
 #include <QClipboard>
@@ -7,7 +8,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-class TextBoundaryTest : public QObject {
+class Windows1252Test : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +19,7 @@ private slots:
     void memoReadsWhatTheUserSees();
 };
 
-void TextBoundaryTest::everyByteRoundTripsAndMatchesIcu()
+void Windows1252Test::everyByteRoundTripsAndMatchesIcu()
 {
     std::string everyByte;
     for (int code = 0; code < 256; ++code)
@@ -34,7 +35,7 @@ void TextBoundaryTest::everyByteRoundTripsAndMatchesIcu()
     QCOMPARE(bytes.bytes, everyByte);
 }
 
-void TextBoundaryTest::refusesFirstCharacterWithoutCode_data()
+void Windows1252Test::refusesFirstCharacterWithoutCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("character");
@@ -49,7 +50,7 @@ void TextBoundaryTest::refusesFirstCharacterWithoutCode_data()
     QTest::newRow("C1 control without byte") << QStringLiteral("\u0080") << QStringLiteral("\u0080") << 1;
 }
 
-void TextBoundaryTest::refusesFirstCharacterWithoutCode()
+void Windows1252Test::refusesFirstCharacterWithoutCode()
 {
     QFETCH(QString, text);
     QFETCH(QString, character);
@@ -62,7 +63,7 @@ void TextBoundaryTest::refusesFirstCharacterWithoutCode()
     QCOMPARE(bytes.unmappable->position, static_cast<std::uint64_t>(position));
 }
 
-void TextBoundaryTest::memoReadsWhatTheUserSees_data()
+void Windows1252Test::memoReadsWhatTheUserSees_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("read");
@@ -78,7 +79,7 @@ void TextBoundaryTest::memoReadsWhatTheUserSees_data()
         << (QStringLiteral("a\nb") + QChar(0xDC00)) << (QStringLiteral("a\r\nb") + QChar(0xDC00));
 }
 
-void TextBoundaryTest::memoReadsWhatTheUserSees()
+void Windows1252Test::memoReadsWhatTheUserSees()
 {
     QFETCH(QString, typed);
     QFETCH(QString, read);
@@ -87,8 +88,8 @@ void TextBoundaryTest::memoReadsWhatTheUserSees()
 
     QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(memo.Text(), read);
+    QCOMPARE(WithCrLfLineBreaks(memo.Text()), read); // as the window reads its input
 }
 
-QTEST_MAIN(TextBoundaryTest)
-#include "TextBoundaryTest.moc"
+QTEST_MAIN(Windows1252Test)
+#include "Windows1252Test.moc"

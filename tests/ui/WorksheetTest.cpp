@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worksheet (Ctrl+P), printed or written as a PDF file, read back with
+// poppler's pdftotext and compared with what the window shows for the same input.
+#include "FormHarness.h"
+
+#include "Memo.h"
+#include "TForm1.h"
+#include "WorksheetPages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a poppler tool prints, or an empty text if it fails.
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One page of a PDF as pdftotext reads it in mode ("-layout", "-bbox").
+QString PdfPage(const QString& file, int page, const QString& mode = QStringLiteral("-layout"))
+{
+    const QString number = QString::number(page);
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), number, QStringLiteral("-l"), number, mode, file, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& file)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(Poppler(QStringLiteral("pdfinfo"), {file}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// Where pdftotext finds the first word of a page, in points: xMin, yMin, xMax, yMax.
+QList<double> FirstWordBox(const QString& file, int page)
+{
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                          "yMax=\"([\\d.]+)\">"))
+            .match(PdfPage(file, page, QStringLiteral("-bbox")));
+    QList<double> box;
+    for (int coordinate = 1; word.hasMatch() && coordinate <= 4; ++coordinate)
+        box << word.captured(coordinate).toDouble();
+    return box;
+}
+
+QStringList NonEmptyLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// How the sheet writes a byte in its character column.
+QString SheetName(QChar character)
+{
+    if (character == u' ')
+        return QStringLiteral("SP");
+    return QString(character);
+}
+
+} // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void theWorksheetHoldsTheStagesTheWindowShows_data();
+    void theWorksheetHoldsTheStagesTheWindowShows();
+    void aWorksheetOfNoTextIsRefused_data();
+    void aWorksheetOfNoTextIsRefused();
+    void aWorksheetThatCannotBeWrittenShowsTheErrorBox();
+    void aCancelledDialogWritesNothing();
+    void aPrinterGetsTheSameSheet();
+
+private:
+    QString MakeWorksheet(const QString& input); // the PDF's path, after Ctrl+P
+    std::unique_ptr<FormHarness> h;
+    std::unique_ptr<ReplacedDialogs> dialogs;
+    QTemporaryDir folder;
+    QString asked;
+    std::function<PrintChoice(QPrinter&)> printer;
+    std::function<void()> onSaveFile;
+    QStringList errors;
+};
+
+void WorksheetTest::init()
+{
+    h = std::make_unique<FormHarness>();
+    QApplication::setActiveWindow(&h->form);
+    QVERIFY(QTest::qWaitForWindowActive(&h->form));
+    asked = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QFile::remove(asked);
+    // As on a machine without printers, whatever this one has.
+    printer = [](QPrinter&) { return PrintChoice::NoPrinter; };
+    onSaveFile = nullptr;
+    errors.clear();
+    dialogs = std::make_unique<ReplacedDialogs>([this](Dialogs& replaced) {
+        replaced.saveFile = [this](const QString&, const QString&, const QString&) {
+            if (onSaveFile)
+                onSaveFile();
+            return asked;
+        };
+        replaced.printer = [this](QPrinter& device) { return printer(device); };
+        replaced.handlerError = [this](const std::exception& error) { errors << error.what(); };
+    });
+}
+
+void WorksheetTest::cleanup()
+{
+    dialogs.reset();
+    h.reset();
+}
+
+QString WorksheetTest::MakeWorksheet(const QString& input)
+{
+    h->Run(QStringLiteral("type=") + input);
+    Memo* memo = h->MemoNamed(QStringLiteral("InputMemo"));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    return asked;
+}
+
+void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("cut");
+
+    const QString pageFull = QString(3 * kWorksheetRows, u'x');
+    QTest::newRow("Man") << "Man" << false;
+    QTest::newRow("AB") << "AB" << false;
+    QTest::newRow("A") << "A" << false;
+    QTest::newRow("a line break") << "Zeile 1\nZeile 2" << false;
+    QTest::newRow("a full page") << pageFull << false;
+    QTest::newRow("one byte more than a page") << pageFull + u'y' << true;
+}
+
+// The solution page holds, row by row, the characters and the stages that
+// the window shows after converting, grouping and encoding the same text,
+// and the window's counters; the exercise page the characters only.
+void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, cut);
+    const QString file = MakeWorksheet(input);
+    QVERIFY(errors.isEmpty());
+    QTRY_VERIFY(QFile::exists(file));
+    QCOMPARE(PdfPages(file), 2);
+
+    // The window's stages of the text the sheet holds.
+    const QString shown = cut ? input.left(3 * kWorksheetRows) : input;
+    h->Run(QStringLiteral("type=") + shown);
+    for (const char* action : {"convert", "toggle", "base64"})
+        h->Run(QString::fromLatin1(action));
+    const QStringList hex = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ');
+    const QStringList bits = h->Value(QStringLiteral("UTF8BitstreamMemo")).split(u' ');
+    const QStringList groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ');
+    const QString code = h->Value(QStringLiteral("BASE64Memo"));
+    QStringList names; // per byte, as the sheet writes its character
+    for (const QChar character : shown) {
+        if (character == u'\n')
+            names << QStringLiteral("CR") << QStringLiteral("LF");
+        else
+            names << SheetName(character);
+    }
+
+    const QString solution = WithoutBlanks(PdfPage(file, 2));
+    qsizetype at = 0;
+    for (qsizetype row = 0; 3 * row < hex.size(); ++row) {
+        const qsizetype bytes = std::min<qsizetype>(3, hex.size() - 3 * row);
+        const qsizetype groupCount = std::min<qsizetype>(4, groups.size() - 4 * row);
+        const QString expected = names.mid(3 * row, bytes).join(QString()) + hex.mid(3 * row, bytes).join(QString())
+            + bits.mid(3 * row, bytes).join(QString()) + groups.mid(4 * row, groupCount).join(QString())
+            + code.mid(4 * row, 4);
+        const qsizetype found = solution.indexOf(expected, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(expected)));
+        at = found + expected.size();
+    }
+    QStringList counterLines; // each line of the page, without blanks
+    for (const QString& line : PdfPage(file, 2).split(u'\n'))
+        counterLines << WithoutBlanks(line);
+    for (const auto& [label, value] : {std::pair{"Zeichen:", h->Panel(1)}, {"Hex-Codes:", h->Panel(3)},
+                                       {"Bits:", h->Panel(5)}, {"6-Bit-Gruppen:", h->Panel(7)},
+                                       {"Padding-Bits:", h->Panel(9)},
+                                       {"Base64-Zeichen:", h->Value(QStringLiteral("BASE64Edit"))},
+                                       {"Verhältnis:", h->Value(QStringLiteral("PercentLbl")) + u'%'}})
+        QVERIFY2(counterLines.contains(QString::fromUtf8(label) + value), qPrintable(QString::fromUtf8(label) + value));
+
+    const QString exercise = WithoutBlanks(PdfPage(file, 1));
+    QVERIFY(exercise.contains(QStringLiteral("Arbeitsblatt")));
+    QVERIFY(exercise.contains(names.mid(0, 3).join(QString())));
+    QVERIFY(!exercise.contains(hex.mid(0, 3).join(QString())));
+    QVERIFY(!exercise.contains(code.left(4)));
+    const QString cutNote = QStringLiteral("DasBlattzeigtdieersten%1von%2Zeichen").arg(shown.size()).arg(input.size());
+    QCOMPARE(exercise.contains(cutNote), cut);
+}
+
+void WorksheetTest::aWorksheetOfNoTextIsRefused_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("empty") << "" << "Die Eingabeseite darf nicht leer sein!";
+    QTest::newRow("a character outside Windows-1252") << "aŁ" << "(U+0141) an Position 2";
+}
+
+// Refused as the conversion refuses it, before any file is asked for.
+void WorksheetTest::aWorksheetOfNoTextIsRefused()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, notice);
+    bool askedForFile = false;
+    onSaveFile = [&] { askedForFile = true; };
+
+    MakeWorksheet(input);
+
+    QCOMPARE(h->notices.size(), 1);
+    QVERIFY2(h->notices[0].text.contains(notice), qPrintable(h->notices[0].text));
+    QCOMPARE(h->notices[0].caption, QStringLiteral("Achtung"));
+    QVERIFY(!askedForFile);
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void WorksheetTest::aWorksheetThatCannotBeWrittenShowsTheErrorBox()
+{
+    asked = folder.filePath(QStringLiteral("kein Ordner/Arbeitsblatt.pdf"));
+    h->Run(QStringLiteral("type=Man"));
+    h->Run(QStringLiteral("convert"));
+    const QString hexBefore = h->Value(QStringLiteral("UTF8HEXMemo"));
+
+    MakeWorksheet(QStringLiteral("Man"));
+
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("Das Arbeitsblatt konnte nicht")), qPrintable(errors[0]));
+    QCOMPARE(h->Value(QStringLiteral("UTF8HEXMemo")), hexBefore);
+    QCOMPARE(h->Value(QStringLiteral("InputMemo")), QStringLiteral("Man"));
+}
+
+void WorksheetTest::aCancelledDialogWritesNothing()
+{
+    asked.clear();
+    MakeWorksheet(QStringLiteral("Man"));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// Where a printer exists the print dialog takes over; the printer, at its
+// own resolution, gets the same pages as the PDF file, word for word and in
+// the same places: pdftotext's layout (only the blank lines it puts between
+// rows follow sub-point differences) and the first word's box in points.
+void WorksheetTest::aPrinterGetsTheSameSheet()
+{
+    const QString written = MakeWorksheet(QStringLiteral("Hallo\nWelt"));
+    QTRY_VERIFY(QFile::exists(written));
+    const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
+    bool dialogShown = false;
+    printer = [&](QPrinter& device) {
+        dialogShown = true;
+        device.setOutputFormat(QPrinter::PdfFormat); // as "Print to file" in Qt's dialog
+        device.setOutputFileName(printed);
+        return PrintChoice::Print;
+    };
+    asked = folder.filePath(QStringLiteral("nicht gefragt.pdf"));
+
+    Memo* memo = h->MemoNamed(QStringLiteral("InputMemo"));
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+
+    QVERIFY(dialogShown);
+    QTRY_VERIFY(QFile::exists(printed));
+    QVERIFY(!QFile::exists(asked)); // no file dialog as well
+    QVERIFY(QPrinter(QPrinter::HighResolution).resolution() > 72);
+    for (const int page : {1, 2}) {
+        const QString text = PdfPage(printed, page);
+        QVERIFY(text.contains(QStringLiteral("Base64 von Hand")));
+        QCOMPARE(NonEmptyLines(text), NonEmptyLines(PdfPage(written, page)));
+        const QList<double> printedBox = FirstWordBox(printed, page);
+        const QList<double> writtenBox = FirstWordBox(written, page);
+        QCOMPARE(printedBox.size(), 4);
+        QCOMPARE(writtenBox.size(), 4);
+        for (int coordinate = 0; coordinate < 4; ++coordinate) // the same place and size on the page, to a point
+            QVERIFY2(std::abs(printedBox[coordinate] - writtenBox[coordinate]) < 1.0,
+                     qPrintable(QStringLiteral("%1 against %2").arg(printedBox[coordinate]).arg(writtenBox[coordinate])));
+    }
+}
+
+QTEST_MAIN(WorksheetTest)
+
+#include "WorksheetTest.moc"
