@@ -77,6 +77,23 @@ std::optional<BitRange> ItemBits(const TraceRun& run, const ShownText& shown, st
 
 } // namespace
 
+std::optional<TraceRun> TraceRunOf(const WorkingState& state)
+{
+    const std::uint64_t bytes = state.HexString.size() / kHexCodeDigits;
+    const std::uint64_t bits = state.BitString.size();
+    if (bytes == 0 || bits < kByteBits * bytes || bits - kByteBits * bytes >= kSixBitGroupBits)
+        return std::nullopt;
+    TraceRun run{bytes, bits - kByteBits * bytes, 0};
+    const std::uint64_t codeLength = state.Base64String.size();
+    run.marks = codeLength > run.Groups() ? codeLength - run.Groups() : 0;
+    return run;
+}
+
+bool PaddingAdded(const WorkingState& state)
+{
+    return state.BitString.size() > kByteBits / kHexCodeDigits * state.HexString.size();
+}
+
 bool IsSeparator(const ShownText& shown, std::uint64_t position)
 {
     switch (shown.text) {

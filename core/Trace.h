@@ -24,6 +24,11 @@ struct TraceRun {
     std::uint64_t Groups() const { return (Bits() + 5) / 6; }
 };
 
+// The run whose texts the working state holds, or none before a conversion.
+std::optional<TraceRun> TraceRunOf(const WorkingState& state);
+// The bit text holds the padding bits: the Base64 stage has added them.
+bool PaddingAdded(const WorkingState& state);
+
 // What a box shows. The input box counts positions in bytes.
 enum class TracedText { Input, HexCodes, Bits, SixBitGroups, Base64 };
 struct ShownText {

@@ -112,7 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bitsBeforePadding = BitTextIn(state, form);
     const std::string sixBitGroups = EncodeBase64(state, withMarks);
     const std::string bits = paddingShown ? BitTextIn(state, form) : bitsBeforePadding;
-    const TraceRun run{input.size(), state.PaddingBitCount, state.Base64String.size() - state.BitString.size() / 6};
+    const TraceRun run = *TraceRunOf(state);
+    Require(run.bytes == input.size() && run.paddingBits == state.PaddingBitCount
+                && run.marks == state.Base64String.size() - state.BitString.size() / 6,
+            "the run of the working state");
     const std::array<ShownText, 5> shown = {ShownText{TracedText::Input}, ShownText{TracedText::HexCodes, form},
                                             ShownText{TracedText::Bits, form, paddingShown},
                                             ShownText{TracedText::SixBitGroups}, ShownText{TracedText::Base64}};

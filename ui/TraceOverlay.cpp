@@ -2,8 +2,7 @@
 #include "TraceOverlay.h"
 
 #include "Memo.h"
-#include "Windows1252.h"
-#include "WorkingState.h"
+#include "TracePath.h"
 #include "platform/Announce.h"
 
 #include <QApplication>
@@ -31,9 +30,6 @@ const Colours kBase64Highlight{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x80
 const Colours kEvenByteTint{QColor(0x00, 0x50, 0xB0), Qt::white};
 const Colours kOddByteTint{QColor(0xA0, 0x3C, 0x00), Qt::white};
 const Colours kPaddingTint{QColor(0x5A, 0x5A, 0x5A), Qt::white};
-
-// Lists longer than this are cut in descriptions.
-constexpr std::uint64_t kListedItems = 8;
 
 QTextCharFormat Format(const Colours& colours)
 {
@@ -87,49 +83,6 @@ int InputByteLength(const Memo& memo)
     return memo.Length() + memo.ParagraphCount() - 1;
 }
 
-std::uint8_t ByteAt(const WorkingState& state, std::uint64_t index)
-{
-    return static_cast<std::uint8_t>(std::stoi(state.HexString.substr(2 * index, 2), nullptr, 16));
-}
-
-QString CharacterName(std::uint8_t byte)
-{
-    switch (byte) {
-    case '\r':
-        return QStringLiteral("Wagenrücklauf (CR)");
-    case '\n':
-        return QStringLiteral("Zeilenvorschub (LF)");
-    case ' ':
-        return QStringLiteral("Leerzeichen");
-    case '\t':
-        return QStringLiteral("Tabulator");
-    default:
-        if (byte < 0x20 || byte == 0x7F)
-            return QStringLiteral("Steuerzeichen");
-        return QStringLiteral("„%1“").arg(FromWindows1252(std::string(1, static_cast<char>(byte))));
-    }
-}
-
-QString Range(const char* one, const char* many, std::uint64_t begin, std::uint64_t end)
-{
-    if (end - begin == 1)
-        return QStringLiteral("%1 %2").arg(QString::fromUtf8(one)).arg(begin + 1);
-    return QStringLiteral("%1 %2–%3").arg(QString::fromUtf8(many)).arg(begin + 1).arg(end);
-}
-
-// Up to kListedItems items, then how many there are.
-template <typename ItemText>
-QString List(std::uint64_t begin, std::uint64_t end, const QString& separator, ItemText itemText)
-{
-    QStringList items;
-    for (std::uint64_t index = begin; index < std::min(end, begin + kListedItems); ++index)
-        items << itemText(index);
-    QString list = items.join(separator);
-    if (end - begin > kListedItems)
-        list += QStringLiteral("%1… (%2 insgesamt)").arg(separator).arg(end - begin);
-    return list;
-}
-
 } // namespace
 
 TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObject* parent)
@@ -180,7 +133,7 @@ void TraceOverlay::Watch(Box& box)
 
 void TraceOverlay::InputConverted()
 {
-    boxes_[0].shown = ShownText{TracedText::Input};
+    BoxFor(TracedText::Input).shown = ShownText{TracedText::Input};
     ScheduleUpdate();
 }
 
@@ -191,7 +144,7 @@ void TraceOverlay::Shown(const Memo& memo, TextForm form)
         return; // the program only clears the input box
     ShownText shown{box->text, form};
     // The bit text holds the padding once the Base64 stage has added it.
-    shown.paddingShown = box->text == TracedText::Bits && state_.BitString.size() > 4 * state_.HexString.size();
+    shown.paddingShown = box->text == TracedText::Bits && PaddingAdded(state_);
     box->shown = shown;
     ScheduleUpdate();
 }
@@ -205,15 +158,20 @@ void TraceOverlay::ScheduleUpdate()
     QMetaObject::invokeMethod(this, &TraceOverlay::Update, Qt::QueuedConnection);
 }
 
-std::optional<TraceRun> TraceOverlay::Run() const
+TraceOverlay::Box& TraceOverlay::BoxFor(TracedText text)
 {
-    const std::uint64_t bytes = state_.HexString.size() / 2;
-    const std::uint64_t bits = state_.BitString.size();
-    if (bytes == 0 || bits < 8 * bytes || bits - 8 * bytes > 5)
-        return std::nullopt;
-    TraceRun run{bytes, bits - 8 * bytes, 0};
-    run.marks = state_.Base64String.size() > run.Groups() ? state_.Base64String.size() - run.Groups() : 0;
-    return run;
+    return boxes_[static_cast<std::size_t>(text)];
+}
+
+const TraceOverlay::Box& TraceOverlay::BoxFor(TracedText text) const
+{
+    return boxes_[static_cast<std::size_t>(text)];
+}
+
+QString TraceOverlay::Describe(const TraceRun& run, const BitRange& bits) const
+{
+    return DescribeTrace(state_, run, bits,
+                         {TakesPart(BoxFor(TracedText::SixBitGroups), run), TakesPart(BoxFor(TracedText::Base64), run)});
 }
 
 bool TraceOverlay::TakesPart(const Box& box, const TraceRun& run) const
@@ -238,7 +196,7 @@ TraceOverlay::Box* TraceOverlay::BoxOf(const QObject* watched)
 void TraceOverlay::Update()
 {
     updatePending_ = false;
-    const std::optional<TraceRun> run = Run();
+    const std::optional<TraceRun> run = TraceRunOf(state_);
     std::optional<BitRange> bits;
     if (run && source_ && TakesPart(*source_, *run)) {
         bits = PickedBits(*source_, *run, source_->memo->SelectionStart(), source_->memo->SelectionEnd());
@@ -253,7 +211,7 @@ void TraceOverlay::Update()
         if (&box == source_ || !TakesPart(box, *run))
             box.memo->SetHighlights({});
         else
-            Highlight(box, *run, *bits, moved);
+            HighlightIn(box, *run, *bits, moved);
     }
     DescribeSource(Describe(*run, *bits));
 }
@@ -310,7 +268,7 @@ std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const
     return std::pair{PositionOfByte(*box.memo, range->begin), PositionOfByte(*box.memo, range->end - 1) + 1};
 }
 
-void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits, bool scroll)
+void TraceOverlay::HighlightIn(Box& box, const TraceRun& run, const BitRange& bits, bool scroll)
 {
     const std::optional<std::pair<int, int>> positions = Positions(box, run, bits);
     if (!positions) {
@@ -338,7 +296,7 @@ void TraceOverlay::Highlight(Box& box, const TraceRun& run, const BitRange& bits
 
 bool TraceOverlay::StepBlock(Box& box, int direction)
 {
-    const std::optional<TraceRun> run = Run();
+    const std::optional<TraceRun> run = TraceRunOf(state_);
     if (!run || !TakesPart(box, *run))
         return false;
     Memo& memo = *box.memo;
@@ -374,7 +332,7 @@ bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
     }
     if (box && event->type() == QEvent::ToolTip && watched == box->memo->viewport()) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const std::optional<TraceRun> run = Run();
+        const std::optional<TraceRun> run = TraceRunOf(state_);
         QString text;
         if (run && TakesPart(*box, *run)) {
             // The item under the mouse: the position left of the point's character cell.
@@ -395,55 +353,4 @@ bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-QString TraceOverlay::Describe(const TraceRun& run, const BitRange& bits) const
-{
-    QStringList path;
-    const ItemRange bytes = TracedBytes(run, bits);
-    const bool padding = TracesPadding(run, bits);
-    if (!bytes.empty()) {
-        const bool lineBreak = bytes.end - bytes.begin == 2 && ByteAt(state_, bytes.begin) == '\r'
-            && ByteAt(state_, bytes.begin + 1) == '\n';
-        QString characters = Range("Zeichen", "Zeichen", bytes.begin, bytes.end) + u' ';
-        if (lineBreak)
-            characters += QStringLiteral("Zeilenumbruch (CR LF)");
-        else if (bytes.end - bytes.begin == 1)
-            characters += CharacterName(ByteAt(state_, bytes.begin));
-        else
-            characters += QStringLiteral("„%1“").arg(List(bytes.begin, bytes.end, QString(), [this](std::uint64_t at) {
-                const std::uint8_t byte = ByteAt(state_, at);
-                return byte == '\r' || byte == '\n' ? QStringLiteral("↵")
-                                                    : FromWindows1252(std::string(1, static_cast<char>(byte)));
-            }));
-        const QString hex = List(bytes.begin, bytes.end, QStringLiteral(" "), [this](std::uint64_t at) {
-            return QString::fromLatin1(state_.HexString.substr(2 * at, 2));
-        });
-        const QString byteBits = List(bytes.begin, bytes.end, QStringLiteral(" "), [this](std::uint64_t at) {
-            return QString::fromLatin1(state_.BitString.substr(8 * at, 8));
-        });
-        path << QStringLiteral("%1 = Hex %2 = Bits %3").arg(characters, hex, byteBits);
-    } else if (padding) {
-        path << QStringLiteral("Padding-Bits %1").arg(QString::fromLatin1(state_.BitString.substr(8 * run.bytes)));
-    }
-    if (TakesPart(boxes_[3], run)) {
-        const ItemRange groups = TracedGroups(bits);
-        QString step = Range("6-Bit-Gruppe", "6-Bit-Gruppen", groups.begin, groups.end)
-            + QStringLiteral(" (%1").arg(List(groups.begin, groups.end, QStringLiteral(", "), [this](std::uint64_t at) {
-                  return QString::fromLatin1(state_.BitString.substr(6 * at, 6));
-              }));
-        if (groups.end == run.Groups() && run.paddingBits > 0)
-            step += QStringLiteral(", darin %1 Padding-Bits").arg(run.paddingBits);
-        path << step + u')';
-        if (TakesPart(boxes_[4], run)) {
-            QString code = QStringLiteral("Base64 %1").arg(List(groups.begin, groups.end, QStringLiteral(", "),
-                                                                [this](std::uint64_t at) {
-                return QStringLiteral("„%1“").arg(QChar::fromLatin1(state_.Base64String[at]));
-            }));
-            if (padding && run.marks > 0)
-                code += QStringLiteral(", Padding-Zeichen „%1“").arg(QString(static_cast<qsizetype>(run.marks), u'='));
-            path << code;
-        }
-    }
-    return path.join(QStringLiteral(" → "));
 }

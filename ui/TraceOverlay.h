@@ -57,17 +57,18 @@ private:
     void ClearHighlights();
     void DescribeSource(const QString& path);
 
-    std::optional<TraceRun> Run() const;
+    Box& BoxFor(TracedText text);
+    const Box& BoxFor(TracedText text) const;
     bool TakesPart(const Box& box, const TraceRun& run) const;
     Box* BoxOf(const QObject* watched);
     std::optional<BitRange> PickedBits(const Box& box, const TraceRun& run, int from, int to) const;
     std::optional<std::pair<int, int>> Positions(const Box& box, const TraceRun& run, const BitRange& bits) const;
-    void Highlight(Box& box, const TraceRun& run, const BitRange& bits, bool scroll);
+    void HighlightIn(Box& box, const TraceRun& run, const BitRange& bits, bool scroll);
     bool StepBlock(Box& box, int direction);
     QString Describe(const TraceRun& run, const BitRange& bits) const;
 
     const WorkingState& state_;
-    std::array<Box, 5> boxes_;
+    std::array<Box, 5> boxes_; // in the order of TracedText
     Box* source_ = nullptr;
     std::optional<BitRange> traced_;
     bool updatePending_ = false;

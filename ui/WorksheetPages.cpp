@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorksheetPages.h"
 
+#include "CharacterNames.h"
 #include "LocalizedPercent.h"
 #include "Windows1252.h"
 
@@ -30,30 +31,12 @@ const Column kColumns[] = {{"Zeichen", 3, 22}, {"Hex", 3, 20}, {"Bits", 3, 50}, 
                            {"Base64", 4, 13}};
 constexpr int kColumnGap = 8;
 
-QString ByteName(char byte)
-{
-    switch (byte) {
-    case '\r':
-        return QStringLiteral("CR");
-    case '\n':
-        return QStringLiteral("LF");
-    case ' ':
-        return QStringLiteral("SP");
-    case '\t':
-        return QStringLiteral("TAB");
-    default:
-        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)
-            return QStringLiteral("·");
-        return FromWindows1252(std::string_view(&byte, 1));
-    }
-}
-
 // The cells of a row in the order of the columns; the stages only on the solution.
 QList<QStringList> Cells(const WorksheetRow& row, bool solved)
 {
     QStringList characters;
     for (const char byte : row.bytes)
-        characters << ByteName(byte);
+        characters << CharacterAbbreviation(byte);
     const auto texts = [solved](const std::vector<std::string>& parts) {
         QStringList cells;
         for (const std::string& part : parts)

@@ -14,8 +14,7 @@ TraceRun RunOf(std::string_view input, bool withMarks)
     WorkingState state;
     Convert(state, input);
     EncodeBase64(state, withMarks);
-    const std::uint64_t groups = state.BitString.size() / 6;
-    return {input.size(), state.PaddingBitCount, state.Base64String.size() - groups};
+    return *TraceRunOf(state);
 }
 
 const ShownText kInput{TracedText::Input};
@@ -99,6 +98,49 @@ INSTANTIATE_TEST_SUITE_P(Examples, TraceExample, testing::Values(
     TraceCase{"a line break is two bytes", "A\r\nB", true, kInput, 1, 3,
               R{1, 3}, R{3, 8}, R{9, 26}, R{7, 27}, R{1, 4}}));
 
+// The run that the working state holds at each stage: its bytes, the padding
+// bits once the Base64 stage has added them, and the "=" marks it wrote.
+struct RunCase {
+    const char* name;
+    std::string_view input;
+    int stages; // 0: nothing, 1: converted, 2: and encoded
+    bool withMarks;
+    std::optional<TraceRun> run;
+    bool paddingAdded;
+};
+
+class RunOfState : public testing::TestWithParam<RunCase> {};
+
+TEST_P(RunOfState, FollowsTheStages)
+{
+    const RunCase& example = GetParam();
+    WorkingState state;
+    if (example.stages >= 1)
+        Convert(state, example.input);
+    if (example.stages >= 2)
+        EncodeBase64(state, example.withMarks);
+
+    const std::optional<TraceRun> run = TraceRunOf(state);
+
+    ASSERT_EQ(run.has_value(), example.run.has_value());
+    if (run) {
+        EXPECT_EQ(run->bytes, example.run->bytes);
+        EXPECT_EQ(run->paddingBits, example.run->paddingBits);
+        EXPECT_EQ(run->marks, example.run->marks);
+    }
+    EXPECT_EQ(PaddingAdded(state), example.paddingAdded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, RunOfState,
+    testing::Values(RunCase{"nothingConverted", "", 0, true, std::nullopt, false},
+                    RunCase{"converted", "AB", 1, true, TraceRun{2, 0, 0}, false},
+                    RunCase{"oneMark", "AB", 2, true, TraceRun{2, 2, 1}, true},
+                    RunCase{"twoMarks", "A", 2, true, TraceRun{1, 4, 2}, true},
+                    RunCase{"marksLeftOut", "A", 2, false, TraceRun{1, 4, 0}, true},
+                    RunCase{"noPaddingNeeded", "Man", 2, true, TraceRun{3, 0, 0}, false}),
+    [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
 TEST(TracedPositions, BlockFormsHaveNoBlanks)
 {
     const TraceRun run = RunOf("AB", true);
@@ -175,7 +217,7 @@ TEST(Trace, TracedBase64CharactersDecodeToTheirBytes)
         WorkingState state;
         Convert(state, bytes);
         EncodeBase64(state, true);
-        const TraceRun run{bytes.size(), state.PaddingBitCount, state.Base64String.size() - state.BitString.size() / 6};
+        const TraceRun run = *TraceRunOf(state);
 
         for (std::uint64_t byte = 0; byte < bytes.size(); ++byte) {
             const BitRange bits = *TracedBits(run, kInput, byte, byte);
