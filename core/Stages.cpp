@@ -80,17 +80,17 @@ double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength)
     return state.RatioPercent;
 }
 
-std::uint64_t ConversionShows(std::uint64_t inputLength)
+std::uint64_t CharactersShownByConversion(std::uint64_t inputLength)
 {
     return 2 * inputLength + 8 * inputLength;
 }
 
-std::uint64_t ToggleShows(const WorkingState& state)
+std::uint64_t CharactersShownByToggle(const WorkingState& state)
 {
     return GroupedLength(state.HexString.size(), kHexCodePeriod) + GroupedLength(state.BitString.size(), kBytePeriod);
 }
 
-std::uint64_t Base64StageShows(const WorkingState& state)
+std::uint64_t CharactersShownByBase64Stage(const WorkingState& state)
 {
     const std::uint64_t groups = (state.BitString.size() + 5) / 6;
     return GroupedLength(6 * groups, kSixBitGroupPeriod) + groups + 2;

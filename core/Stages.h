@@ -53,9 +53,9 @@ double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength);
 // refused before it starts when the memory would not suffice: the
 // conversion of an input of inputLength characters, a toggle press (the
 // grouped form, the longer one) and the Base64 stage.
-std::uint64_t ConversionShows(std::uint64_t inputLength);
-std::uint64_t ToggleShows(const WorkingState& state);
-std::uint64_t Base64StageShows(const WorkingState& state);
+std::uint64_t CharactersShownByConversion(std::uint64_t inputLength);
+std::uint64_t CharactersShownByToggle(const WorkingState& state);
+std::uint64_t CharactersShownByBase64Stage(const WorkingState& state);
 
 // The reset: a new run counts its 6-bit groups from 0. The rest of the
 // working state stays, so the toggle can show the previous run's texts.

@@ -26,7 +26,7 @@ struct Worksheet {
     std::uint64_t groups = 0;
     std::uint64_t codeLength = 0;
     double ratioPercent = 0.0;
-    bool Cut() const { return shownBytes < inputBytes; }
+    bool IsCut() const { return shownBytes < inputBytes; }
 };
 
 // The sheet of the first maxRows blocks of bytes, with or without the "=" marks.

@@ -192,7 +192,7 @@ void TForm1::UTFBtnClick()
                    kRefusedCaption);
         return;
     }
-    if (RefusedForMemory(ConversionShows(input->size())))
+    if (RefusedForMemory(CharactersShownByConversion(input->size())))
         return;
 
     ui->DelTextBtn->setEnabled(false);
@@ -222,7 +222,7 @@ void TForm1::ConvertInput(const std::string& input)
 
 void TForm1::SeperateBtnClick()
 {
-    if (RefusedForMemory(ToggleShows(state)))
+    if (RefusedForMemory(CharactersShownByToggle(state)))
         return;
     // Each half reads the caption anew, so the second sees what the first set.
     ShowToggleHalf(*ui->UTF8HEXMemo, HexTextIn, kInsertSeparatorsCaption);
@@ -253,7 +253,7 @@ void TForm1::ShowText(Memo& memo, const std::string& text, TextForm form)
 
 void TForm1::BASE64BtnClick()
 {
-    if (RefusedForMemory(Base64StageShows(state)))
+    if (RefusedForMemory(CharactersShownByBase64Stage(state)))
         return;
     ui->UTFBtn->setEnabled(false);
     ui->BASE64Btn->setEnabled(false);

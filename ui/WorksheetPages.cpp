@@ -74,7 +74,7 @@ public:
         y_ = kMargin;
         Heading(solved ? QStringLiteral("Lösung: Base64 von Hand") : kTitle);
         Paragraph(QStringLiteral("Eingabetext: „%1“").arg(InputText(sheet)));
-        if (sheet.Cut())
+        if (sheet.IsCut())
             Paragraph(QStringLiteral("Das Blatt zeigt die ersten %1 von %2 Zeichen des Eingabetexts.")
                           .arg(sheet.shownBytes)
                           .arg(sheet.inputBytes));

@@ -85,9 +85,9 @@ TEST(StageShows, ForetellsTheLengthOfWhatTheStageShows)
         const std::string input(length, 'q');
         WorkingState state;
         Convert(state, input);
-        EXPECT_EQ(ConversionShows(length), state.HexString.size() + state.BitString.size());
-        EXPECT_EQ(ToggleShows(state), HexTextIn(state, TextForm::Grouped).size() + BitTextIn(state, TextForm::Grouped).size());
-        const std::uint64_t foretold = Base64StageShows(state);
+        EXPECT_EQ(CharactersShownByConversion(length), state.HexString.size() + state.BitString.size());
+        EXPECT_EQ(CharactersShownByToggle(state), HexTextIn(state, TextForm::Grouped).size() + BitTextIn(state, TextForm::Grouped).size());
+        const std::uint64_t foretold = CharactersShownByBase64Stage(state);
         const std::string groups = EncodeBase64(state, true);
         EXPECT_EQ(foretold, groups.size() + state.GroupCount + 2) << length; // at most two marks
         EXPECT_GE(foretold, groups.size() + state.Base64String.size()) << length;

@@ -32,11 +32,11 @@ std::uint64_t AddressSpaceInUse()
 }
 
 // The characters a step would put on display, as the window reckons them.
-std::uint64_t Shows(const FormHarness& h, const std::string& step, std::uint64_t inputLength)
+std::uint64_t CharactersShownBy(const FormHarness& h, const std::string& step, std::uint64_t inputLength)
 {
     if (step == "convert")
-        return ConversionShows(inputLength);
-    return step == "toggle" ? ToggleShows(h.state) : Base64StageShows(h.state);
+        return CharactersShownByConversion(inputLength);
+    return step == "toggle" ? CharactersShownByToggle(h.state) : CharactersShownByBase64Stage(h.state);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     h.SetInput(input);
 
     for (const std::string step : {"convert", "toggle", "base64"}) {
-        const std::uint64_t edge = AddressSpaceInUse() + MemoryNeededToShow(Shows(h, step, input.size()));
+        const std::uint64_t edge = AddressSpaceInUse() + MemoryNeededToShow(CharactersShownBy(h, step, input.size()));
         std::printf("edge %s %llu\n", step.c_str(), static_cast<unsigned long long>(edge / kMegabyte));
         const qsizetype notices = h.notices.size();
         error.clear();

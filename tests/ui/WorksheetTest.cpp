@@ -92,7 +92,7 @@ private slots:
     void aPrinterGetsTheSameSheet();
 
 private:
-    QString MakeWorksheet(const QString& input); // the PDF's path, after Ctrl+P
+    QString WorksheetFileOf(const QString& input); // the PDF's path, after Ctrl+P
     std::unique_ptr<FormHarness> h;
     std::unique_ptr<ReplacedDialogs> dialogs;
     QTemporaryDir folder;
@@ -130,7 +130,7 @@ void WorksheetTest::cleanup()
     h.reset();
 }
 
-QString WorksheetTest::MakeWorksheet(const QString& input)
+QString WorksheetTest::WorksheetFileOf(const QString& input)
 {
     h->Run(QStringLiteral("type=") + input);
     Memo* memo = h->MemoNamed(QStringLiteral("InputMemo"));
@@ -160,7 +160,7 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
 {
     QFETCH(QString, input);
     QFETCH(bool, cut);
-    const QString file = MakeWorksheet(input);
+    const QString file = WorksheetFileOf(input);
     QVERIFY(errors.isEmpty());
     QTRY_VERIFY(QFile::exists(file));
     QCOMPARE(PdfPages(file), 2);
@@ -230,7 +230,7 @@ void WorksheetTest::aWorksheetOfNoTextIsRefused()
     bool askedForFile = false;
     onSaveFile = [&] { askedForFile = true; };
 
-    MakeWorksheet(input);
+    WorksheetFileOf(input);
 
     QCOMPARE(h->notices.size(), 1);
     QVERIFY2(h->notices[0].text.contains(notice), qPrintable(h->notices[0].text));
@@ -246,7 +246,7 @@ void WorksheetTest::aWorksheetThatCannotBeWrittenShowsTheErrorBox()
     h->Run(QStringLiteral("convert"));
     const QString hexBefore = h->Value(QStringLiteral("UTF8HEXMemo"));
 
-    MakeWorksheet(QStringLiteral("Man"));
+    WorksheetFileOf(QStringLiteral("Man"));
 
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(QStringLiteral("Das Arbeitsblatt konnte nicht")), qPrintable(errors[0]));
@@ -257,7 +257,7 @@ void WorksheetTest::aWorksheetThatCannotBeWrittenShowsTheErrorBox()
 void WorksheetTest::aCancelledDialogWritesNothing()
 {
     asked.clear();
-    MakeWorksheet(QStringLiteral("Man"));
+    WorksheetFileOf(QStringLiteral("Man"));
     QVERIFY(errors.isEmpty());
     QVERIFY(QDir(folder.path()).isEmpty());
 }
@@ -268,7 +268,7 @@ void WorksheetTest::aCancelledDialogWritesNothing()
 // rows follow sub-point differences) and the first word's box in points.
 void WorksheetTest::aPrinterGetsTheSameSheet()
 {
-    const QString written = MakeWorksheet(QStringLiteral("Hallo\nWelt"));
+    const QString written = WorksheetFileOf(QStringLiteral("Hallo\nWelt"));
     QTRY_VERIFY(QFile::exists(written));
     const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
     bool dialogShown = false;

@@ -162,15 +162,7 @@ QString Memo::TextBetween(int from, int to) const
 QString Memo::RawText(int from, int to) const
 {
     from = std::clamp(from, 0, Length());
-    to = std::clamp(to, from, Length());
-    // Short stretches character by character; long ones from the whole text,
-    // which the document gives at once.
-    if (to - from > 4096)
-        return document_->toRawText().mid(from, to - from);
-    QString text(to - from, Qt::Uninitialized);
-    for (int position = from; position < to; ++position)
-        text[position - from] = document_->characterAt(position);
-    return text;
+    return DocumentText(*document_, from, std::clamp(to, from, Length()));
 }
 
 QChar Memo::CharacterAt(int position) const
@@ -256,7 +248,7 @@ std::pair<int, int> Memo::WordSpan(int position) const
 std::pair<int, int> Memo::SentenceSpan(int position) const
 {
     const QTextBlock block = document_->findBlock(position);
-    const auto [from, to] = TextBoundaries::SentenceAround(layout_->Text(block), position - block.position());
+    const auto [from, to] = TextBoundaries::SentenceAround(layout_->ParagraphTextOf(block), position - block.position());
     return {block.position() + from, block.position() + to};
 }
 

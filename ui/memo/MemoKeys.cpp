@@ -251,7 +251,7 @@ int Memo::NextCursorPosition(int position, bool words) const
     const int start = block.position();
     if (position == start + block.length() - 1)
         return position + 1;
-    const ParagraphText text = layout_->Text(block);
+    const ParagraphText text = layout_->ParagraphTextOf(block);
     const int offset = position - start;
     return start + (words ? TextBoundaries::NextWord(text, offset) : TextBoundaries::NextCharacter(text, offset));
 }
@@ -264,7 +264,7 @@ int Memo::PreviousCursorPosition(int position, bool words) const
     const int start = block.position();
     if (position == start)
         return position - 1;
-    const ParagraphText text = layout_->Text(block);
+    const ParagraphText text = layout_->ParagraphTextOf(block);
     const int offset = position - start;
     return start + (words ? TextBoundaries::PreviousWord(text, offset) : TextBoundaries::PreviousCharacter(text, offset));
 }
@@ -272,13 +272,13 @@ int Memo::PreviousCursorPosition(int position, bool words) const
 int Memo::StartOfWord(int position) const
 {
     const QTextBlock block = document_->findBlock(position);
-    return block.position() + TextBoundaries::StartOfWord(layout_->Text(block), position - block.position());
+    return block.position() + TextBoundaries::StartOfWord(layout_->ParagraphTextOf(block), position - block.position());
 }
 
 int Memo::EndOfWord(int position) const
 {
     const QTextBlock block = document_->findBlock(position);
-    return block.position() + TextBoundaries::EndOfWord(layout_->Text(block), position - block.position());
+    return block.position() + TextBoundaries::EndOfWord(layout_->ParagraphTextOf(block), position - block.position());
 }
 
 // The editing keys of Qt's text control.

@@ -3,6 +3,7 @@
 
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -13,6 +14,14 @@ namespace {
 constexpr int kStretch = 1024;
 
 } // namespace
+
+QString DocumentText(const QTextDocument& document, int from, int to)
+{
+    QTextCursor cursor(const_cast<QTextDocument*>(&document)); // reads only
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
 
 ParagraphText::ParagraphText(QString text)
     : length_(static_cast<int>(text.size()))
@@ -74,7 +83,7 @@ bool ParagraphText::HasTailoredScript(QStringView text)
     return false;
 }
 
-const std::vector<bool>& ParagraphText::LineBreaks() const
+const std::vector<bool>& ParagraphText::WholeParagraphLineBreaks() const
 {
     if (lineBreaks_.empty()) {
         const QString text = Mid(0, length_);
@@ -94,18 +103,13 @@ QString ParagraphText::Mid(int from, int to) const
     to = std::clamp(to, from, length_);
     if (!document_)
         return stretch_.mid(from, to - from);
-    QString text(to - from, Qt::Uninitialized);
-    for (int offset = from; offset < to; ++offset)
-        text[offset - from] = At(offset);
-    return text;
+    return DocumentText(*document_, position_ + from, position_ + to);
 }
 
-void ParagraphText::Load(int offset) const
+void ParagraphText::ReadStretchAround(int offset) const
 {
     // A stretch around offset, so that reading backwards is as quick as forwards.
     stretchStart_ = std::max(0, offset - kStretch / 2);
     const int end = std::min(length_, stretchStart_ + kStretch);
-    stretch_.resize(end - stretchStart_);
-    for (int at = stretchStart_; at < end; ++at)
-        stretch_[at - stretchStart_] = document_->characterAt(position_ + at);
+    stretch_ = DocumentText(*document_, position_ + stretchStart_, position_ + end);
 }

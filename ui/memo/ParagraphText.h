@@ -8,6 +8,11 @@
 #include <vector>
 
 class QTextBlock;
+class QTextDocument;
+
+// The document's characters from from to to, a paragraph's end as U+2029,
+// read through Qt's text cursor.
+QString DocumentText(const QTextDocument& document, int from, int to);
 
 // The characters of one paragraph, without its line break: the whole text
 // when it is at hand, or read from the document a stretch at a time, so that
@@ -30,21 +35,21 @@ public:
     bool Tailored() const;
     // Where Qt's rules let a line break, for the whole paragraph: worked out
     // once, for paragraphs whose breaks no stretch alone can tell.
-    const std::vector<bool>& LineBreaks() const;
+    const std::vector<bool>& WholeParagraphLineBreaks() const;
     // offset from 0 to Length() - 1
     QChar At(int offset) const
     {
         if (offset < stretchStart_ || offset >= stretchStart_ + stretch_.size())
-            Load(offset);
+            ReadStretchAround(offset);
         return stretch_.at(offset - stretchStart_);
     }
     // The characters from from to to, clamped to the paragraph.
     QString Mid(int from, int to) const;
 
 private:
-    void Load(int offset) const;
+    void ReadStretchAround(int offset) const;
 
-    const class QTextDocument* document_ = nullptr;
+    const QTextDocument* document_ = nullptr;
     int position_ = 0; // of the paragraph in the document
     int length_ = 0;
     mutable std::optional<bool> tailored_;

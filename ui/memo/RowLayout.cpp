@@ -81,7 +81,7 @@ void RowLayout::BreakAll()
     Renumber();
 }
 
-ParagraphText RowLayout::Text(const QTextBlock& block) const
+ParagraphText RowLayout::ParagraphTextOf(const QTextBlock& block) const
 {
     const auto index = static_cast<std::size_t>(block.blockNumber());
     if (index >= paragraphs_.size())
@@ -171,10 +171,7 @@ void RowLayout::NoteInsertedScript(Paragraph& paragraph, int position, int added
 {
     if (!paragraph.tailored || *paragraph.tailored)
         return;
-    QString inserted(added, Qt::Uninitialized);
-    for (int offset = 0; offset < added; ++offset)
-        inserted[offset] = document()->characterAt(position + offset);
-    paragraph.tailored = ParagraphText::HasTailoredScript(inserted);
+    paragraph.tailored = ParagraphText::HasTailoredScript(DocumentText(*document(), position, position + added));
 }
 
 // Breaks the rows of one paragraph anew from the row before the change on,
@@ -187,7 +184,7 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
     const std::vector<std::pair<int, int>> oldTall = std::move(paragraph.tallRows);
     const QTextBlock block = document()->findBlockByNumber(index);
     NoteInsertedScript(paragraph, block.position() + from, added);
-    const ParagraphText text = Text(block);
+    const ParagraphText text = ParagraphTextOf(block);
     const int delta = added - removed;
     // A deletion can let the first word of a row move up to the row before.
     const int changed = static_cast<int>(std::upper_bound(old.begin(), old.end(), from) - old.begin()) - 1;
@@ -337,7 +334,7 @@ int RowLayout::RowAt(qreal y) const
 
 bool RowLayout::RowUniform(const QTextBlock& block, const Place& place) const
 {
-    const ParagraphText text = Text(block);
+    const ParagraphText text = ParagraphTextOf(block);
     const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     return breaker_.Uniform(text, start, RowEndOffset(place) + 1);
 }
@@ -366,7 +363,7 @@ qreal RowLayout::CursorX(int position) const
         const long long x = static_cast<long long>(offset - start) * breaker_.FixedAdvance();
         return std::min<long long>(x, breaker_.FixedWidth()) / 64.0;
     }
-    const ParagraphText text = Text(block);
+    const ParagraphText text = ParagraphTextOf(block);
     return breaker_.LayOut(text, start)->lineAt(0).cursorToX(offset - start) - margin_;
 }
 
@@ -378,7 +375,7 @@ int RowLayout::PositionAt(int row, qreal x) const
     const int end = RowEndOffset(place);
     const bool last = EndsParagraph(row);
     if (!RowUniform(block, place)) {
-        const ParagraphText text = Text(block);
+        const ParagraphText text = ParagraphTextOf(block);
         return block.position() + start + breaker_.LayOut(text, start)->lineAt(0).xToCursor(x + margin_);
     }
     // QTextLine::xToCursor for characters of one advance, in Qt's 64ths of a pixel.
@@ -516,10 +513,7 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
     const auto xAt = [&](int position) { return margin_ + (position - start) * advance; };
 
     // Backgrounds first, in the order of the ranges.
-    QString text(end - start, Qt::Uninitialized);
-    const QTextDocument* document = this->document();
-    for (int position = start; position < end; ++position)
-        text[position - start] = document->characterAt(position);
+    const QString text = DocumentText(*document(), start, end);
     const RowRect row{xAt(start), top, height, lastRow, start, end};
     std::vector<int> cuts = {start, end};
     for (const Memo::Highlight& range : paint.ranges) {
@@ -603,7 +597,7 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
     const int base = block.position();
     const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = RowEndOffset(place);
-    const ParagraphText text = Text(block);
+    const ParagraphText text = ParagraphTextOf(block);
     const std::unique_ptr<QTextLayout> layout = breaker_.LayOut(text, start);
     const bool lastRow = EndsParagraph(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row);
     const auto onRow = [&](int position) {

@@ -73,7 +73,7 @@ public:
     void Draw(QPainter* painter, const Paint& paint) const;
 
     // A block's text, for boundaries found from a stretch of it.
-    ParagraphText Text(const QTextBlock& block) const;
+    ParagraphText ParagraphTextOf(const QTextBlock& block) const;
 
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;

@@ -322,7 +322,7 @@ std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
     if (length > 0 && text.At(before) != u' ' && PlainWords(text, before, to + 1))
         return breaks; // no line breaks inside such words
     if (text.Tailored()) {
-        const std::vector<bool>& whole = text.LineBreaks();
+        const std::vector<bool>& whole = text.WholeParagraphLineBreaks();
         for (int at = from + 1; at <= to; ++at)
             breaks[static_cast<std::size_t>(at - from - 1)] = whole[static_cast<std::size_t>(at)];
         return breaks;
