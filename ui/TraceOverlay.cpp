@@ -53,8 +53,7 @@ const Colours& HighlightColours(TracedText text)
     }
 }
 
-// The input box holds a line break as one character; the bytes count CR LF.
-// A line break is one position in a memo and two bytes (CR LF) in the text.
+// A line break is one position in the input box and two bytes (CR LF) in the text.
 std::uint64_t ByteOffset(const Memo& memo, int position)
 {
     return static_cast<std::uint64_t>(position + memo.ParagraphOf(position));

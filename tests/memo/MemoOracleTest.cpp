@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -24,8 +25,9 @@ struct Script {
     QStringList steps;
 };
 
-// The step at which the two sides first differ, and how; -1 if they never do.
-std::pair<int, QString> FirstDifference(const Script& script)
+// The step at which the two sides first differ, and how; -1 if they never
+// do. skipped, if given, counts the steps that neither side could take.
+std::pair<int, QString> FirstDifference(const Script& script, int* skipped = nullptr)
 {
     Twin twin(script.text, script.wrapping);
     for (int index = 0; index < script.steps.size(); ++index) {
@@ -33,6 +35,8 @@ std::pair<int, QString> FirstDifference(const Script& script)
         if (!difference.isEmpty())
             return {index, difference};
     }
+    if (skipped)
+        *skipped += twin.SkippedActions();
     return {-1, QString()};
 }
 
@@ -73,6 +77,10 @@ const QStringList kWalkKeys = {
     "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Shift+PgDown", "Shift+PgUp", "Backspace", "Del", "Ctrl+Backspace",
     "Ctrl+Del", "Ctrl+K", "Return", "Shift+Return", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+A", "Ctrl+C",
     "Ctrl+X", "Ctrl+V", "Shift+Ins", "Ctrl+Ins", "Shift+Del"};
+
+// A walk must take most of its clicks, drags and drops: at most one in this
+// many may point above the rows on screen, where neither box can take it.
+constexpr int kMostSkippedShare = 10;
 
 const QStringList kWalkTyping = {"a", " ", "-", ".", "ä", "\u0301", "\U0001F600", "eins zwei", "Agrar-wort "};
 
@@ -270,17 +278,24 @@ void MemoOracleTest::randomWalksAgree()
     QFETCH(int, seed);
     const auto [start, wrapping] = WalkTexts().at(text);
     QRandomGenerator random(static_cast<quint32>(seed));
+    int skipped = 0;
+    int pointed = 0; // steps at a point on screen
     for (int walk = 0; walk < 50; ++walk) {
         Script script{start, wrapping, {}};
-        for (int step = 0; step < 20; ++step)
+        for (int step = 0; step < 20; ++step) {
             script.steps << RandomStep(random, walk % 2 == 0);
-        if (FirstDifference(script).first >= 0) {
+            pointed += script.steps.last().contains(QRegularExpression(QStringLiteral("click|drag|drop"))) ? 1 : 0;
+        }
+        if (FirstDifference(script, &skipped).first >= 0) {
             const Script shortest = Shortest(script);
             QFAIL(qPrintable(QStringLiteral("walk %1 differs; the shortest sequence that does: %2")
                                  .arg(walk)
                                  .arg(Describe(shortest, FirstDifference(shortest)))));
         }
     }
+    qInfo("%d of %d steps at a point on screen could not be taken on either side", skipped, pointed);
+    QVERIFY2(skipped <= pointed / kMostSkippedShare,
+             qPrintable(QStringLiteral("%1 of %2 steps at a point were skipped").arg(skipped).arg(pointed)));
 }
 
 // Both boxes scroll on their own timers while the mouse rests below them, so

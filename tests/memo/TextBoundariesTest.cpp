@@ -6,7 +6,9 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace {
 
@@ -83,6 +85,8 @@ private slots:
     void scriptsWithRulesOfTheirOwnAreFoundAnywhere();
     void wordMovesStopAtBlanksAndSeparators_data();
     void wordMovesStopAtBlanksAndSeparators();
+    void aParagraphIsReadStretchByStretch_data();
+    void aParagraphIsReadStretchByStretch();
 };
 
 void TextBoundariesTest::charactersAreGraphemes()
@@ -209,6 +213,44 @@ void TextBoundariesTest::wordMovesStopAtBlanksAndSeparators()
     const int start = TextBoundaries::StartOfWord(paragraph, offset);
     QTEST(start, "start");
     QTEST(TextBoundaries::EndOfWord(paragraph, start), "end");
+}
+
+void TextBoundariesTest::aParagraphIsReadStretchByStretch_data()
+{
+    QTest::addColumn<int>("paragraph");
+
+    QTest::newRow("the first paragraph") << 0;
+    QTest::newRow("one after other paragraphs") << 2;
+}
+
+// A paragraph read from the document a stretch at a time (forwards, backwards,
+// across the stretches' edges) holds what Qt's block holds; its line break
+// and the other paragraphs never show in it.
+void TextBoundariesTest::aParagraphIsReadStretchByStretch()
+{
+    QFETCH(int, paragraph);
+    QRandomGenerator random(7);
+    const QString first = RandomText(random, 20);
+    const QString long1 = RandomText(random, 1500); // several stretches long
+    QTextDocument document;
+    document.setPlainText(first + u'\n' + QStringLiteral("kurz") + u'\n' + long1);
+    const QTextBlock block = document.findBlockByNumber(paragraph);
+    const QString expected = block.text();
+    QVERIFY(paragraph == 0 || expected.size() > 4 * 1024);
+
+    const ParagraphText forwards(block, std::nullopt);
+    const ParagraphText backwards(block, std::nullopt);
+    QCOMPARE(forwards.Length(), expected.size());
+    for (int offset = 0; offset < expected.size(); ++offset) {
+        QCOMPARE(forwards.At(offset), expected.at(offset));
+        const int back = static_cast<int>(expected.size()) - 1 - offset;
+        QCOMPARE(backwards.At(back), expected.at(back));
+    }
+    const int length = static_cast<int>(expected.size());
+    for (const auto& [from, to] : {std::pair{0, length}, {500, 1600}, {1023, 1025}, {-5, 3}, {length - 2, length + 9}}) {
+        const int begin = std::clamp(from, 0, length);
+        QCOMPARE(forwards.Mid(from, to), expected.mid(begin, std::clamp(to, begin, length) - begin));
+    }
 }
 
 QTEST_GUILESS_MAIN(TextBoundariesTest)

@@ -178,12 +178,17 @@ QString Twin::Run(const std::function<void(Twin&, Side)>& action)
         QStringList heard;
         gListenedTo = Widget(side);
         gHeard = &heard;
+        taken_ = true;
         action(*this, side);
         QCoreApplication::processEvents();
         gHeard = nullptr;
-        states[side == Side::Memo ? 0 : 1] = StateOf(side);
-        states[side == Side::Memo ? 0 : 1].events = heard;
+        State& state = states[side == Side::Memo ? 0 : 1];
+        state = StateOf(side);
+        state.events = heard;
+        state.taken = taken_;
     }
+    if (!states[0].taken && !states[1].taken)
+        ++skipped_;
     if (states[0] == states[1])
         return QString();
     const auto show = [](const State& state) {
@@ -196,7 +201,8 @@ QString Twin::Run(const std::function<void(Twin&, Side)>& action)
             .arg(state.clipboard.left(40))
             .arg(state.selection.left(40))
             .arg(state.inputMethodSelection.left(40))
-            .arg(state.events.join(QStringLiteral(", ")));
+            .arg(state.events.join(QStringLiteral(", ")))
+            + (state.taken ? QString() : QStringLiteral(" (could not be taken)"));
     };
     return QStringLiteral("memo: %1\nQt's box: %2").arg(show(states[0]), show(states[1]));
 }
@@ -275,7 +281,7 @@ TwinStep ClickStep(const QString& verb, int position, int dx)
     return [=](Twin& twin, Twin::Side side) {
         const std::optional<QPoint> point = PointAt(twin, side, position, dx);
         if (!point)
-            return;
+            return twin.CouldNotTake();
         QWidget* viewport = twin.Viewport(side);
         if (verb == QLatin1String("click") || verb == QLatin1String("shift-click"))
             QTest::mouseClick(viewport, Qt::LeftButton,
@@ -295,7 +301,7 @@ TwinStep DragStep(bool byWords, int from, int to)
         const std::optional<QPoint> start = PointAt(twin, side, from, 2);
         const std::optional<QPoint> end = PointAt(twin, side, to, 2);
         if (!start || !end)
-            return;
+            return twin.CouldNotTake();
         QWidget* viewport = twin.Viewport(side);
         if (byWords)
             QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, *start);
@@ -317,7 +323,7 @@ TwinStep DropStep(int position, const QString& text)
     return [=](Twin& twin, Twin::Side side) {
         const std::optional<QPoint> point = PointAt(twin, side, position, 2);
         if (!point)
-            return;
+            return twin.CouldNotTake();
         QMimeData data;
         data.setText(text);
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;

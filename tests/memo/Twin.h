@@ -27,6 +27,7 @@ public:
         QString selection;
         QString inputMethodSelection; // what an input method is told is selected
         QStringList events; // what a screen reader heard, in order
+        bool taken = true;  // the action could be taken (a click needs its point on screen)
         bool operator==(const State&) const = default;
     };
 
@@ -45,6 +46,10 @@ public:
     // Runs an action on both sides from the same clipboards; empty if they
     // agree, else what differs.
     QString Run(const std::function<void(Twin&, Side)>& action);
+    // An action that cannot be taken on a side says so; Run counts the
+    // actions that neither side could take.
+    void CouldNotTake() { taken_ = false; }
+    int SkippedActions() const { return skipped_; }
 
     // Every accessible text query at every offset and boundary; empty if
     // both sides answer alike, else the first difference.
@@ -53,6 +58,8 @@ public:
 private:
     std::unique_ptr<Memo> memo_;
     std::unique_ptr<QPlainTextEdit> edit_;
+    bool taken_ = true;
+    int skipped_ = 0;
 };
 
 // One step of a script for a twin, in a small language: "key Ctrl+Left",

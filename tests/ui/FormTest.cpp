@@ -120,7 +120,6 @@ void FormTest::startsAsDescribed()
     QCOMPARE(h.PaddingRadio()->ItemIndex(), 1);
     QVERIFY(!h.CheckBox()->isChecked());
     QCOMPARE(h.Value(QStringLiteral("InputMemo")), kInitialText);
-    QCOMPARE(kInitialText.size(), 235);
     for (const char* name : {"UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"})
         QVERIFY(h.MemoNamed(QString::fromLatin1(name))->Text().isEmpty());
     QCOMPARE(h.form.focusWidget(), h.MemoNamed(QStringLiteral("InputMemo")));

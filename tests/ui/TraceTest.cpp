@@ -104,10 +104,8 @@ class TraceTest : public QObject {
 
 private slots:
     void init();
-    void caretOnBTracesItsPathThroughEveryBox();
-    void caretOnQTracesBackToA();
-    void selectionsTraceTheirItems_data();
-    void selectionsTraceTheirItems();
+    void caretsAndSelectionsTraceTheirItems_data();
+    void caretsAndSelectionsTraceTheirItems();
     void longPathsListEightItems_data();
     void longPathsListEightItems();
     void onlyTheStagesShownSoFarTakePart();
@@ -161,68 +159,57 @@ void TraceTest::RunWithPaddingShown(const QString& input)
     h->Run(QStringLiteral("toggle"));
 }
 
-void TraceTest::caretOnBTracesItsPathThroughEveryBox()
+void TraceTest::caretsAndSelectionsTraceTheirItems_data()
 {
-    RunAB();
-
-    PlaceCaret(Box("InputMemo"), 1);
-
-    QTRY_COMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("42"));
-    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("01000010"));
-    QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010100 001000"));
-    QCOMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("UI=")); // the last byte takes the padding along
-    QCOMPARE(Highlighted(Box("InputMemo")), QString()); // the learner's own caret is the source
-    // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
-    QCOMPARE(Box("BASE64BitstreamMemo")->Highlights().size(), 4);
-    const QString path = QStringLiteral("Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 "
-                                        "(010100, 001000, darin 2 Padding-Bits) → Base64 „U“, „I“, Padding-Zeichen „=“");
-    QCOMPARE(QAccessible::queryAccessibleInterface(Box("InputMemo"))->text(QAccessible::Description), path);
-}
-
-void TraceTest::caretOnQTracesBackToA()
-{
-    RunAB();
-
-    PlaceCaret(Box("BASE64Memo"), 0);
-
-    QTRY_COMPARE(Highlighted(Box("InputMemo")), QStringLiteral("A"));
-    QCOMPARE(Highlighted(Box("UTF8HEXMemo")), QStringLiteral("41"));
-    QCOMPARE(Highlighted(Box("UTF8BitstreamMemo")), QStringLiteral("010000")); // its six bits, not A's eight
-    QCOMPARE(Highlighted(Box("BASE64BitstreamMemo")), QStringLiteral("010000"));
-}
-
-void TraceTest::selectionsTraceTheirItems_data()
-{
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("run");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QStringList>("highlighted"); // in the order of kMemos
+    QTest::addColumn<QStringList>("highlighted"); // in the order of kMemos; the source has none
+    QTest::addColumn<int>("sixBitTints");         // how many, where it matters
+    QTest::addColumn<QString>("path");            // the source's description, where it matters
 
+    // Grouped, then encoded: the bit box shows no padding.
+    const QStringList groupedAB{"type=AB", "convert", "toggle", "base64"};
+    // Encoded, then grouped: the bit box shows the padding too.
+    const auto withPadding = [](const char* input) {
+        return QStringList{QStringLiteral("type=") + QString::fromUtf8(input), "convert", "base64", "toggle"};
+    };
+    // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
+    QTest::newRow("the caret on B, its path through every box")
+        << groupedAB << "InputMemo" << 1 << 1
+        << QStringList{"", "42", "01000010", "010100 001000", "UI="} << 4
+        << "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 (010100, 001000, darin 2 Padding-Bits) "
+           "→ Base64 „U“, „I“, Padding-Zeichen „=“";
+    QTest::newRow("Q back to A: its six bits, not A's eight")
+        << groupedAB << "BASE64Memo" << 0 << 0 << QStringList{"A", "41", "010000", "010000", ""} << -1 << "";
     QTest::newRow("the mark belongs to the padding")
-        << "AB" << "BASE64Memo" << 3 << 4 << QStringList{"", "", "00", "001000", ""};
+        << withPadding("AB") << "BASE64Memo" << 3 << 4 << QStringList{"", "", "00", "001000", ""} << -1 << "";
     QTest::newRow("a line break is one item of two bytes")
-        << "A\nB" << "InputMemo" << 1 << 1
-        << QStringList{"", "0D 0A", "00001101 00001010", "010000 110100 001010", "Q0K"};
+        << withPadding("A\nB") << "InputMemo" << 1 << 1
+        << QStringList{"", "0D 0A", "00001101 00001010", "010000 110100 001010", "Q0K"} << -1 << "";
     QTest::newRow("bytes traced back to the input box")
-        << "A\nB" << "UTF8HEXMemo" << 3 << 8
-        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
+        << withPadding("A\nB") << "UTF8HEXMemo" << 3 << 8
+        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"} << -1 << "";
     QTest::newRow("a selection made backwards traces the same")
-        << "A\nB" << "UTF8HEXMemo" << 8 << 3
-        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"};
+        << withPadding("A\nB") << "UTF8HEXMemo" << 8 << 3
+        << QStringList{"\n", "", "00001101 00001010", "010000 110100 001010", "Q0K"} << -1 << "";
     QTest::newRow("a caret in a 6-bit group picks the whole group")
-        << "Man" << "BASE64BitstreamMemo" << 9 << 9
-        << QStringList{"Ma", "4D 61", "01 0110", "", "W"};
+        << withPadding("Man") << "BASE64BitstreamMemo" << 9 << 9
+        << QStringList{"Ma", "4D 61", "01 0110", "", "W"} << -1 << "";
 }
 
-void TraceTest::selectionsTraceTheirItems()
+void TraceTest::caretsAndSelectionsTraceTheirItems()
 {
-    QFETCH(QString, input);
+    QFETCH(QStringList, run);
     QFETCH(QString, memo);
     QFETCH(int, anchor);
     QFETCH(int, position);
     QFETCH(QStringList, highlighted);
-    RunWithPaddingShown(input);
+    QFETCH(int, sixBitTints);
+    QFETCH(QString, path);
+    for (const QString& action : run)
+        h->Run(action);
 
     PlaceCaret(h->MemoNamed(memo), position, anchor);
 
@@ -234,6 +221,10 @@ void TraceTest::selectionsTraceTheirItems()
         return seen;
     };
     QTRY_COMPARE(read(), highlighted);
+    if (sixBitTints >= 0)
+        QCOMPARE(Box("BASE64BitstreamMemo")->Highlights().size(), sixBitTints);
+    if (!path.isEmpty())
+        QCOMPARE(QAccessible::queryAccessibleInterface(h->MemoNamed(memo))->text(QAccessible::Description), path);
 }
 
 void TraceTest::longPathsListEightItems_data()

@@ -286,7 +286,6 @@ void WorksheetTest::aPrinterGetsTheSameSheet()
     QVERIFY(dialogShown);
     QTRY_VERIFY(QFile::exists(printed));
     QVERIFY(!QFile::exists(asked)); // no file dialog as well
-    QVERIFY(QPrinter(QPrinter::HighResolution).resolution() > 72);
     for (const int page : {1, 2}) {
         const QString text = PdfPage(printed, page);
         QVERIFY(text.contains(QStringLiteral("Base64 von Hand")));

@@ -42,7 +42,6 @@ public:
     int RowHeight() const { return Measured().rowHeight; }
     qreal NaturalRowHeight() const { return Measured().natural; }
     qreal Ascent() const { return Measured().ascent; }
-    Wrapping GetWrapping() const { return wrapping_; }
 
     // The row that begins at start.
     Row Break(const ParagraphText& text, int start) const;

@@ -41,7 +41,6 @@ public:
     void SetFont(const QFont& font);
     // Breaks the rows anew, at once or, when a new text follows, with it.
     void SetWrapping(Wrapping wrapping, bool textFollows = false);
-    Wrapping GetWrapping() const { return breaker_.GetWrapping(); }
     qreal Margin() const { return margin_; }
 
     int RowCount() const { return firstRows_.back(); }
