@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows1252.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 
@@ -10,8 +8,8 @@ namespace {
 
 // Bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves unassigned stand
 // for the C1 controls of the same value, as in ICU; every other byte is Latin-1.
-// Qt's encoder cannot say which character it could not encode, so the
-// encoding is written here; the decoding is Qt's (ICU's table).
+// Qt's encoder cannot say which character it could not encode, and its
+// decoder reserves twice the length of a text: both are written here.
 constexpr std::array<char16_t, 32> kHighControlRange = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -66,6 +64,13 @@ Windows1252Text ToWindows1252(QStringView text)
 
 QString FromWindows1252(std::string_view bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Qt's windows-1252 decoder gives the same text but reserves twice its
+    // length, which a bit text of eight million characters feels.
+    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    for (QChar& character : text) {
+        const char16_t code = character.unicode();
+        if (code >= 0x80 && code < 0xA0)
+            character = QChar(kHighControlRange[code - 0x80]);
+    }
+    return text;
 }

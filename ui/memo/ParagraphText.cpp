@@ -3,7 +3,6 @@
 
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -12,15 +11,24 @@ namespace {
 
 // Characters read from the document at a time.
 constexpr int kStretch = 1024;
+// Longer stretches are cut from the whole text.
+constexpr int kLongStretch = 4096;
 
 } // namespace
 
 QString DocumentText(const QTextDocument& document, int from, int to)
 {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document)); // reads only
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    // Not through a text cursor: placing one works out its x from the
+    // paragraph's layout, which for a paragraph of millions of characters
+    // doubles the time and memory of showing a text. Short stretches
+    // character by character; long ones from the whole text, which the
+    // document gives at once.
+    if (to - from > kLongStretch)
+        return document.toRawText().mid(from, to - from);
+    QString text(to - from, Qt::Uninitialized);
+    for (int position = from; position < to; ++position)
+        text[position - from] = document.characterAt(position);
+    return text;
 }
 
 ParagraphText::ParagraphText(QString text)
@@ -103,6 +111,12 @@ QString ParagraphText::Mid(int from, int to) const
     to = std::clamp(to, from, length_);
     if (!document_)
         return stretch_.mid(from, to - from);
+    // A few characters, as a row's line breaks need them, from the stretch at hand.
+    if (to - from <= kStretch / 2) {
+        if (from < stretchStart_ || to > stretchStart_ + stretch_.size())
+            ReadStretchAround(from);
+        return stretch_.mid(from - stretchStart_, to - from);
+    }
     return DocumentText(*document_, position_ + from, position_ + to);
 }
 

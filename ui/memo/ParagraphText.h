@@ -10,8 +10,7 @@
 class QTextBlock;
 class QTextDocument;
 
-// The document's characters from from to to, a paragraph's end as U+2029,
-// read through Qt's text cursor.
+// The document's characters from from to to, a paragraph's end as U+2029.
 QString DocumentText(const QTextDocument& document, int from, int to);
 
 // The characters of one paragraph, without its line break: the whole text
