@@ -1,0 +1,601 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checking a learner's answer to a stage, and naming the slip a wrong one
+// looks like. Each stage tries the slips learners make at it, most telling
+// first; an answer that looks like none is shown its first wrong place.
+#include "Exercise.h"
+
+#include "Base64Stage.h"
+#include "ExerciseStages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Feedback = std::optional<std::string>;
+
+// An answer as typed: its items (split at blanks, and for values at commas)
+// and its characters without any blank.
+struct Answer {
+    std::vector<std::string> items;
+    std::string joined;
+};
+
+// A blank at a place of a UTF-8 text, and how many bytes it takes.
+bool IsBlank(std::string_view text, std::size_t at, std::size_t& length)
+{
+    length = text.substr(at, 2) == "\xC2\xA0" ? 2 : 1; // a no-break space
+    return length == 2 || text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r';
+}
+
+Answer Parse(std::string_view typed, bool commas, bool upperCase)
+{
+    Answer answer;
+    std::string item;
+    const auto endItem = [&] {
+        if (!item.empty())
+            answer.items.push_back(std::exchange(item, {}));
+    };
+    for (std::size_t at = 0; at < typed.size();) {
+        std::size_t length = 1;
+        if (IsBlank(typed, at, length) || (commas && (typed[at] == ',' || typed[at] == ';'))) {
+            endItem();
+        } else {
+            const char character = upperCase && typed[at] >= 'a' && typed[at] <= 'f' ? typed[at] - 'a' + 'A' : typed[at];
+            item += character;
+            answer.joined += character;
+        }
+        at += length;
+    }
+    endItem();
+    return answer;
+}
+
+std::string Number(std::size_t value)
+{
+    return std::to_string(value);
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
+}
+
+std::string Repeated(std::string_view item, std::size_t times)
+{
+    std::string text;
+    for (std::size_t time = 0; time < times; ++time)
+        text += item;
+    return text;
+}
+
+std::string Concatenated(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += item;
+    return text;
+}
+
+bool IsLeadByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> Characters(std::string_view text)
+{
+    std::vector<std::string> characters;
+    for (const char byte : text) {
+        if (IsLeadByte(byte) || characters.empty())
+            characters.emplace_back();
+        characters.back() += byte;
+    }
+    return characters;
+}
+
+// Cuts a text into items of size characters; none if it does not divide.
+std::optional<std::vector<std::string>> Cut(std::string_view text, std::size_t size, std::size_t count)
+{
+    if (text.size() != size * count)
+        return std::nullopt;
+    std::vector<std::string> items;
+    for (std::size_t at = 0; at < text.size(); at += size)
+        items.emplace_back(text.substr(at, size));
+    return items;
+}
+
+// The items of an answer that holds as many as expected: as typed, or cut
+// into items of the expected size where they were typed without blanks.
+std::optional<std::vector<std::string>> ItemsLike(const Answer& answer, const std::vector<std::string>& expected)
+{
+    if (answer.items.size() == expected.size())
+        return answer.items;
+    if (answer.items.size() == 1 && !expected.empty())
+        return Cut(answer.joined, expected.front().size(), expected.size());
+    return std::nullopt;
+}
+
+// Whether the blanks of an answer stand only where items of the expected
+// answer meet (or there are none).
+bool BlanksBetweenItems(const std::vector<std::string>& items, const std::vector<std::string>& expected)
+{
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    for (const std::string& item : expected)
+        ends.push_back(end += item.size());
+    end = 0;
+    for (const std::string& item : items) {
+        end += item.size();
+        if (std::find(ends.begin(), ends.end(), end) == ends.end())
+            return false;
+    }
+    return true;
+}
+
+// Where each item of an answer differs from what is expected, if every item
+// is either right or as told (a slip of the same kind for each).
+std::optional<std::vector<std::size_t>> SlippedItems(const std::vector<std::string>& items,
+                                                     const std::vector<std::string>& expected,
+                                                     const std::function<bool(std::size_t, const std::string&)>& slip)
+{
+    if (items.size() != expected.size())
+        return std::nullopt;
+    std::vector<std::size_t> slipped;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index] == expected[index])
+            continue;
+        if (!slip(index, items[index]))
+            return std::nullopt;
+        slipped.push_back(index);
+    }
+    if (slipped.empty())
+        return std::nullopt;
+    return slipped;
+}
+
+// How a learner is told which byte is meant. Encoding, by the character it
+// belongs to: "Zeichen 2 („u“)", in UTF-8 "Byte 3 (von „ä“)" for a byte of a
+// longer character. Decoding, where the characters are still to be found: "Byte 2".
+class Place {
+public:
+    Place(const ExerciseTask& task, Direction direction)
+    {
+        if (direction == Direction::Decode)
+            return;
+        for (const std::string& character : Characters(task.word)) {
+            const std::size_t bytes = task.charset == Charset::Utf8 ? character.size() : 1;
+            for (std::size_t byte = 0; byte < bytes; ++byte)
+                ofByte_.push_back({characters_.size(), bytes > 1});
+            characters_.push_back(character);
+        }
+    }
+
+    std::string OfByte(std::size_t byte) const
+    {
+        if (byte >= ofByte_.size())
+            return "Byte " + Number(byte + 1);
+        const auto [character, partOfLonger] = ofByte_[byte];
+        if (partOfLonger)
+            return "Byte " + Number(byte + 1) + " (von " + Quoted(characters_[character]) + ")";
+        return "Zeichen " + Number(character + 1) + " (" + Quoted(characters_[character]) + ")";
+    }
+
+    // The character a byte belongs to, when encoding.
+    std::string CharacterOfByte(std::size_t byte) const
+    {
+        return byte < ofByte_.size() ? characters_[ofByte_[byte].first] : std::string();
+    }
+
+private:
+    std::vector<std::string> characters_;
+    std::vector<std::pair<std::size_t, bool>> ofByte_; // its character, and whether it is one byte of several
+};
+
+// The first place where an answer (without blanks) leaves what is expected,
+// counted in characters.
+std::string FirstWrongPlace(const std::vector<std::string>& typed, const std::vector<std::string>& expected,
+                            int wrongTriesBefore, const char* unit = "Stelle")
+{
+    std::size_t place = 0;
+    while (place < typed.size() && place < expected.size() && typed[place] == expected[place])
+        ++place;
+    const std::string at = std::string(unit) + " " + Number(place + 1);
+    std::string feedback;
+    if (place < typed.size() && place < expected.size())
+        feedback = "An " + at + " stimmt etwas nicht. Prüfe deine Antwort von dort an.";
+    else if (place == typed.size())
+        feedback = "Bis dahin stimmt alles, aber ab " + at + " fehlt noch etwas.";
+    else
+        feedback = "Bis dahin stimmt alles, aber ab " + at + " ist die Antwort zu lang.";
+    if (wrongTriesBefore > 0 && place < expected.size())
+        feedback += " Dort gehört " + Quoted(expected[place]) + " hin.";
+    return feedback;
+}
+
+class Checker {
+public:
+    Checker(const ExerciseTask& task, Direction direction, Stage stage, std::string_view typed, int wrongTriesBefore)
+        : task_(task)
+        , direction_(direction)
+        , stage_(stage)
+        , typed_(typed)
+        , wrongTriesBefore_(wrongTriesBefore)
+        , texts_(StageTextsOf(task.bytes))
+        , other_(StageTextsOf(OtherCharsetBytes()))
+        , place_(task, direction)
+    {
+    }
+
+    StageCheck Check() const
+    {
+        if (Parse(typed_, true, false).joined.empty())
+            return {false, false, "Trag zuerst deine Antwort ein."};
+        if (stage_ == Stage::Text)
+            return CheckText();
+        if (stage_ == Stage::Values)
+            return CheckValues();
+        const Answer answer = Parse(typed_, false, stage_ == Stage::HexCodes);
+        const std::vector<std::string>& expected = ExpectedItems();
+        if (answer.joined == Concatenated(expected) && BlanksBetweenItems(answer.items, expected))
+            return {true, true, "Richtig."};
+        for (const auto& slip : Slips()) {
+            if (Feedback feedback = (this->*slip)(answer))
+                return {false, true, *feedback};
+        }
+        return {false, true, FirstWrongPlace(Characters(answer.joined), Characters(Concatenated(expected)),
+                                             wrongTriesBefore_)};
+    }
+
+private:
+    using Slip = Feedback (Checker::*)(const Answer&) const;
+
+    std::vector<Slip> Slips() const
+    {
+        switch (stage_) {
+        case Stage::HexCodes:
+            return {&Checker::ZeroBytesForMarks, &Checker::OtherCharset, &Checker::Decimal, &Checker::OneItemWrong,
+                    &Checker::BlanksInsideItems};
+        case Stage::Bits:
+            return {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::OtherCharset,
+                    &Checker::LeadingZeroDropped, &Checker::BitsReversed, &Checker::OneItemWrong,
+                    &Checker::BlanksInsideItems};
+        case Stage::SixBitGroups:
+            return {&Checker::ZeroGroupsForMarks, &Checker::CutInEights, &Checker::ZeroBitsMissing,
+                    &Checker::BlanksInsideItems};
+        case Stage::Base64:
+            return {&Checker::MarksWrong, &Checker::AlphabetOffByOne};
+        default:
+            return {};
+        }
+    }
+
+    const std::vector<std::string>& ExpectedItems() const
+    {
+        switch (stage_) {
+        case Stage::HexCodes:
+            return texts_.hexCodes;
+        case Stage::Bits:
+            return texts_.bytes;
+        case Stage::SixBitGroups:
+            return texts_.groups;
+        default:
+            return codeCharacters_;
+        }
+    }
+
+    std::string OtherCharsetBytes() const
+    {
+        if (task_.charset == Charset::Utf8) {
+            std::string bytes; // the word's Windows-1252 bytes: its characters' code points
+            for (const std::string& character : Characters(task_.word))
+                bytes += character.size() == 1 ? character[0]
+                                                : static_cast<char>(((character[0] & 0x03) << 6) | (character[1] & 0x3F));
+            return bytes;
+        }
+        return task_.word;
+    }
+
+    // The first byte whose code differs between the two character sets.
+    std::size_t FirstCharsetDifference() const
+    {
+        std::size_t byte = 0;
+        while (byte < task_.bytes.size() && byte < other_.hexCodes.size()
+               && texts_.hexCodes[byte] == other_.hexCodes[byte])
+            ++byte;
+        return byte;
+    }
+
+    // How many zero bytes a decoder that reads "=" as the value 0 adds.
+    std::size_t ZeroBytesAdded() const
+    {
+        return (6 * (texts_.groups.size() + texts_.marks)) / 8 - task_.bytes.size();
+    }
+
+    Feedback ZeroBytesForMarks(const Answer& answer) const
+    {
+        const std::size_t added = ZeroBytesAdded();
+        const std::string zero = stage_ == Stage::HexCodes ? "00" : "00000000";
+        if (direction_ != Direction::Decode || added == 0
+            || answer.joined != Concatenated(ExpectedItems()) + Repeated(zero, added))
+            return std::nullopt;
+        const std::string tooMany = added == 1
+            ? "Das letzte Byte (" + zero + ") ist zu viel: es kommt von einem „=“, als Wert 0 gelesen."
+            : "Die letzten " + Number(added) + " Bytes sind zu viel: sie kommen von „=“, als Wert 0 gelesen.";
+        return tooMany + " „=“ hat keinen Wert, lass es beim Dekodieren weg.";
+    }
+
+    Feedback ZeroGroupsForMarks(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode || texts_.marks == 0
+            || answer.joined != Concatenated(texts_.groups) + Repeated("000000", texts_.marks))
+            return std::nullopt;
+        return "Am Ende steht eine Gruppe 000000 zu viel: „=“ hat keinen Wert und keine Bits. Lass es beim "
+               "Dekodieren weg.";
+    }
+
+    Feedback PaddingBitsKept(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode || texts_.paddingBits == 0
+            || answer.joined != Concatenated(texts_.bytes) + Repeated("0", texts_.paddingBits))
+            return std::nullopt;
+        return "Die letzten " + Number(texts_.paddingBits) + " Bits sind Padding-Bits und gehören zu keinem Byte: "
+               "lass sie weg.";
+    }
+
+    // Encoding in the other character set, where a character's bytes differ.
+    Feedback OtherCharset(const Answer& answer) const
+    {
+        const std::vector<std::string>& other = stage_ == Stage::HexCodes ? other_.hexCodes : other_.bytes;
+        if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes() || answer.joined != Concatenated(other))
+            return std::nullopt;
+        const std::size_t byte = FirstCharsetDifference();
+        const std::string character = Quoted(place_.CharacterOfByte(byte));
+        if (task_.charset == Charset::Windows1252)
+            return "Das ist UTF-8: dort wird " + character + " zu zwei Bytes. Hier gilt Windows-1252, da hat jedes "
+                   "Zeichen genau ein Byte.";
+        return "Das ist Windows-1252: dort ist " + character + " ein Byte. Hier gilt UTF-8, da wird es zu zwei Bytes.";
+    }
+
+    Feedback Decimal(const Answer& answer) const
+    {
+        const auto slipped = SlippedItems(answer.items, texts_.hexCodes, [this](std::size_t index, const std::string& item) {
+            return item == Number(static_cast<unsigned char>(task_.bytes[index]));
+        });
+        if (!slipped)
+            return std::nullopt;
+        const std::size_t byte = slipped->front();
+        return answer.items[byte] + " ist der Code von " + place_.OfByte(byte) + " im Zehnersystem (dezimal). "
+               "Schreibe jeden Code mit zwei Hex-Ziffern, also " + texts_.hexCodes[byte] + ".";
+    }
+
+    Feedback OneItemWrong(const Answer& answer) const
+    {
+        const std::optional<std::vector<std::string>> items = ItemsLike(answer, ExpectedItems());
+        if (!items)
+            return std::nullopt;
+        const auto slipped = SlippedItems(*items, ExpectedItems(), [](std::size_t, const std::string&) { return true; });
+        if (!slipped || slipped->size() != 1)
+            return std::nullopt;
+        const std::string place = place_.OfByte(slipped->front());
+        if (stage_ == Stage::HexCodes)
+            return "Der Code von " + place + " stimmt nicht. Sieh noch einmal in der Code-Tabelle nach.";
+        return "Die Bits von " + place + " stimmen nicht. Schreibe jede Hex-Ziffer als vier Bits.";
+    }
+
+    // A byte written without its leading zeros, as a calculator shows it.
+    static bool WithoutLeadingZeros(const std::string& item, const std::string& bits)
+    {
+        const std::size_t dropped = bits.size() - std::min(item.size(), bits.size());
+        return dropped > 0 && item.size() > 0 && bits.compare(0, dropped, std::string(dropped, '0')) == 0
+            && bits.compare(dropped, std::string::npos, item) == 0;
+    }
+
+    Feedback LeadingZeroDropped(const Answer& answer) const
+    {
+        std::optional<std::size_t> first;
+        std::size_t written = 7;
+        if (const auto slipped = SlippedItems(answer.items, texts_.bytes, [this](std::size_t index, const std::string& item) {
+                return WithoutLeadingZeros(item, texts_.bytes[index]);
+            })) {
+            first = slipped->front();
+            written = answer.items[*first].size();
+        } else if (answer.items.size() == 1) {
+            // Without blanks: every byte that starts with 0 written with seven bits.
+            std::string sevenBits;
+            for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
+                const std::string& bits = texts_.bytes[byte];
+                sevenBits += bits[0] == '0' ? bits.substr(1) : bits;
+                if (bits[0] == '0' && !first)
+                    first = byte;
+            }
+            if (answer.joined != sevenBits)
+                first.reset();
+        }
+        if (!first)
+            return std::nullopt;
+        return place_.OfByte(*first) + " hat nur " + Number(written)
+               + " Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits.";
+    }
+
+    Feedback BitsReversed(const Answer& answer) const
+    {
+        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.bytes);
+        if (!items)
+            return std::nullopt;
+        const auto slipped = SlippedItems(*items, texts_.bytes, [this](std::size_t index, const std::string& item) {
+            return std::string(item.rbegin(), item.rend()) == texts_.bytes[index];
+        });
+        if (!slipped)
+            return std::nullopt;
+        return "Die Bits von " + place_.OfByte(slipped->front())
+               + " stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht links.";
+    }
+
+    // The right characters, but a blank inside a code, byte or group.
+    Feedback BlanksInsideItems(const Answer& answer) const
+    {
+        if (answer.joined != Concatenated(ExpectedItems()))
+            return std::nullopt;
+        return "Die Zeichen stimmen, aber ein Leerzeichen steht mitten in einer Gruppe. Setze Leerzeichen nur "
+               "zwischen die Gruppen, oder lass sie weg.";
+    }
+
+    Feedback CutInEights(const Answer& answer) const
+    {
+        if (answer.items.size() < 2)
+            return std::nullopt;
+        for (std::size_t index = 0; index + 1 < answer.items.size(); ++index) {
+            if (answer.items[index].size() != 8)
+                return std::nullopt;
+        }
+        const std::string bits = Concatenated(texts_.bytes);
+        if (answer.joined != bits && answer.joined != Concatenated(texts_.groups))
+            return std::nullopt;
+        return "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs.";
+    }
+
+    Feedback ZeroBitsMissing(const Answer& answer) const
+    {
+        const std::size_t padding = texts_.paddingBits;
+        const std::string bits = Concatenated(texts_.bytes);
+        if (direction_ != Direction::Encode || padding == 0)
+            return std::nullopt;
+        if (answer.joined == bits)
+            return "Die letzte Gruppe hat nur " + Number(6 - padding) + " Bits: hänge " + Number(padding)
+                   + " Null-Bits an, damit sie sechs Bits hat.";
+        if (answer.joined == Repeated("0", padding) + bits)
+            return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
+        return std::nullopt;
+    }
+
+    Feedback MarksWrong(const Answer& answer) const
+    {
+        const std::size_t typedMarks = std::count(answer.joined.begin(), answer.joined.end(), '=');
+        std::string withoutMarks = answer.joined;
+        std::erase(withoutMarks, '=');
+        if (withoutMarks != texts_.code.substr(0, texts_.groups.size()) || typedMarks == texts_.marks)
+            return std::nullopt;
+        if (typedMarks < texts_.marks)
+            return "Am Ende fehlt „=“: füll den Code mit „=“ auf, bis seine Länge durch vier teilbar ist.";
+        return "Da steht „=“ zu viel: „=“ füllt den Code nur auf, bis seine Länge durch vier teilbar ist.";
+    }
+
+    Feedback AlphabetOffByOne(const Answer& answer) const
+    {
+        const std::vector<std::string> typed = Characters(answer.joined);
+        const auto slipped = SlippedItems(typed, codeCharacters_, [](std::size_t, const std::string& item) {
+            return item.size() == 1;
+        });
+        if (!slipped)
+            return std::nullopt;
+        for (const std::size_t index : *slipped) {
+            const std::size_t expected = kBase64Alphabet.find(codeCharacters_[index][0]);
+            const std::size_t found = kBase64Alphabet.find(typed[index][0]);
+            if (found == std::string_view::npos || expected == std::string_view::npos
+                || (found + 1 != expected && expected + 1 != found))
+                return std::nullopt;
+        }
+        return "Zeichen " + Number(slipped->front() + 1)
+               + " ist im Alphabet um eine Stelle verrutscht. Zähle im Base64-Alphabet von 0 an: A ist 0, B ist 1.";
+    }
+
+    StageCheck CheckValues() const
+    {
+        const Answer answer = Parse(typed_, true, false);
+        const std::vector<std::string>& expected = texts_.values;
+        std::vector<std::string> numbers; // as numbers, without leading zeros
+        for (const std::string& item : answer.items) {
+            unsigned value = 0;
+            const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+            numbers.push_back(error == std::errc() && end == item.data() + item.size() ? Number(value) : item);
+        }
+        if (numbers == expected)
+            return {true, true, "Richtig."};
+        for (const auto& slip : {&Checker::ZeroValuesForMarks, &Checker::AsciiCodes, &Checker::ValuesOffByOne,
+                                 &Checker::OneValueWrong}) {
+            if (Feedback feedback = (this->*slip)(numbers))
+                return {false, true, *feedback};
+        }
+        return {false, true, FirstWrongPlace(numbers, expected, wrongTriesBefore_)};
+    }
+
+    Feedback ZeroValuesForMarks(const std::vector<std::string>& numbers) const
+    {
+        std::vector<std::string> withZeros = texts_.values;
+        withZeros.insert(withZeros.end(), texts_.marks, "0");
+        if (texts_.marks == 0 || numbers != withZeros)
+            return std::nullopt;
+        return "„=“ hat keinen Wert: es zeigt nur an, dass am Ende Bits fehlen. Lass es beim Dekodieren weg.";
+    }
+
+    Feedback AsciiCodes(const std::vector<std::string>& numbers) const
+    {
+        const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
+            return item == Number(static_cast<unsigned char>(task_.code[index]));
+        });
+        if (!slipped)
+            return std::nullopt;
+        const std::size_t index = slipped->front();
+        return numbers[index] + " ist der ASCII-Code von " + Quoted(task_.code.substr(index, 1))
+               + ", nicht sein Wert in Base64. Suche " + Quoted(task_.code.substr(index, 1))
+               + " im Base64-Alphabet: A ist 0, B ist 1.";
+    }
+
+    Feedback ValuesOffByOne(const std::vector<std::string>& numbers) const
+    {
+        const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
+            const std::string& value = texts_.values[index];
+            return item == Number(std::stoul(value) + 1) || (value != "0" && item == Number(std::stoul(value) - 1));
+        });
+        if (!slipped)
+            return std::nullopt;
+        const std::size_t index = slipped->front();
+        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
+               + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
+    }
+
+    Feedback OneValueWrong(const std::vector<std::string>& numbers) const
+    {
+        const auto slipped = SlippedItems(numbers, texts_.values, [](std::size_t, const std::string&) { return true; });
+        if (!slipped || slipped->size() != 1)
+            return std::nullopt;
+        const std::size_t index = slipped->front();
+        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
+               + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
+    }
+
+    StageCheck CheckText() const
+    {
+        if (typed_ == task_.word)
+            return {true, true, "Richtig."};
+        const std::vector<std::string> typed = Characters(typed_);
+        const std::vector<std::string> expected = Characters(task_.word);
+        const auto slipped = SlippedItems(typed, expected, [](std::size_t, const std::string&) { return true; });
+        if (slipped && slipped->size() == 1)
+            return {false, true, "Zeichen " + Number(slipped->front() + 1)
+                                     + " stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist."};
+        return {false, true, FirstWrongPlace(typed, expected, wrongTriesBefore_)};
+    }
+
+    const ExerciseTask& task_;
+    const Direction direction_;
+    const Stage stage_;
+    const std::string_view typed_;
+    const int wrongTriesBefore_;
+    const StageTexts texts_;
+    const StageTexts other_; // of the word's bytes in the other character set
+    const std::vector<std::string> codeCharacters_ = Characters(texts_.code);
+    const Place place_;
+};
+
+} // namespace
+
+StageCheck CheckStage(const ExerciseTask& task, Direction direction, Stage stage, std::string_view answer,
+                      int wrongTriesBefore)
+{
+    return Checker(task, direction, stage, answer, wrongTriesBefore).Check();
+}
