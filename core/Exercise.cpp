@@ -83,6 +83,16 @@ ExerciseTask ExerciseTaskNumbered(int number, Charset charset)
     return task;
 }
 
+std::vector<ExerciseTask> ClassSetTasks(int first, int learners, Charset charset)
+{
+    if (learners > ExerciseTaskCount())
+        throw std::out_of_range("more learners than tasks");
+    std::vector<ExerciseTask> tasks;
+    for (int learner = 0; learner < learners; ++learner)
+        tasks.push_back(ExerciseTaskNumbered((first - 1 + learner) % ExerciseTaskCount() + 1, charset));
+    return tasks;
+}
+
 std::string TaskSentence(const ExerciseTask& task, Direction direction)
 {
     if (direction == Direction::Encode)

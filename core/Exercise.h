@@ -28,6 +28,9 @@ struct ExerciseTask {
 // comes within the first three tasks.
 int ExerciseTaskCount();
 ExerciseTask ExerciseTaskNumbered(int number, Charset charset);
+// The tasks of a class set, one per learner, all different: from first on,
+// after the last task the first again.
+std::vector<ExerciseTask> ClassSetTasks(int first, int learners, Charset charset);
 
 // "Kodiere „Kuh“ in Base64." or "Dekodiere „S3Vo“."
 std::string TaskSentence(const ExerciseTask& task, Direction direction);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,12 +37,21 @@ PrintChoice AskWithPrintDialog(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted ? PrintChoice::Print : PrintChoice::Cancelled;
 }
 
+std::optional<int> AskWithInputDialog(const QString& title, const QString& label, int value, int minimum, int maximum)
+{
+    bool accepted = false;
+    const int number =
+        QInputDialog::getInt(QApplication::activeWindow(), title, label, value, minimum, maximum, 1, &accepted);
+    return accepted ? std::optional(number) : std::nullopt;
+}
+
 Dialogs& InUse()
 {
     static Dialogs dialogs{
         [](const QString& text, const QString& caption) { ShowMessageBox(QMessageBox::NoIcon, caption, text); },
         AskWithFileDialog,
         AskWithPrintDialog,
+        AskWithInputDialog,
         [](const std::exception& error) { qCritical("%s", error.what()); },
     };
     return dialogs;
@@ -72,6 +82,11 @@ QString AskSaveFile(const QString& title, const QString& suggestedName, const QS
 PrintChoice AskPrinter(QPrinter& printer)
 {
     return InUse().printer(printer);
+}
+
+std::optional<int> AskNumber(const QString& title, const QString& label, int value, int minimum, int maximum)
+{
+    return InUse().number(title, label, value, minimum, maximum);
 }
 
 void ShowErrorBox(const QString& message, const QString& applicationTitle)

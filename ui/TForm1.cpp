@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm1.h"
 
+#include "ExerciseWindow.h"
 #include "Handbook.h"
 #include "Dialogs.h"
 #include "HandlerErrors.h"
@@ -138,6 +139,7 @@ void TForm1::ConnectHelp()
             [this] { HandbookWindow().ShowSection(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { WorksheetRequested(); }); });
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [this] { ExercisesWindow().ShowWindow(); });
 }
 
 Handbook& TForm1::HandbookWindow()
@@ -145,6 +147,13 @@ Handbook& TForm1::HandbookWindow()
     if (!handbook)
         handbook = new Handbook(this);
     return *handbook;
+}
+
+ExerciseWindow& TForm1::ExercisesWindow()
+{
+    if (!exercises)
+        exercises = new ExerciseWindow([this](const QString& anchor) { HandbookWindow().ShowSection(anchor); }, this);
+    return *exercises;
 }
 
 void TForm1::SetPanel(ValuePanel panel, const QString& text)

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -23,6 +24,10 @@ struct Dialogs {
     // overwritten. An empty path when the user cancels.
     std::function<QString(const QString& title, const QString& suggestedName, const QString& filter)> saveFile;
     std::function<PrintChoice(QPrinter& printer)> printer;
+    // A whole number from minimum to maximum, value at first: Qt's input
+    // dialog. None when the user cancels.
+    std::function<std::optional<int>(const QString& title, const QString& label, int value, int minimum, int maximum)>
+        number;
     // An error that ended a click handler (RunGuarded).
     std::function<void(const std::exception& error)> handlerError;
 };
@@ -35,6 +40,7 @@ Dialogs SetDialogs(Dialogs dialogs);
 void ShowNotice(const QString& text, const QString& caption);
 QString AskSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
 PrintChoice AskPrinter(QPrinter& printer);
+std::optional<int> AskNumber(const QString& title, const QString& label, int value, int minimum, int maximum);
 
 // The error box for an error that ended a handler: the error icon, the
 // application's title as caption, and the message as ErrorBoxText gives it.

@@ -9,6 +9,7 @@
 #include <string>
 
 struct WorkingState;
+class ExerciseWindow;
 class Handbook;
 class Memo;
 class QString;
@@ -39,8 +40,9 @@ public:
     void DelTextBtnClick();  // the clearing of the input
     void WorksheetRequested(); // Ctrl+P: the worksheet of the input, printed or as a PDF file
 
-    // The handbook's window, made the first time it is asked for.
+    // The handbook's and the exercises' windows, made the first time they are asked for.
     Handbook& HandbookWindow();
+    ExerciseWindow& ExercisesWindow();
 
 private:
     void SetUpStatusBar();
@@ -63,4 +65,5 @@ private:
     TraceOverlay* trace; // follows the caret's items through every box
     QString spokenResult; // what a screen reader says once the handler is done
     Handbook* handbook = nullptr; // F1; a window of its own
+    ExerciseWindow* exercises = nullptr; // F2; a window of its own
 };
