@@ -86,6 +86,8 @@ public:
             Boxes(Items(task, direction, stage));
         }
         y_ += 16;
+        Alphabet();
+        y_ += 8;
         Text(QStringLiteral("Prüfen im Programm: Übungen (F2), Aufgabe %1, %2, Zeichensatz %3.")
                  .arg(task.number)
                  .arg(direction == Direction::Encode ? QStringLiteral("Kodieren") : QStringLiteral("Dekodieren"))
@@ -97,16 +99,21 @@ public:
     {
         y_ = kMargin;
         Text(QStringLiteral("Lösungen des Klassensatzes"), PageFont("Liberation Serif", 16, true));
-        const std::vector<Stage> columns = direction == Direction::Encode
-            ? std::vector<Stage>{Stage::HexCodes, Stage::Base64}
-            : std::vector<Stage>{Stage::Values, Stage::HexCodes, Stage::Text};
+        Text(direction == Direction::Encode ? QStringLiteral("Aufgabe: Wort → Base64 | Hex-Codes")
+                                            : QStringLiteral("Aufgabe: Code → Text | Werte | Hex-Codes"),
+             PageFont("Liberation Serif", 10));
+        // The answer first, so that it is never cut; the stages on the way after it.
+        const std::vector<Stage> onTheWay = direction == Direction::Encode
+            ? std::vector<Stage>{Stage::HexCodes}
+            : std::vector<Stage>{Stage::Values, Stage::HexCodes};
         for (const ExerciseTask& task : tasks) {
-            QStringList parts{QStringLiteral("%1:").arg(task.number),
-                              FromUtf8(direction == Direction::Encode ? task.word : task.code)};
-            for (const Stage stage : columns)
-                parts << QStringLiteral("| %1 %2").arg(QString::fromUtf8(StageName(stage)),
-                                                      FromUtf8(Solution(task, direction, stage)));
-            Text(parts.join(u' '), PageFont("Liberation Mono", 9));
+            const bool encode = direction == Direction::Encode;
+            QString row = QStringLiteral("%1: %2 → %3")
+                              .arg(task.number)
+                              .arg(FromUtf8(encode ? task.word : task.code), FromUtf8(encode ? task.code : task.word));
+            for (const Stage stage : onTheWay)
+                row += QStringLiteral(" | ") + FromUtf8(Solution(task, direction, stage));
+            Text(row, PageFont("Liberation Mono", 8));
         }
     }
 
@@ -122,7 +129,21 @@ private:
         const QRect box(kMargin, y_, width_ - 2 * kMargin, 400);
         const QRect used = painter_.boundingRect(box, Qt::TextWordWrap, text);
         painter_.drawText(box, Qt::TextWordWrap, text);
-        y_ += used.height() + 4;
+        y_ += used.height() + font.pixelSize() / 3;
+    }
+
+    // The Base64 alphabet with every character's value, in four rows of sixteen.
+    void Alphabet()
+    {
+        Text(QStringLiteral("Das Base64-Alphabet"), PageFont("Liberation Sans", 11, true));
+        const QString alphabet =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        for (int row = 0; row < 4; ++row) {
+            QStringList cells;
+            for (int value = 16 * row; value < 16 * row + 16; ++value)
+                cells << QStringLiteral("%1=%2").arg(alphabet[value]).arg(value, 2);
+            Text(cells.join(QStringLiteral("  ")), PageFont("Liberation Mono", 9));
+        }
     }
 
     // One empty box per item, as wide as the item, wrapped at the margin.

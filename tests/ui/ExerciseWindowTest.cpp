@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercises (F2) by keyboard alone, as a learner works them, with the
+// answers made by a model of the stages written here on Qt's own hex and
+// Base64; and the class set (Ctrl+P there), read back with pdftotext.
+#include "FormHarness.h"
+
+#include "ExerciseWindow.h"
+#include "Handbook.h"
+#include "Memo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The answers to every stage of a word's task, from Qt's hex and Base64.
+struct Model {
+    QString hex, bits, groups, code, values;
+
+    explicit Model(const QByteArray& bytes)
+    {
+        hex = QString::fromLatin1(bytes.toHex(' ').toUpper());
+        QString allBits;
+        for (const char byte : bytes)
+            allBits += QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
+        QStringList bytesBits, groupList, valueList;
+        for (qsizetype at = 0; at < allBits.size(); at += 8)
+            bytesBits << allBits.mid(at, 8);
+        while (allBits.size() % 6 != 0)
+            allBits += u'0';
+        for (qsizetype at = 0; at < allBits.size(); at += 6) {
+            groupList << allBits.mid(at, 6);
+            valueList << QString::number(allBits.mid(at, 6).toInt(nullptr, 2));
+        }
+        bits = bytesBits.join(u' ');
+        groups = groupList.join(u' ');
+        values = valueList.join(u' ');
+        code = QString::fromLatin1(bytes.toBase64());
+    }
+};
+
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class ExerciseWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void f2OpensTheExercisesBesideTheWindow();
+    void anEncodingTaskSolvedStageByStage();
+    void aDecodingTaskSolvedStageByStage();
+    void aWrongStageNamesItsSlipAndStays();
+    void theSolutionIsShownStageByStage();
+    void aNewTaskComesNext();
+    void utf8MakesAnUmlautTwoBytes();
+    void everyControlIsExplained();
+    void aClassSetHasADifferentTaskOnEverySheet_data();
+    void aClassSetHasADifferentTaskOnEverySheet();
+
+private:
+    void Type(Stage stage, const QString& answer);
+    QString Feedback() const;
+    QString FocusedName() const;
+    std::unique_ptr<FormHarness> h;
+    ExerciseWindow* exercises = nullptr;
+};
+
+void ExerciseWindowTest::init()
+{
+    h = std::make_unique<FormHarness>();
+    QApplication::setActiveWindow(&h->form);
+    QVERIFY(QTest::qWaitForWindowActive(&h->form));
+    h->MemoNamed(QStringLiteral("InputMemo"))->setFocus();
+    QTest::keyClick(h->MemoNamed(QStringLiteral("InputMemo")), Qt::Key_F2);
+    exercises = h->form.findChild<ExerciseWindow*>();
+    QVERIFY(exercises);
+    QTRY_VERIFY(exercises->isVisible());
+    QApplication::setActiveWindow(exercises);
+    QVERIFY(QTest::qWaitForWindowActive(exercises));
+}
+
+void ExerciseWindowTest::cleanup()
+{
+    h.reset();
+}
+
+// Typed into the field of a stage, then Enter.
+void ExerciseWindowTest::Type(Stage stage, const QString& answer)
+{
+    QLineEdit* field = exercises->Field(stage);
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, answer);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString ExerciseWindowTest::Feedback() const
+{
+    return exercises->findChild<QLabel*>(QStringLiteral("FeedbackLabel"))->text();
+}
+
+QString ExerciseWindowTest::FocusedName() const
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
+}
+
+void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
+{
+    QVERIFY(exercises->isWindow());
+    QVERIFY(!exercises->isModal());
+    QCOMPARE(exercises->windowTitle(), QStringLiteral("Übungen – Base64-Werkstatt"));
+    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    const auto* task = exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"));
+    QCOMPARE(task->accessibleName(), QStringLiteral("Aufgabe"));
+    QCOMPARE(task->text(), QStringLiteral("Aufgabe 1: Kodiere „%1“ in Base64.").arg(QString::fromStdString(exercises->Task().word)));
+    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("FeedbackLabel"))->accessibleName(), QStringLiteral("Rückmeldung"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!exercises->isVisible());
+
+    // Opened again, it leaves the main window as it was, and usable.
+    const QRect layout = h->MemoNamed(QStringLiteral("BASE64Memo"))->geometry();
+    const QSize size = h->form.size();
+    QApplication::setActiveWindow(&h->form);
+    h->MemoNamed(QStringLiteral("InputMemo"))->setFocus();
+    QTest::keyClick(h->MemoNamed(QStringLiteral("InputMemo")), Qt::Key_F2);
+    QTRY_VERIFY(exercises->isVisible());
+    QCOMPARE(h->form.findChildren<ExerciseWindow*>().size(), 1);
+    QCOMPARE(h->MemoNamed(QStringLiteral("BASE64Memo"))->geometry(), layout);
+    QCOMPARE(h->form.size(), size);
+    h->Run(QStringLiteral("type=A"));
+    h->Run(QStringLiteral("convert"));
+    QCOMPARE(h->Value(QStringLiteral("UTF8HEXMemo")), QStringLiteral("41"));
+}
+
+void ExerciseWindowTest::anEncodingTaskSolvedStageByStage()
+{
+    const Model model(QByteArray::fromStdString(exercises->Task().bytes));
+    const std::pair<Stage, QString> stages[] = {{Stage::HexCodes, model.hex.toLower()},
+                                                {Stage::Bits, QString(model.bits).remove(u' ')},
+                                                {Stage::SixBitGroups, model.groups},
+                                                {Stage::Base64, model.code}};
+    const QString solved = exercises->findChild<QLabel*>(QStringLiteral("SolvedCountLabel"))->text();
+    QCOMPARE(solved, QStringLiteral("Gelöste Schritte: 0"));
+    for (const auto& [stage, answer] : stages) {
+        Type(stage, answer);
+        QVERIFY2(Feedback().startsWith(QStringLiteral("Richtig.")), qPrintable(Feedback()));
+        QVERIFY(exercises->Field(stage)->isReadOnly());
+    }
+    QCOMPARE(Feedback(), QStringLiteral("Richtig. Die Aufgabe ist gelöst."));
+    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("SolvedCountLabel"))->text(),
+             QStringLiteral("Gelöste Schritte: 4"));
+}
+
+void ExerciseWindowTest::aDecodingTaskSolvedStageByStage()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); // "Dekodieren"
+    QTRY_COMPARE(exercises->CurrentDirection(), Direction::Decode);
+    const QString code = QString::fromStdString(exercises->Task().code);
+    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text(),
+             QStringLiteral("Aufgabe 1: Dekodiere „%1“.").arg(code));
+    const QByteArray bytes = QByteArray::fromBase64(code.toLatin1());
+    const Model model(bytes);
+    exercises->Field(Stage::Values)->setFocus();
+    const std::pair<Stage, QString> stages[] = {{Stage::Values, model.values},
+                                                {Stage::SixBitGroups, model.groups},
+                                                {Stage::Bits, model.bits},
+                                                {Stage::HexCodes, model.hex},
+                                                {Stage::Text, QString::fromLatin1(bytes)}};
+    for (const auto& [stage, answer] : stages) {
+        Type(stage, answer);
+        QVERIFY2(Feedback().startsWith(QStringLiteral("Richtig.")), qPrintable(Feedback()));
+    }
+    QCOMPARE(Feedback(), QStringLiteral("Richtig. Die Aufgabe ist gelöst."));
+}
+
+void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
+{
+    QString decimal;
+    for (const char byte : exercises->Task().bytes)
+        decimal += QString::number(static_cast<unsigned char>(byte)) + u' ';
+
+    Type(Stage::HexCodes, decimal);
+
+    QVERIFY2(Feedback().contains(QStringLiteral("(dezimal)")), qPrintable(Feedback()));
+    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    QVERIFY(!exercises->Field(Stage::HexCodes)->isReadOnly());
+}
+
+void ExerciseWindowTest::theSolutionIsShownStageByStage()
+{
+    const Model model(QByteArray::fromStdString(exercises->Task().bytes));
+
+    // A button's access key clicks it a moment later, as Qt shows the press.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier); // "Lösung zeigen"
+
+    QTRY_COMPARE(exercises->Field(Stage::HexCodes)->text(), model.hex);
+    QCOMPARE(Feedback(), QStringLiteral("Die Lösung für „Hex-Codes“ steht jetzt im Feld."));
+    QTRY_COMPARE(FocusedName(), QStringLiteral("Bits"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(exercises->Field(Stage::Bits)->text(), model.bits);
+    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("SolvedCountLabel"))->text(),
+             QStringLiteral("Gelöste Schritte: 0")); // shown, not solved
+}
+
+void ExerciseWindowTest::aNewTaskComesNext()
+{
+    Type(Stage::HexCodes, QStringLiteral("falsch"));
+    const std::string first = exercises->Task().word;
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); // "Neue Aufgabe"
+
+    QTRY_COMPARE(exercises->Task().number, 2);
+    QVERIFY(exercises->Task().word != first);
+    QCOMPARE(exercises->findChild<QSpinBox*>()->value(), 2);
+    QVERIFY(exercises->Field(Stage::HexCodes)->text().isEmpty());
+    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    QCOMPARE(Feedback(), exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text());
+}
+
+void ExerciseWindowTest::utf8MakesAnUmlautTwoBytes()
+{
+    exercises->findChild<QSpinBox*>()->setValue(5); // "Öl"
+    QCOMPARE(exercises->Task().word, "Öl");
+    exercises->Field(Stage::HexCodes)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier); // "UTF-8"
+    QTRY_COMPARE(exercises->Task().charset, Charset::Utf8);
+    const QByteArray utf8 = QStringLiteral("Öl").toUtf8();
+
+    exercises->Field(Stage::HexCodes)->setFocus();
+    Type(Stage::HexCodes, QString::fromLatin1(utf8.toHex(' ')));
+
+    QCOMPARE(Feedback(), QStringLiteral("Richtig."));
+}
+
+// Shift+F1 on the new controls explains them, with a link to the section "Üben".
+void ExerciseWindowTest::everyControlIsExplained()
+{
+    QVERIFY(h->form.HandbookWindow().Anchors().contains(QStringLiteral("üben")));
+    int explained = 0;
+    for (QWidget* control : exercises->findChildren<QWidget*>()) {
+        if (control->whatsThis().isEmpty())
+            continue;
+        QVERIFY2(control->whatsThis().contains(QStringLiteral("<a href=\"#üben\">")), qPrintable(control->objectName()));
+        ++explained;
+    }
+    QVERIFY(explained >= 10); // the choices, the number, the task, every field and every button
+    QWhatsThisClickedEvent clicked(QStringLiteral("#üben"));
+    QCoreApplication::sendEvent(exercises->Field(Stage::Bits), &clicked);
+    QTRY_VERIFY(h->form.HandbookWindow().isVisible());
+}
+
+void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet_data()
+{
+    QTest::addColumn<bool>("decoding");
+    QTest::addColumn<int>("learners");
+    QTest::addColumn<int>("first");
+
+    QTest::newRow("a class of 30 encodes") << false << 30 << 1;
+    QTest::newRow("one learner decodes") << true << 1 << 7;
+    QTest::newRow("40 from the last task on") << true << 40 << -1;
+}
+
+void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
+{
+    QFETCH(bool, decoding);
+    QFETCH(int, learners);
+    QFETCH(int, first);
+    if (decoding)
+        exercises->findChild<QRadioButton*>(QStringLiteral("DirectionRadio1"))->click();
+    exercises->findChild<QSpinBox*>()->setValue(first > 0 ? first : ExerciseTaskCount());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Klassensatz.pdf"));
+    QList<int> asked; // value, minimum, maximum
+    const ReplacedDialogs answered([&](Dialogs& dialogs) {
+        dialogs.number = [&](const QString&, const QString&, int value, int minimum, int maximum) {
+            asked = {value, minimum, maximum};
+            return std::optional(learners);
+        };
+        dialogs.saveFile = [&](const QString&, const QString&, const QString&) { return file; };
+    });
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(asked, (QList<int>{30, 1, 40}));
+    QTRY_VERIFY(QFile::exists(file));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), learners + 1); // a sheet each, then the solutions
+    QSet<int> numbers;
+    const QRegularExpression heading(QStringLiteral("Übungsblatt Base64 – Aufgabe (\\d+)"));
+    for (int sheet = 0; sheet < learners; ++sheet) {
+        const QRegularExpressionMatch match = heading.match(pages[sheet]);
+        QVERIFY2(match.hasMatch(), qPrintable(pages[sheet].left(200)));
+        numbers.insert(match.captured(1).toInt());
+    }
+    QCOMPARE(numbers.size(), learners);
+    // One line per sheet, each right: the word's Base64 from Qt, or the code's word.
+    const QString solutions = pages.last();
+    QVERIFY(solutions.contains(QStringLiteral("Lösungen des Klassensatzes")));
+    for (const int number : numbers) {
+        const ExerciseTask task = ExerciseTaskNumbered(number, Charset::Windows1252);
+        const QByteArray bytes = QByteArray::fromStdString(task.bytes);
+        const QString word = QString::fromStdString(task.word);
+        const QString code = QString::fromLatin1(bytes.toBase64());
+        const QString hex = QString::fromLatin1(bytes.toHex(' ').toUpper());
+        const QString row = decoding ? QStringLiteral("%1: %2 → %3 |").arg(number).arg(code, word)
+                                     : QStringLiteral("%1: %2 → %3 | %4").arg(number).arg(word, code, hex);
+        QVERIFY2(solutions.contains(row), qPrintable(row));
+    }
+}
+
+QTEST_MAIN(ExerciseWindowTest)
+
+#include "ExerciseWindowTest.moc"
