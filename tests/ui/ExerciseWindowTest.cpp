@@ -201,6 +201,16 @@ void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
     QVERIFY2(Feedback().contains(QStringLiteral("(dezimal)")), qPrintable(Feedback()));
     QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     QVERIFY(!exercises->Field(Stage::HexCodes)->isReadOnly());
+
+    // An answer like no known slip: its first wrong place, and from the second
+    // wrong try on what belongs there. An empty answer is no try.
+    QLineEdit* bits = exercises->Field(Stage::Bits);
+    bits->setFocus();
+    for (const auto& [typed, reveals] : {std::pair{"", false}, {"2", false}, {"2", true}}) {
+        bits->clear();
+        Type(Stage::Bits, QString::fromLatin1(typed));
+        QVERIFY2(Feedback().contains(QStringLiteral("Dort gehört „0“ hin.")) == reveals, qPrintable(Feedback()));
+    }
 }
 
 void ExerciseWindowTest::theSolutionIsShownStageByStage()

@@ -3,6 +3,7 @@
 // accessibility bus, read through a connection of the test's own, with the
 // accessibility bridge on as when a screen reader listens.
 #include "AccessibleTestMain.h"
+#include "ExerciseWindow.h"
 #include "FormHarness.h"
 #include "Memo.h"
 #include "platform/BitBtn.h"
@@ -13,6 +14,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -104,6 +106,8 @@ private slots:
     void nothingIsTracedWhileTyping();
     void everyButtonIsHeard_data();
     void everyButtonIsHeard();
+    void everyExerciseFeedbackIsHeard_data();
+    void everyExerciseFeedbackIsHeard();
 };
 
 void SpeechTest::thePathIsHeardOnceWhenItChanges()
@@ -226,6 +230,51 @@ void SpeechTest::everyButtonIsHeard()
     }
     QCOMPARE(listener.heard.size(), 1); // a result box the focus moves to is read by the reader, not announced
     QCOMPARE(listener.heard[0].text, heard);
+    QCOMPARE(listener.heard[0].object, on);
+}
+
+void SpeechTest::everyExerciseFeedbackIsHeard_data()
+{
+    QTest::addColumn<QString>("typed"); // into the Hex-Codes field of "Arm", then Enter; empty: "Lösung zeigen"
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("on");
+
+    QTest::newRow("a slip") << "65 114 109"
+                            << "65 ist der Code von Zeichen 1 („A“) im Zehnersystem (dezimal). Schreibe jeden Code "
+                               "mit zwei Hex-Ziffern, also 41."
+                            << "Hex-Codes";
+    QTest::newRow("a right stage, heard on the next field") << "41 72 6D" << "Richtig." << "Bits";
+    QTest::newRow("a solution shown") << "" << "Die Lösung für „Hex-Codes“ steht jetzt im Feld." << "Bits";
+}
+
+// The feedback is heard once, on the field the learner is on afterwards.
+void SpeechTest::everyExerciseFeedbackIsHeard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+    QFETCH(QString, on);
+    BusListener listener;
+    FormHarness h;
+    ExerciseWindow& exercises = h.form.ExercisesWindow();
+    exercises.ShowWindow();
+    QApplication::setActiveWindow(&exercises);
+    QVERIFY(QTest::qWaitForWindowActive(&exercises));
+    QLineEdit* field = exercises.Field(Stage::HexCodes);
+    field->setFocus();
+    QVERIFY(listener.Settle());
+    listener.heard.clear();
+
+    if (typed.isEmpty()) {
+        exercises.ShowNextSolution();
+    } else {
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QVERIFY(listener.Settle());
+    QCOMPARE(listener.heard.size(), 1);
+    QCOMPARE(listener.heard[0].text, heard);
+    QVERIFY(listener.heard[0].carriesText);
     QCOMPARE(listener.heard[0].object, on);
 }
 
