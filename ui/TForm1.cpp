@@ -2,6 +2,8 @@
 #include "TForm1.h"
 
 #include "ExerciseWindow.h"
+#include "FormZoom.h"
+#include "WindowZoom.h"
 #include "Handbook.h"
 #include "Dialogs.h"
 #include "HandlerErrors.h"
@@ -21,7 +23,9 @@
 #include "platform/OverrideCursor.h"
 #include "ui_TForm1.h"
 
+#include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 
 #include <stdexcept>
@@ -83,6 +87,11 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     SetUpStatusBar();
     ConnectHandlers();
     ConnectHelp();
+    // In full screen the controls stand in the middle of a plain background.
+    ui->ClientArea->setAlignment(Qt::AlignCenter);
+    formZoom = new FormZoom(this);
+    zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), [this](int percent) { formZoom->Apply(percent / 100.0); });
+    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     ui->InputMemo->setFocus();
 }
 
@@ -147,6 +156,30 @@ Handbook& TForm1::HandbookWindow()
     if (!handbook)
         handbook = new Handbook(this);
     return *handbook;
+}
+
+void TForm1::ToggleFullScreen()
+{
+    if (beforeFullScreen) {
+        const Restore before = *std::exchange(beforeFullScreen, std::nullopt);
+        showNormal();
+        zoom->ApplyStep(before.percent);
+        setGeometry(before.geometry);
+        return;
+    }
+    beforeFullScreen = Restore{zoom->Percent(), geometry()};
+    showFullScreen();
+    zoom->ApplyStep(LargestFittingStep(zoom->BaseSize(), QSize(), screen()->geometry().size()));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // Esc outside a text box leaves full screen; otherwise it is the cancel button's.
+    if (beforeFullScreen && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ToggleFullScreen();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 ExerciseWindow& TForm1::ExercisesWindow()

@@ -3,6 +3,8 @@
 
 #include "TForm.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +12,8 @@
 
 struct WorkingState;
 class ExerciseWindow;
+class FormZoom;
+class WindowZoom;
 class Handbook;
 class Memo;
 class QString;
@@ -43,6 +47,13 @@ public:
     // The handbook's and the exercises' windows, made the first time they are asked for.
     Handbook& HandbookWindow();
     ExerciseWindow& ExercisesWindow();
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel: the whole window in steps.
+    WindowZoom& Zoom() { return *zoom; }
+    // F11: full screen at the largest step that fits, and back.
+    void ToggleFullScreen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetUpStatusBar();
@@ -66,4 +77,11 @@ private:
     QString spokenResult; // what a screen reader says once the handler is done
     Handbook* handbook = nullptr; // F1; a window of its own
     ExerciseWindow* exercises = nullptr; // F2; a window of its own
+    FormZoom* formZoom;
+    WindowZoom* zoom;
+    struct Restore {
+        int percent;
+        QRect geometry;
+    };
+    std::optional<Restore> beforeFullScreen;
 };

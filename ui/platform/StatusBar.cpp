@@ -44,6 +44,12 @@ QString StatusBar::PanelText(int index) const
     return labels_.at(index)->text();
 }
 
+void StatusBar::SetScale(qreal scale)
+{
+    scale_ = scale;
+    PlacePanels();
+}
+
 void StatusBar::resizeEvent(QResizeEvent* event)
 {
     QStatusBar::resizeEvent(event);
@@ -56,7 +62,7 @@ void StatusBar::PlacePanels()
     int left = 0;
     for (qsizetype index = 0; index < labels_.size(); ++index) {
         const bool last = index + 1 == labels_.size();
-        const int width = last ? std::max(0, holder_->width() - left) : widths_[index];
+        const int width = last ? std::max(0, holder_->width() - left) : qRound(widths_[index] * scale_);
         labels_[index]->setGeometry(left, 0, width, holder_->height());
         left += width;
     }

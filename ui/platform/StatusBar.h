@@ -24,6 +24,8 @@ public:
     void SetPanels(const QList<Panel>& panels);
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const;
+    // Panel widths at this scale of the ones given.
+    void SetScale(qreal scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,4 +36,5 @@ private:
     QWidget* holder_;
     QList<QLabel*> labels_;
     QList<int> widths_;
+    qreal scale_ = 1.0;
 };

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormZoom.h"
+
+#include "platform/StatusBar.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QLayout>
+#include <QMainWindow>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QScrollArea>
+
+// The application's style with every size it gives scaled: the widths of
+// scroll bars, frames and indicators, the margins of buttons.
+class ZoomStyle : public QProxyStyle {
+public:
+    void SetScale(qreal scale) { scale_ = scale; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return qRound(QProxyStyle::pixelMetric(metric, option, widget) * scale_);
+    }
+
+private:
+    qreal scale_ = 1.0;
+};
+
+namespace {
+
+int Scaled(int value, qreal scale)
+{
+    return qRound(value * scale);
+}
+
+QRect Scaled(const QRect& rect, qreal scale)
+{
+    return {Scaled(rect.x(), scale), Scaled(rect.y(), scale), Scaled(rect.width(), scale),
+            Scaled(rect.height(), scale)};
+}
+
+QString ScaledStyleSheet(const QString& styleSheet, qreal scale)
+{
+    static const QRegularExpression pixels(QStringLiteral("(\\d+)px"));
+    QString scaled;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : pixels.globalMatch(styleSheet)) {
+        scaled += styleSheet.mid(from, match.capturedStart() - from);
+        scaled += QString::number(Scaled(match.captured(1).toInt(), scale)) + QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    return scaled + styleSheet.mid(from);
+}
+
+QFont ScaledFont(QFont font, qreal scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(Scaled(font.pixelSize(), scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+// A control its parent places itself: a scroll area's viewport and bars,
+// what a layout holds, the status bar's panels.
+bool PlacedByParent(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || parent->layout() || qobject_cast<const QAbstractScrollArea*>(parent))
+        return true;
+    for (const QWidget* ancestor = parent; ancestor; ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const QStatusBar*>(ancestor))
+            return true;
+    }
+    // Inside a scroll area's viewport only its one widget, which it leaves where it is put.
+    if (const auto* area = qobject_cast<const QScrollArea*>(parent->parentWidget()))
+        return area->widget() != widget;
+    return qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr;
+}
+
+} // namespace
+
+FormZoom::FormZoom(QMainWindow* window)
+    : QObject(window)
+    , window_(window)
+    , windowSize_(window->size())
+    , style_(new ZoomStyle)
+{
+    style_->setParent(this);
+    Remember(window);
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        Remember(widget);
+}
+
+void FormZoom::Remember(QWidget* widget)
+{
+    Control control;
+    control.widget = widget;
+    control.placed = widget != window_ && !PlacedByParent(widget);
+    control.geometry = widget->geometry();
+    control.styleSheet = widget->styleSheet();
+    control.font = widget->font();
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+        control.iconSize = button->iconSize();
+    if (const auto* frame = qobject_cast<QFrame*>(widget))
+        control.lineWidth = frame->lineWidth();
+    const QSize minimum = widget->minimumSize();
+    const QSize maximum = widget->maximumSize();
+    control.fixedSize = QSize(minimum.width() == maximum.width() ? minimum.width() : -1,
+                              minimum.height() == maximum.height() ? minimum.height() : -1);
+    controls_.push_back(control);
+}
+
+void FormZoom::Apply(qreal scale)
+{
+    window_->setUpdatesEnabled(false);
+    style_->SetScale(scale);
+    const bool zoomed = !qFuzzyCompare(scale, 1.0);
+    for (const Control& control : controls_) {
+        QWidget* widget = control.widget;
+        if (!widget)
+            continue;
+        widget->setStyle(zoomed ? style_ : nullptr);
+        if (!control.styleSheet.isEmpty())
+            widget->setStyleSheet(ScaledStyleSheet(control.styleSheet, scale));
+        // Every control's font is set: a style sheet above it keeps it from
+        // inheriting a font set later. One of its own style sheet still wins.
+        widget->setFont(ScaledFont(control.font, scale));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && control.iconSize.isValid())
+            button->setIconSize(control.iconSize * scale);
+        if (auto* frame = qobject_cast<QFrame*>(widget))
+            frame->setLineWidth(Scaled(control.lineWidth, scale));
+        if (control.fixedSize.width() >= 0)
+            widget->setFixedWidth(Scaled(control.fixedSize.width(), scale));
+        if (control.fixedSize.height() >= 0)
+            widget->setFixedHeight(Scaled(control.fixedSize.height(), scale));
+        if (auto* statusBar = qobject_cast<StatusBar*>(widget))
+            statusBar->SetScale(scale);
+        if (control.placed)
+            widget->setGeometry(Scaled(control.geometry, scale));
+    }
+    if (!window_->isFullScreen())
+        window_->resize(windowSize_ * scale);
+    window_->setUpdatesEnabled(true);
+}
