@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Handbook.h"
 #include "HandlerErrors.h"
+#include "WindowZoom.h"
 #include "platform/Announce.h"
 
 #include <QApplication>
@@ -38,16 +39,14 @@ QString WhatsThis(const char* text)
     return QStringLiteral("<p>%1</p><p><a href=\"#üben\">Mehr im Handbuch</a></p>").arg(QString::fromUtf8(text));
 }
 
-QFont Sized(QFont font, int pixels, bool bold = false)
+QFont TextFont()
 {
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return QFont(QStringLiteral("Liberation Sans"));
 }
 
 QFont AnswerFont()
 {
-    return Sized(QFont(QStringLiteral("Liberation Mono")), 16);
+    return QFont(QStringLiteral("Liberation Mono"));
 }
 
 } // namespace
@@ -61,17 +60,14 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
 {
     setWindowTitle(QStringLiteral("Übungen – Base64-Werkstatt"));
     setObjectName(QStringLiteral("ExerciseWindow"));
-    setFont(Sized(QFont(QStringLiteral("Liberation Sans")), 14));
 
     sentence_->setObjectName(QStringLiteral("TaskLabel"));
     sentence_->setAccessibleName(QStringLiteral("Aufgabe"));
-    sentence_->setFont(Sized(font(), 18, true));
     sentence_->setWhatsThis(WhatsThis("Die Aufgabe: ein Wort, das du in Base64 kodierst, oder ein Base64-Code, "
                                       "den du dekodierst. Ihre Nummer ist überall dieselbe Aufgabe."));
     feedback_->setObjectName(QStringLiteral("FeedbackLabel"));
     feedback_->setAccessibleName(QStringLiteral("Rückmeldung"));
     feedback_->setWordWrap(true);
-    feedback_->setFont(Sized(font(), 15));
     feedback_->setMinimumHeight(3 * feedback_->fontMetrics().height());
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     solvedCount_->setObjectName(QStringLiteral("SolvedCountLabel"));
@@ -93,10 +89,16 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
                 lastField_ = field.edit;
         }
     });
+    ApplyFonts();
     ShowTask(1);
     ShowSolvedCount();
     OpenWhatsThisLinks(*this, std::move(openHandbook));
     resize(std::max(720, sizeHint().width()), sizeHint().height());
+    zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), [this](int percent) {
+        scale_ = percent / 100.0;
+        ApplyFonts();
+        resize(zoom_->BaseSize() * scale_);
+    });
 }
 
 QWidget* ExerciseWindow::MakeChoices()
@@ -178,6 +180,24 @@ QWidget* ExerciseWindow::MakeButtons()
     return row;
 }
 
+QFont ExerciseWindow::Sized(const QFont& font, int pixels, bool bold) const
+{
+    QFont sized = font;
+    sized.setPixelSize(qRound(pixels * scale_));
+    sized.setBold(bold);
+    return sized;
+}
+
+// The window's fonts at its zoom: its text, the task, the feedback, the answers.
+void ExerciseWindow::ApplyFonts()
+{
+    setFont(Sized(TextFont(), 14));
+    sentence_->setFont(Sized(TextFont(), 18, true));
+    feedback_->setFont(Sized(TextFont(), 15));
+    for (const StageField& field : stages_)
+        field.edit->setFont(Sized(AnswerFont(), 16));
+}
+
 Direction ExerciseWindow::CurrentDirection() const
 {
     return directions_->checkedId() == 1 ? Direction::Decode : Direction::Encode;
@@ -218,7 +238,7 @@ void ExerciseWindow::BuildFields()
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name + QStringLiteral("Field"));
         edit->setAccessibleName(name);
-        edit->setFont(AnswerFont());
+        edit->setFont(Sized(AnswerFont(), 16));
         edit->setWhatsThis(WhatsThis("Hier schreibst du das Ergebnis dieses Schritts. Leerzeichen zwischen den "
                                      "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben."));
         auto* label = new QLabel(name + u':', this);

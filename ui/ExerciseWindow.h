@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class WindowZoom;
 
 // "Übungen": a window of its own beside the main window, where the learner
 // does one task by hand, stage by stage, encoding a word or decoding a
@@ -39,6 +40,7 @@ public:
     void ShowNextSolution();
     void NextTask();
     void MakeClassSet();
+    WindowZoom& Zoom() { return *zoom_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +64,8 @@ private:
     enum class Tone { Neutral, Right, Wrong };
     void Tell(const QString& feedback, QWidget* about, Tone tone = Tone::Neutral);
     void ShowSolvedCount();
+    void ApplyFonts();
+    QFont Sized(const QFont& font, int pixels, bool bold = false) const;
 
     QButtonGroup* directions_;
     QButtonGroup* charsets_;
@@ -74,4 +78,6 @@ private:
     QLineEdit* lastField_ = nullptr; // where the learner last was, which "Prüfen" checks
     ExerciseTask task_;
     int solvedByLearner_ = 0;
+    WindowZoom* zoom_;
+    qreal scale_ = 1.0;
 };

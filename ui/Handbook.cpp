@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Handbook.h"
 
+#include "WindowZoom.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
@@ -80,6 +82,13 @@ Handbook::Handbook(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(720, 640);
+    const QFont text = browser_->font();
+    zoom_ = new WindowZoom(this, QStringLiteral("Handbuch"), [this, text](int percent) {
+        QFont zoomed = text;
+        zoomed.setPointSizeF(text.pointSizeF() * percent / 100.0);
+        browser_->setFont(zoomed);
+        resize(zoom_->BaseSize() * (percent / 100.0));
+    });
 }
 
 QList<QTextBlock> Handbook::Headings() const

@@ -7,6 +7,7 @@
 
 class QTextBlock;
 class QTextBrowser;
+class WindowZoom;
 
 // The handbook: a window of its own beside the main window, showing the
 // German handbook (one Markdown file) with its headings as link targets. Esc
@@ -22,6 +23,7 @@ public:
     // The anchors of the headings, each the heading's text in lower case, blanks as '-', punctuation dropped.
     QStringList Anchors() const;
     QTextBrowser* Browser() const { return browser_; }
+    WindowZoom& Zoom() { return *zoom_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,6 +34,7 @@ private:
     void FollowLink(const QUrl& link);
 
     QTextBrowser* browser_;
+    WindowZoom* zoom_;
 };
 
 // The anchor of a heading's text.
