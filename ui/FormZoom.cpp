@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormZoom.h"
 
+#include "Memo.h"
 #include "platform/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMainWindow>
@@ -34,10 +36,10 @@ int Scaled(int value, qreal scale)
     return qRound(value * scale);
 }
 
-QRect Scaled(const QRect& rect, qreal scale)
+QRect Scaled(const QRectF& rect, qreal scale)
 {
-    return {Scaled(rect.x(), scale), Scaled(rect.y(), scale), Scaled(rect.width(), scale),
-            Scaled(rect.height(), scale)};
+    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
+            qRound(rect.height() * scale)};
 }
 
 QString ScaledStyleSheet(const QString& styleSheet, qreal scale)
@@ -99,6 +101,8 @@ void FormZoom::Remember(QWidget* widget)
     control.widget = widget;
     control.placed = widget != window_ && !PlacedByParent(widget);
     control.geometry = widget->geometry();
+    if (control.placed)
+        widget->installEventFilter(this);
     control.styleSheet = widget->styleSheet();
     control.font = widget->font();
     if (const auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -112,8 +116,23 @@ void FormZoom::Remember(QWidget* widget)
     controls_.push_back(control);
 }
 
+bool FormZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!applying_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        for (Control& control : controls_) {
+            if (control.widget == watched) {
+                const QRect now = control.widget->geometry();
+                control.geometry = QRectF(now.x() / scale_, now.y() / scale_, now.width() / scale_, now.height() / scale_);
+            }
+        }
+    }
+    return false;
+}
+
 void FormZoom::Apply(qreal scale)
 {
+    applying_ = true;
+    scale_ = scale;
     window_->setUpdatesEnabled(false);
     style_->SetScale(scale);
     const bool zoomed = !qFuzzyCompare(scale, 1.0);
@@ -137,10 +156,13 @@ void FormZoom::Apply(qreal scale)
             widget->setFixedHeight(Scaled(control.fixedSize.height(), scale));
         if (auto* statusBar = qobject_cast<StatusBar*>(widget))
             statusBar->SetScale(scale);
+        if (auto* memo = qobject_cast<Memo*>(widget))
+            memo->SetZoom(scale);
         if (control.placed)
             widget->setGeometry(Scaled(control.geometry, scale));
     }
     if (!window_->isFullScreen())
         window_->resize(windowSize_ * scale);
     window_->setUpdatesEnabled(true);
+    applying_ = false;
 }

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -27,10 +27,15 @@ public:
 
     void Apply(qreal scale);
 
+protected:
+    // A control the program places or sizes anew (a label fitted to its
+    // text) keeps that place at every scale.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Control {
         QPointer<QWidget> widget;
-        QRect geometry;    // where it is placed, if its parent does not lay it out
+        QRectF geometry;   // where it is placed at 100 %, if its parent does not lay it out
         bool placed = false;
         QString styleSheet;
         QFont font;
@@ -45,4 +50,6 @@ private:
     QSize windowSize_;
     std::vector<Control> controls_;
     ZoomStyle* style_;
+    qreal scale_ = 1.0;
+    bool applying_ = false;
 };

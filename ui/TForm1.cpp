@@ -87,8 +87,6 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     SetUpStatusBar();
     ConnectHandlers();
     ConnectHelp();
-    // In full screen the controls stand in the middle of a plain background.
-    ui->ClientArea->setAlignment(Qt::AlignCenter);
     formZoom = new FormZoom(this);
     zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), [this](int percent) { formZoom->Apply(percent / 100.0); });
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
@@ -162,12 +160,15 @@ void TForm1::ToggleFullScreen()
 {
     if (beforeFullScreen) {
         const Restore before = *std::exchange(beforeFullScreen, std::nullopt);
+        ui->ClientArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         showNormal();
         zoom->ApplyStep(before.percent);
         setGeometry(before.geometry);
         return;
     }
     beforeFullScreen = Restore{zoom->Percent(), geometry()};
+    // The controls stand in the middle of a plain background.
+    ui->ClientArea->setAlignment(Qt::AlignCenter);
     showFullScreen();
     zoom->ApplyStep(LargestFittingStep(zoom->BaseSize(), QSize(), screen()->geometry().size()));
 }

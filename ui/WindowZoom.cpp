@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -41,17 +41,8 @@ WindowZoom::WindowZoom(QWidget* window, const QString& name, std::function<void(
     , apply_(std::move(apply))
     , baseSize_(window->size())
 {
-    const auto bind = [this, window](const QKeySequence& keys, void (WindowZoom::*zoom)()) {
-        auto* shortcut = new QShortcut(keys, window);
-        connect(shortcut, &QShortcut::activated, this, zoom);
-    };
-    bind(QKeySequence::ZoomIn, &WindowZoom::ZoomIn);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &WindowZoom::ZoomIn); // Ctrl+Plus where Plus needs Shift
-    bind(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus), &WindowZoom::ZoomIn);
-    bind(QKeySequence::ZoomOut, &WindowZoom::ZoomOut);
-    bind(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus), &WindowZoom::ZoomOut);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), window), &QShortcut::activated, this,
-            [this] { SetPercent(100); });
+    // The keys and the wheel are taken before any control of the window sees
+    // them: a text browser would zoom its own text, a memo scroll.
     qApp->installEventFilter(this);
     const int kept = Settings().value(SettingsKey(), 100).toInt();
     if (kept != 100)
@@ -105,10 +96,40 @@ void WindowZoom::ZoomOut()
         SetPercent(*std::prev(current));
 }
 
+bool WindowZoom::TakeKey(QKeyEvent* key)
+{
+    // Ctrl with Plus (or "=" where Plus takes Shift), Minus or 0, on the keypad too.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (key->type() == QEvent::KeyPress)
+            ZoomIn();
+        break;
+    case Qt::Key_Minus:
+        if (key->type() == QEvent::KeyPress)
+            ZoomOut();
+        break;
+    case Qt::Key_0:
+        if (key->type() == QEvent::KeyPress)
+            SetPercent(100);
+        break;
+    default:
+        return false;
+    }
+    key->accept();
+    return true;
+}
+
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel || !watched->isWidgetType()
-        || static_cast<QWidget*>(watched)->window() != window_)
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
+        return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        return TakeKey(static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::Wheel)
         return false;
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier))

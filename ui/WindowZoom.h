@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 // The zoom steps in percent, for a projector in front of a class.
@@ -42,6 +43,7 @@ protected:
 
 private:
     QString SettingsKey() const;
+    bool TakeKey(QKeyEvent* key);
 
     QWidget* window_;
     QString name_;

@@ -20,7 +20,8 @@ trap '"${without_token[@]}" "$here/end-session.sh" now "$token"; rm -rf "$work"'
 Xvfb -displayfd 3 -noreset -screen 0 1400x1000x24 3> "$work/display" 2> "$work/xvfb.log" &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+# Settings of its own: the program starts at 100 % whatever a zoom the user keeps.
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
 
 openbox > "$work/openbox.log" 2>&1 &
 # The window manager announces itself on the root window once it manages the screen.

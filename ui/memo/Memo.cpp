@@ -138,6 +138,13 @@ int Memo::Length() const
     return document_->characterCount() - 1;
 }
 
+void Memo::SetZoom(qreal zoom)
+{
+    layout_->SetZoom(zoom);
+    AdjustScrollBar();
+    viewport()->update();
+}
+
 void Memo::SetWrapping(Wrapping wrapping)
 {
     layout_->SetWrapping(wrapping);

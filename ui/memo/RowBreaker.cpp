@@ -46,20 +46,31 @@ void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
     metrics_.reset();
 }
 
+void RowBreaker::SetZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    metrics_.reset();
+}
+
 const RowBreaker::Metrics& RowBreaker::Measured() const
 {
     if (metrics_)
         return *metrics_;
     const QFontMetricsF metrics(font_, device_);
-    // The height Qt gives a line of this font, its leading included, as its text edits do.
-    QTextLayout probe(QStringLiteral("0"), font_, device_);
+    // The height Qt gives a line of this font, its leading included, as its
+    // text edits do; zoomed, that of the font before the zoom, scaled.
+    QFont unzoomed = font_;
+    if (zoom_ != 1.0 && font_.pixelSize() > 0)
+        unzoomed.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() / zoom_)));
+    QTextLayout probe(QStringLiteral("0"), unzoomed, device_);
     probe.beginLayout();
     QTextLine line = probe.createLine();
     line.setLeadingIncluded(true);
     probe.endLayout();
+    const int height = std::max(1, static_cast<int>(line.height()));
     metrics_ = Metrics{static_cast<int>(std::lround(metrics.horizontalAdvance(u'0') * 64)),
-                       std::max(1, static_cast<int>(line.height())), line.naturalTextRect().height(),
-                       line.ascent(), std::vector<unsigned char>(0x10000, kUnknown)};
+                       static_cast<int>(std::lround(height * zoom_)), line.naturalTextRect().height() * zoom_,
+                       line.ascent() * zoom_, std::vector<unsigned char>(0x10000, kUnknown)};
     return *metrics_;
 }
 

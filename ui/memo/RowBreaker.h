@@ -28,6 +28,9 @@ public:
     };
 
     void SetFont(const QFont& font, QPaintDevice* device);
+    // Rows as tall as the font's at 1 / zoom of its size, times zoom, as Qt's
+    // own scaling makes them.
+    void SetZoom(qreal zoom);
     // The width rows may fill, from the margin on their left (where Qt's
     // layout places its lines, which its tab stops count from); true if it changed.
     bool SetWidth(qreal width, qreal margin);
@@ -70,6 +73,7 @@ private:
 
     QFont font_;
     QPaintDevice* device_ = nullptr;
+    qreal zoom_ = 1.0;
     QTextOption option_;
     Wrapping wrapping_ = Wrapping::AtWords;
     int width_ = 0;      // the width a row may fill, likewise

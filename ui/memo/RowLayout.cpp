@@ -47,6 +47,14 @@ void RowLayout::SetFont(const QFont& font)
     BreakAll();
 }
 
+void RowLayout::SetZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    breaker_.SetZoom(zoom);
+    UpdateMetrics();
+    BreakAll();
+}
+
 void RowLayout::SetWrapping(Wrapping wrapping, bool textFollows)
 {
     if (!breaker_.SetWrapping(wrapping))
@@ -60,7 +68,8 @@ void RowLayout::SetWrapping(Wrapping wrapping, bool textFollows)
 bool RowLayout::UpdateMetrics()
 {
     const QTextDocument* document = this->document();
-    margin_ = document->documentMargin();
+    // The document's margin (not set anew, which would be an edit) zoomed.
+    margin_ = document->documentMargin() * zoom_;
     const qreal page = document->pageSize().width();
     // As Qt's plain text layout: without a width yet, rows do not wrap.
     const qreal width = page > 0 ? page - 2 * margin_ : qreal(INT_MAX);

@@ -39,6 +39,8 @@ public:
     ~RowLayout() override;
 
     void SetFont(const QFont& font);
+    // The margin and row heights as Qt's own scaling would make them at zoom.
+    void SetZoom(qreal zoom);
     // Breaks the rows anew, at once or, when a new text follows, with it.
     void SetWrapping(Wrapping wrapping, bool textFollows = false);
     qreal Margin() const { return margin_; }
@@ -143,6 +145,7 @@ private:
     RowBreaker breaker_;
     bool stale_ = false; // the rows were broken for another wrapping
     qreal margin_ = 0;
+    qreal zoom_ = 1.0;
     std::vector<Paragraph> paragraphs_;
     std::vector<int> firstRows_{0}; // rows before each paragraph; one entry more than paragraphs
     mutable std::optional<std::vector<int>> tops_; // pixels above each paragraph, margin excluded; likewise

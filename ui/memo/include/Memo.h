@@ -67,6 +67,9 @@ public:
     void Clear();
     int Length() const;
     void SetWrapping(Wrapping wrapping);
+    // Lays the text out as Qt's own scaling would at zoom: the margin and the
+    // rows' height those of the memo at 1 / zoom of its font, scaled.
+    void SetZoom(qreal zoom);
 
     // The caret and the selection, which reaches from the anchor to the caret.
     int CaretPosition() const { return cursor_.position(); }

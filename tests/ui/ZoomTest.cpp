@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zoom against Qt's own scaling: the window zoomed to 150 % and 200 %
+// beside the same window at 100 % in a copy of this program started with
+// QT_SCALE_FACTOR 1.5 and 2, control by control and as a picture. And what
+// zooming must leave alone, full screen on two screens, and the keys.
+#include "FormHarness.h"
+
+#include "ExerciseWindow.h"
+#include "Handbook.h"
+#include "Memo.h"
+#include "WindowZoom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWheelEvent>
+
+namespace {
+
+// The pictures are compared reduced to an eighth, each pixel the mean of
+// 8 x 8: a glyph that Qt's scaling draws from a font of 24.5 pixels without
+// hinting and the zoom from one of 25 pixels differs in its shape, not in
+// where it stands or how much ink it has. A pixel differs where a channel
+// differs by more than kChannelTolerance; at most kDifferingShare of them may:
+// at 150 % a memo's rows are 28 or 29 pixels high where Qt's scaling places
+// them 28.5 apart (measured: at most 2.3 % at 150 %, 0.5 % at 200 %).
+constexpr int kReduction = 8;
+constexpr int kChannelTolerance = 48;
+constexpr double kDifferingShare = 0.03;
+
+const QStringList kStages = {"start", "convert", "toggle", "base64", "trace"};
+
+// Runs a stage on a fresh window as a learner would, up to the trace of the
+// sixth Base64 character, and lets the window settle.
+void RunStage(FormHarness& h, const QString& stage)
+{
+    const int steps = static_cast<int>(kStages.indexOf(stage));
+    const char* actions[] = {"convert", "toggle", "base64"};
+    for (int step = 0; step < std::min(steps, 3); ++step)
+        h.Run(QString::fromLatin1(actions[step]));
+    if (stage == QLatin1String("trace")) {
+        Memo* code = h.MemoNamed(QStringLiteral("BASE64Memo"));
+        code->setFocus();
+        code->SetSelection(5, 5);
+        QTRY_VERIFY(!h.MemoNamed(QStringLiteral("InputMemo"))->Highlights().isEmpty());
+    }
+    QCoreApplication::processEvents();
+}
+
+// Every named control's place and size in the window, in device pixels.
+QMap<QString, QRect> Controls(const TForm1& form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    QMap<QString, QRect> controls;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !widget->isVisibleTo(&form))
+            continue;
+        const QRect rect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+        controls[name] = QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                               qRound(rect.height() * ratio));
+    }
+    controls[QStringLiteral("(window)")] = QRect(QPoint(), form.size() * ratio);
+    return controls;
+}
+
+// The copy of this program with Qt's scaling: renders a stage and writes
+// its controls and picture to a folder.
+int Render(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    FormHarness h;
+    RunStage(h, QString::fromLatin1(argv[2]));
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    QFile file(out.filePath(QStringLiteral("controls.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    const QMap<QString, QRect> controls = Controls(h.form);
+    for (auto control = controls.begin(); control != controls.end(); ++control)
+        file.write(QStringLiteral("%1 %2 %3 %4 %5\n").arg(control.key()).arg(control->x()).arg(control->y())
+                       .arg(control->width()).arg(control->height()).toUtf8());
+    return h.form.grab().toImage().save(out.filePath(QStringLiteral("window.png"))) ? 0 : 1;
+}
+
+QMap<QString, QRect> ReadControls(const QString& path)
+{
+    QMap<QString, QRect> controls;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return controls;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 5)
+            controls[QString::fromUtf8(fields[0])] =
+                QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+    }
+    return controls;
+}
+
+QImage Reduced(const QImage& image, QSize size)
+{
+    return image.copy(QRect(QPoint(), size))
+        .scaled(size / kReduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels of the common area where the two pictures, reduced, differ.
+double DifferingShare(const QImage& full, const QImage& other)
+{
+    const QSize common = full.size().boundedTo(other.size());
+    const QImage a = Reduced(full, common);
+    const QImage b = Reduced(other, common);
+    const int width = a.width();
+    const int height = a.height();
+    qint64 differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())})
+                > kChannelTolerance)
+                ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(width) * height);
+}
+
+// Everything the zoom must leave as it was: texts, selections, carets,
+// counters, flags, the focus and the working state.
+QStringList WindowState(FormHarness& h)
+{
+    QStringList values;
+    for (const Memo* memo : h.form.findChildren<Memo*>())
+        values << memo->objectName() << memo->Text() << QString::number(memo->AnchorPosition())
+               << QString::number(memo->CaretPosition()) << QString::number(memo->Highlights().size());
+    for (int panel = 0; panel < 10; ++panel)
+        values << h.Panel(panel);
+    values << h.Value(QStringLiteral("caption")) << h.WorkingButtonsEnabled() << h.Value(QStringLiteral("PercentLbl"))
+           << h.Value(QStringLiteral("CharacterCounterLbl")) << h.Base64Edit()->text()
+           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    const WorkingState& s = h.state;
+    values << QString::fromStdString(s.HexString + s.BitString + s.Base64String)
+           << QStringLiteral("%1 %2 %3").arg(s.InputCharCount).arg(s.PaddingBitCount).arg(s.GroupCount);
+    return values;
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void zoomedAsQtScales_data();
+    void zoomedAsQtScales();
+    void zoomingLeavesTheWindowsContentAlone_data();
+    void zoomingLeavesTheWindowsContentAlone();
+    void theKeysAndTheWheelStepThroughTheZoom();
+    void neverBeyondTheScreen();
+    void fullScreenPicksTheStepThatFits_data();
+    void fullScreenPicksTheStepThatFits();
+    void theZoomStaysForTheNextStart();
+    void theHandbookAndTheExercisesZoomOnTheirOwn();
+};
+
+void ZoomTest::init()
+{
+    QSettings(QStringLiteral("Base64-Werkstatt"), QStringLiteral("base64-werkstatt")).clear();
+}
+
+void ZoomTest::zoomedAsQtScales_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("stage");
+    for (const int percent : {150, 200}) {
+        for (const QString& stage : kStages)
+            QTest::addRow("%d %% %s", percent, qPrintable(stage)) << percent << stage;
+    }
+}
+
+void ZoomTest::zoomedAsQtScales()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, stage);
+    QTemporaryDir out;
+    QProcess scaled;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(percent / 100.0));
+    scaled.setProcessEnvironment(environment);
+    scaled.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render"), stage, out.path()});
+    QVERIFY2(scaled.waitForFinished(60'000), "the scaled copy did not finish within a minute");
+    QCOMPARE(scaled.exitCode(), 0);
+    const QMap<QString, QRect> expected = ReadControls(out.filePath(QStringLiteral("controls.txt")));
+    QVERIFY(expected.size() > 30);
+
+    FormHarness h;
+    RunStage(h, stage);
+    h.form.Zoom().SetPercent(percent, false);
+    QCOMPARE(h.form.Zoom().Percent(), percent);
+    QCoreApplication::processEvents();
+
+    const QMap<QString, QRect> controls = Controls(h.form);
+    QStringList misplaced;
+    for (auto control = expected.begin(); control != expected.end(); ++control) {
+        const QRect zoomed = controls.value(control.key());
+        const QRect oracle = *control;
+        if (std::abs(zoomed.x() - oracle.x()) > 1 || std::abs(zoomed.y() - oracle.y()) > 1
+            || std::abs(zoomed.width() - oracle.width()) > 1 || std::abs(zoomed.height() - oracle.height()) > 1)
+            misplaced << QStringLiteral("%1: zoomed %2,%3 %4x%5, Qt's scaling %6,%7 %8x%9")
+                             .arg(control.key()).arg(zoomed.x()).arg(zoomed.y()).arg(zoomed.width())
+                             .arg(zoomed.height()).arg(oracle.x()).arg(oracle.y()).arg(oracle.width())
+                             .arg(oracle.height());
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("\n"))));
+    const QImage oracle(out.filePath(QStringLiteral("window.png")));
+    const QImage zoomed = h.form.grab().toImage();
+    const double differing = DifferingShare(zoomed, oracle);
+    qInfo("%.2f %% of the pixels differ", 100 * differing);
+    if (differing > kDifferingShare) {
+        zoomed.save(QDir::temp().filePath(QStringLiteral("zoomed-%1-%2.png").arg(percent).arg(stage)));
+        oracle.save(QDir::temp().filePath(QStringLiteral("scaled-%1-%2.png").arg(percent).arg(stage)));
+    }
+    QVERIFY2(differing <= kDifferingShare, qPrintable(QString::number(100 * differing)));
+}
+
+void ZoomTest::zoomingLeavesTheWindowsContentAlone_data()
+{
+    QTest::addColumn<QString>("stage");
+    for (const QString& stage : kStages)
+        QTest::newRow(qPrintable(stage)) << stage;
+}
+
+void ZoomTest::zoomingLeavesTheWindowsContentAlone()
+{
+    QFETCH(QString, stage);
+    FormHarness h;
+    QApplication::setActiveWindow(&h.form);
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    RunStage(h, stage);
+    Memo* input = h.MemoNamed(QStringLiteral("InputMemo"));
+    if (stage != QLatin1String("trace")) {
+        input->setFocus();
+        input->SetSelection(40, 12); // a selection made backwards
+    }
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCoreApplication::processEvents();
+    const QStringList before = WindowState(h);
+    const QSize size = h.form.size();
+
+    for (const int percent : {125, 200, 175, 100, 150, 100}) {
+        h.form.Zoom().SetPercent(percent, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(WindowState(h), before);
+    }
+    QCOMPARE(h.form.size(), size);
+}
+
+void ZoomTest::theKeysAndTheWheelStepThroughTheZoom()
+{
+    FormHarness h;
+    QApplication::setActiveWindow(&h.form);
+    Memo* input = h.MemoNamed(QStringLiteral("InputMemo"));
+    input->setFocus();
+    const int topRow = input->verticalScrollBar()->value();
+
+    QTest::keyClick(input, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 125);
+    QTest::keyClick(input, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 150);
+    QTest::keyClick(input, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 125);
+    QTest::keyClick(input, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
+    QTest::keyClick(input, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 100); // no step below 100 %
+
+    // Over a memo the wheel zooms with Ctrl, in whole notches, and scrolls without.
+    const QPoint middle = input->viewport()->rect().center();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(middle, input->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(input->viewport(), &event);
+    };
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 125);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
+    QCOMPARE(input->verticalScrollBar()->value(), topRow);
+    QCOMPARE(QApplication::focusWidget(), input);
+}
+
+void ZoomTest::neverBeyondTheScreen()
+{
+    FormHarness h;
+    const QSize frame = h.form.frameGeometry().size() - h.form.size();
+    const QSize available = h.form.screen()->availableGeometry().size();
+    const int largest = h.form.Zoom().LargestStep();
+    QCOMPARE(largest, LargestFittingStep(QSize(973, 813), frame, available));
+
+    h.form.Zoom().SetPercent(200, false);
+
+    QCOMPARE(h.form.Zoom().Percent(), largest);
+    QVERIFY(h.form.frameGeometry().width() <= available.width() || largest == 100);
+    QVERIFY(h.form.frameGeometry().height() <= available.height() || largest == 100);
+}
+
+void ZoomTest::fullScreenPicksTheStepThatFits_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 100;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 125;
+    QTest::newRow("2560 x 1600") << QSize(2560, 1600) << 175;
+}
+
+// A copy of this program on a screen of that size, as a projector gives it.
+void ZoomTest::fullScreenPicksTheStepThatFits()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, percent);
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"Projektor\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                              "\"logicalDpi\": 96, \"logicalBpp\": 32, \"dpr\": 1}]}")
+                   .arg(screen.width()).arg(screen.height()).toUtf8());
+    file.close();
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--full-screen")});
+    QVERIFY2(copy.waitForFinished(60'000), "the copy did not finish within a minute");
+    QCOMPARE(copy.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(copy.readAllStandardOutput()).trimmed(),
+             QStringLiteral("%1 full screen, back to 973x813").arg(percent));
+}
+
+void ZoomTest::theZoomStaysForTheNextStart()
+{
+    {
+        FormHarness h;
+        h.form.Zoom().SetPercent(125);
+    }
+    FormHarness again;
+    QCOMPARE(again.form.Zoom().Percent(), 125);
+    QCOMPARE(again.form.size(), QSize(1216, 1016));
+}
+
+void ZoomTest::theHandbookAndTheExercisesZoomOnTheirOwn()
+{
+    FormHarness h;
+    Handbook& handbook = h.form.HandbookWindow();
+    handbook.ShowSection();
+    const qreal text = handbook.Browser()->font().pointSizeF();
+    const QSize handbookSize = handbook.size();
+    QTest::keyClick(handbook.Browser(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(handbook.Zoom().Percent(), 125);
+    QCOMPARE(handbook.Browser()->font().pointSizeF(), text * 1.25);
+    QCOMPARE(handbook.size(), handbookSize * 1.25);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
+
+    ExerciseWindow& exercises = h.form.ExercisesWindow();
+    exercises.ShowWindow();
+    QLineEdit* field = exercises.Field(Stage::HexCodes);
+    const int answer = field->font().pixelSize();
+    QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(exercises.Zoom().Percent(), 150);
+    QCOMPARE(field->font().pixelSize(), answer * 3 / 2);
+    QCOMPARE(handbook.Zoom().Percent(), 125);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
+}
+
+// The copy of this program on a screen of its own: F11 and back; prints the step in full screen.
+int FullScreen(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    FormHarness h;
+    const QSize size = h.form.size();
+    h.form.ToggleFullScreen();
+    const int percent = h.form.Zoom().Percent();
+    const bool full = h.form.isFullScreen();
+    h.form.ToggleFullScreen();
+    std::printf("%d %s, back to %dx%d\n", percent, full ? "full screen" : "not full screen", h.form.width(),
+                h.form.height());
+    return size == h.form.size() && !h.form.isFullScreen() ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--render")
+        return Render(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--full-screen")
+        return FullScreen(argc, argv);
+    QApplication application(argc, argv);
+    ZoomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ZoomTest.moc"
