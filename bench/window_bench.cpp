@@ -4,12 +4,14 @@
 //
 //   window_bench                 the handler table
 //   window_bench --size N        the same for one length only
+//   window_bench --zoom P        the handler table of 1,000,000 characters, the window zoomed to P %
 //   window_bench --startup form  prints when the window was first painted
 //   window_bench --startup bare  the same for a bare window built the same way
 //   window_bench --startup-compare  median start-to-paint of both, from process start
 //   window_bench --keystrokes    the keystroke times only
 //   window_bench --reader        the screen reader's questions only
 #include "TForm1.h"
+#include "WindowZoom.h"
 #include "WorkingState.h"
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
@@ -105,7 +107,8 @@ double Median(std::vector<double> values)
 }
 
 
-int RunHandlerTable(const std::vector<int>& sizes)
+// percent: the window's zoom; its steps are printed with "@percent" after their names.
+int RunHandlerTable(const std::vector<int>& sizes, int percent = 100)
 {
     Dialogs silent = CurrentDialogs();
     silent.notice = [](const QString&, const QString&) {};
@@ -121,6 +124,7 @@ int RunHandlerTable(const std::vector<int>& sizes)
         for (int run = 0; run < runs; ++run) {
             WorkingState state;
             TForm1 form(state);
+            form.Zoom().ApplyStep(percent); // whatever the size of the offscreen screen
             form.show();
             QApplication::setActiveWindow(&form);
             form.findChild<Memo*>(QStringLiteral("InputMemo"))->SetText(text);
@@ -141,7 +145,8 @@ int RunHandlerTable(const std::vector<int>& sizes)
             std::vector<double> all = times[step];
             if (step == 4)
                 all.insert(all.end(), times[5].begin(), times[5].end());
-            std::printf("%-10d %-10s %10.1f\n", length, steps[step][0], Median(all));
+            const std::string name = percent == 100 ? steps[step][0] : steps[step][0] + ("@" + std::to_string(percent));
+            std::printf("%-10d %-10s %10.1f\n", length, name.c_str(), Median(all));
         }
     }
     std::printf("peak-rss-kb %ld\n", PeakResidentKb());
@@ -312,6 +317,8 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--size")
         sizes = {std::stoi(argv[2])};
     QApplication application(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--zoom")
+        return RunHandlerTable({1'000'000}, std::stoi(argv[2]));
     const int status = RunHandlerTable(sizes);
     if (status == 0) {
         TimeKeystrokes();

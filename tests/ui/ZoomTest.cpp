@@ -10,6 +10,7 @@
 #include "Memo.h"
 #include "WindowZoom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ namespace {
 // where it stands or how much ink it has. A pixel differs where a channel
 // differs by more than kChannelTolerance; at most kDifferingShare of them may:
 // at 150 % a memo's rows are 28 or 29 pixels high where Qt's scaling places
-// them 28.5 apart (measured: at most 2.3 % at 150 %, 0.5 % at 200 %).
+// them 28.5 apart (measured: at most 2.5 % at 150 %, 0.3 % at 200 %).
 constexpr int kReduction = 8;
 constexpr int kChannelTolerance = 48;
 constexpr double kDifferingShare = 0.03;
@@ -255,11 +256,30 @@ void ZoomTest::zoomingLeavesTheWindowsContentAlone()
     QCoreApplication::processEvents();
     const QStringList before = WindowState(h);
     const QSize size = h.form.size();
+    // What a screen reader finds: every control by its name, as large as it
+    // is shown, or (a radio button: its indicator and text) inside it.
+    const auto reader = [&h] {
+        QStringList controls;
+        for (QWidget* widget : h.form.findChildren<QWidget*>()) {
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+            if (!control || !widget->isVisible() || control->text(QAccessible::Name).isEmpty())
+                continue;
+            const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            const QRect told = control->rect();
+            controls << control->text(QAccessible::Name)
+                     << (told == shown ? QStringLiteral("as shown")
+                                       : shown.contains(told) ? QStringLiteral("inside") : QStringLiteral("elsewhere"));
+        }
+        return controls;
+    };
+    const QStringList unzoomed = reader();
+    QVERIFY(!unzoomed.contains(QStringLiteral("elsewhere")));
 
     for (const int percent : {125, 200, 175, 100, 150, 100}) {
         h.form.Zoom().SetPercent(percent, false);
         QCoreApplication::processEvents();
         QCOMPARE(WindowState(h), before);
+        QCOMPARE(reader(), unzoomed);
     }
     QCOMPARE(h.form.size(), size);
 }

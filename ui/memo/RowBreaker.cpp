@@ -46,6 +46,14 @@ void RowBreaker::SetFont(const QFont& font, QPaintDevice* device)
     metrics_.reset();
 }
 
+QFont RowBreaker::Unzoomed() const
+{
+    QFont unzoomed = font_;
+    if (zoom_ != 1.0 && font_.pixelSize() > 0)
+        unzoomed.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() / zoom_)));
+    return unzoomed;
+}
+
 void RowBreaker::SetZoom(qreal zoom)
 {
     zoom_ = zoom;
@@ -59,10 +67,7 @@ const RowBreaker::Metrics& RowBreaker::Measured() const
     const QFontMetricsF metrics(font_, device_);
     // The height Qt gives a line of this font, its leading included, as its
     // text edits do; zoomed, that of the font before the zoom, scaled.
-    QFont unzoomed = font_;
-    if (zoom_ != 1.0 && font_.pixelSize() > 0)
-        unzoomed.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() / zoom_)));
-    QTextLayout probe(QStringLiteral("0"), unzoomed, device_);
+    QTextLayout probe(QStringLiteral("0"), Unzoomed(), device_);
     probe.beginLayout();
     QTextLine line = probe.createLine();
     line.setLeadingIncluded(true);
@@ -95,9 +100,11 @@ bool RowBreaker::SetWrapping(Wrapping wrapping)
 bool RowBreaker::Measure(QChar c) const
 {
     const QFontMetricsF metrics(font_, device_);
-    // A glyph reaching past its advance would change where Qt breaks.
+    // A glyph reaching past its advance would change where Qt breaks; zoomed,
+    // where it breaks at the font before the zoom, as under Qt's own scaling.
+    const QFontMetricsF unzoomed(Unzoomed(), device_);
     const bool uniform = !DrawnSpecially(c) && metrics.inFont(c)
-        && std::lround(metrics.horizontalAdvance(c) * 64) == Measured().advance && metrics.rightBearing(c) >= 0;
+        && std::lround(metrics.horizontalAdvance(c) * 64) == Measured().advance && unzoomed.rightBearing(c) >= 0;
     metrics_->uniform[c.unicode()] = uniform ? kUniform : kOther;
     return uniform;
 }

@@ -66,6 +66,7 @@ private:
         std::vector<unsigned char> uniform; // which characters have the one advance
     };
     const Metrics& Measured() const;
+    QFont Unzoomed() const; // the font at 1 / zoom of its size
     bool Measure(QChar c) const;
     static bool HasBlank(const ParagraphText& text, int from, int to);
     int BreakUniform(const ParagraphText& text, int start, bool anywhere) const;
