@@ -80,6 +80,20 @@ void WindowZoom::ApplyStep(int step)
         return;
     percent_ = step;
     apply_(step);
+    KeepOnScreen();
+}
+
+// A window grown past the screen's edge moves back onto it.
+void WindowZoom::KeepOnScreen()
+{
+    if (window_->isFullScreen() || !window_->isVisible())
+        return;
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        window_->move(x, y);
 }
 
 void WindowZoom::ZoomIn()

@@ -44,6 +44,7 @@ protected:
 private:
     QString SettingsKey() const;
     bool TakeKey(QKeyEvent* key);
+    void KeepOnScreen();
 
     QWidget* window_;
     QString name_;
