@@ -4,6 +4,7 @@
 // Base64; and the class set (Ctrl+P there), read back with pdftotext.
 #include "FormHarness.h"
 
+#include "DrawnBoxes.h"
 #include "ExerciseWindow.h"
 #include "Handbook.h"
 #include "Memo.h"
@@ -321,6 +322,32 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
         numbers.insert(match.captured(1).toInt());
     }
     QCOMPARE(numbers.size(), learners);
+    // On the first sheets as drawn, a box for every item of every stage: a
+    // line of them a stage, as long as the line holds them, then more lines.
+    const Direction direction = decoding ? Direction::Decode : Direction::Encode;
+    for (int sheet = 0; sheet < std::min(learners, 3); ++sheet) {
+        const int number = heading.match(pages[sheet]).captured(1).toInt();
+        const ExerciseTask task = ExerciseTaskNumbered(number, Charset::Windows1252);
+        QList<qsizetype> items;
+        for (const Stage stage : StagesOf(direction)) {
+            const QString solution = QString::fromStdString(Solution(task, direction, stage));
+            const bool characters = stage == Stage::Text || stage == Stage::Base64;
+            items << (characters ? QString(solution).remove(u' ').size() : solution.split(u' ').size());
+        }
+        QList<qsizetype> drawn;
+        for (const QList<QRect>& line : BoxLines(DrawnBoxes(RenderedPdfPage(file, sheet + 1, 144))))
+            drawn << line.size();
+        // Lines that continue a stage are merged: a line that is not full follows a full one.
+        for (qsizetype stage = 0, line = 0; stage < items.size(); ++stage) {
+            qsizetype boxes = 0;
+            while (line < drawn.size() && boxes < items[stage])
+                boxes += drawn[line++];
+            QCOMPARE(boxes, items[stage]);
+            if (stage + 1 == items.size())
+                QCOMPARE(line, drawn.size());
+        }
+    }
+
     // One line per sheet, each right: the word's Base64 from Qt, or the code's word.
     const QString solutions = pages.last();
     QVERIFY(solutions.contains(QStringLiteral("Lösungen des Klassensatzes")));

@@ -193,6 +193,16 @@ void SpeechTest::everyButtonIsHeard_data()
         << "Trennzeichen einfügen";
     QTest::newRow("Base64 code") << QStringList{"type=Man", "convert"} << "BASE64Btn" << "BASE64-Code: TWFu"
                                  << "BASE64-Code";
+    // The edge of what is said whole: 40 characters, and the next codes, of 42 and 44.
+    QTest::newRow("a code of 40 characters is said whole")
+        << QStringList{"type=" + QString(30, u'A'), "convert"} << "BASE64Btn"
+        << "BASE64-Code: " + QStringLiteral("QUFB").repeated(10) << "BASE64-Code";
+    QTest::newRow("a code of 42 characters is cut")
+        << QStringList{"type=" + QString(31, u'A'), "NEIN", "convert"} << "BASE64Btn"
+        << "BASE64-Code, 42 Zeichen: " + QStringLiteral("QUFB").repeated(10) + " …" << "BASE64-Code";
+    QTest::newRow("a code of 44 characters is cut")
+        << QStringList{"type=" + QString(31, u'A'), "convert"} << "BASE64Btn"
+        << "BASE64-Code, 44 Zeichen: " + QStringLiteral("QUFB").repeated(10) + " …" << "BASE64-Code";
     QTest::newRow("a long Base64 code is cut")
         << QStringList{"type=" + QString(102, u'A'), "convert"} << "BASE64Btn"
         << "BASE64-Code, 136 Zeichen: " + code136 + " …" << "BASE64-Code";

@@ -3,6 +3,7 @@
 // poppler's pdftotext and compared with what the window shows for the same input.
 #include "FormHarness.h"
 
+#include "DrawnBoxes.h"
 #include "Memo.h"
 #include "TForm1.h"
 #include "WorksheetPages.h"
@@ -90,6 +91,8 @@ private slots:
     void aWorksheetThatCannotBeWrittenShowsTheErrorBox();
     void aCancelledDialogWritesNothing();
     void aPrinterGetsTheSameSheet();
+    void everyRowHasABoxPerItem_data();
+    void everyRowHasABoxPerItem();
 
 private:
     QString WorksheetFileOf(const QString& input); // the PDF's path, after Ctrl+P
@@ -298,6 +301,56 @@ void WorksheetTest::aPrinterGetsTheSameSheet()
             QVERIFY2(std::abs(printedBox[coordinate] - writtenBox[coordinate]) < 1.0,
                      qPrintable(QStringLiteral("%1 against %2").arg(printedBox[coordinate]).arg(writtenBox[coordinate])));
     }
+}
+
+void WorksheetTest::everyRowHasABoxPerItem_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("withMarks");
+
+    QTest::newRow("three bytes a row") << "Man Man" << true;
+    QTest::newRow("two marks in the last row") << "Hallo Welt" << true;
+    QTest::newRow("one mark") << "AB" << true;
+    QTest::newRow("no marks asked for") << "Hallo Welt" << false;
+    QTest::newRow("a line break") << "A\nB" << true;
+}
+
+// The exercise page as drawn: a line of boxes for each block of three bytes,
+// in it, left to right, one box per hex code, one per byte's bits, one per
+// 6-bit group and one per Base64 character ("=" included), each column of
+// boxes of one width. The model is the window's own stages of the text.
+void WorksheetTest::everyRowHasABoxPerItem()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, withMarks);
+    if (!withMarks)
+        h->Run(QStringLiteral("NEIN"));
+    const QString file = WorksheetFileOf(input);
+    QTRY_VERIFY(QFile::exists(file));
+    h->Run(QStringLiteral("type=") + input);
+    for (const char* action : {"convert", "toggle", "base64"})
+        h->Run(QString::fromLatin1(action));
+    const qsizetype bytes = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
+    const qsizetype groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
+    const qsizetype code = h->Value(QStringLiteral("BASE64Memo")).size();
+
+    const QImage page = RenderedPdfPage(file, 1, 144);
+    QVERIFY(!page.isNull());
+    const QList<QList<QRect>> lines = BoxLines(DrawnBoxes(page));
+    QCOMPARE(lines.size(), (bytes + 2) / 3);
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const qsizetype rowBytes = std::min<qsizetype>(3, bytes - 3 * row);
+        const qsizetype rowGroups = std::min<qsizetype>(4, groups - 4 * row);
+        const qsizetype rowCode = std::min<qsizetype>(4, code - 4 * row);
+        QList<qsizetype> columns; // boxes of one width side by side
+        for (qsizetype box = 0; box < lines[row].size(); ++box) {
+            if (box == 0 || std::abs(lines[row][box].width() - lines[row][box - 1].width()) > 2)
+                columns << 0;
+            ++columns.last();
+        }
+        QCOMPARE(columns, (QList<qsizetype>{rowBytes, rowBytes, rowGroups, rowCode}));
+    }
+    QVERIFY(BoxLines(DrawnBoxes(RenderedPdfPage(file, 2, 144))).isEmpty()); // the solution fills no boxes in
 }
 
 QTEST_MAIN(WorksheetTest)

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawnBoxes.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDark = 230;       // a pixel of a line, however thin: darker than this grey
+constexpr int kShortestSide = 16; // pixels; a stroke of a letter is shorter or not closed
+
+bool Dark(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < kDark;
+}
+
+// The end of the dark run that starts at x in row y.
+int RunEnd(const QImage& image, int x, int y)
+{
+    while (Dark(image, x, y))
+        ++x;
+    return x;
+}
+
+bool VerticalLine(const QImage& image, int x, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        if (!Dark(image, x, y) && !Dark(image, x - 1, y) && !Dark(image, x + 1, y))
+            return false;
+    }
+    return true;
+}
+
+// A box whose top edge runs from left to right in row top, if its sides and bottom are drawn.
+std::optional<QRect> BoxAt(const QImage& image, int left, int right, int top)
+{
+    for (int bottom = top + kShortestSide; bottom < std::min(image.height(), top + 200); ++bottom) {
+        if (!Dark(image, left, bottom) || std::abs(RunEnd(image, left, bottom) - right) > 2)
+            continue;
+        if (VerticalLine(image, left, top, bottom) && VerticalLine(image, right - 1, top, bottom))
+            return QRect(QPoint(left, top), QPoint(right - 1, bottom));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QImage RenderedPdfPage(const QString& file, int page, int dpi)
+{
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                               QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                               QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+QList<QRect> DrawnBoxes(const QImage& page)
+{
+    QList<QRect> boxes;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            // A top edge starts where a dark run has no dark pixel above its start.
+            if (!Dark(page, x, y) || Dark(page, x, y - 1) || Dark(page, x - 1, y))
+                continue;
+            const int end = RunEnd(page, x, y);
+            const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& box) {
+                return box.adjusted(-2, -2, 2, 2).contains(x, y);
+            });
+            if (end - x >= kShortestSide && !inside) {
+                if (const std::optional<QRect> box = BoxAt(page, x, end, y))
+                    boxes << *box;
+            }
+            x = end;
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) {
+        return std::abs(a.top() - b.top()) > 3 ? a.top() < b.top() : a.left() < b.left();
+    });
+    return boxes;
+}
+
+QList<QList<QRect>> BoxLines(const QList<QRect>& boxes)
+{
+    QList<QList<QRect>> lines;
+    for (const QRect& box : boxes) {
+        if (lines.isEmpty() || std::abs(lines.last().first().top() - box.top()) > 3)
+            lines.append(QList<QRect>());
+        lines.last() << box;
+    }
+    return lines;
+}
