@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassSetPages.h"
 
-#include <QFile>
+#include "PdfFile.h"
+
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace {
 
@@ -172,22 +173,12 @@ private:
 
 bool WriteClassSetPdf(const std::vector<ExerciseTask>& tasks, Direction direction, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(kResolution);
-        writer.setTitle(kTitle);
-        writer.setCreator(QStringLiteral("Base64-Werkstatt"));
-        ClassSetPainter painter(writer);
+    return WritePdfFile(fileName, kTitle, [&](QPagedPaintDevice& pages) {
+        ClassSetPainter painter(pages);
         for (const ExerciseTask& task : tasks) {
             painter.Sheet(task, direction);
             painter.NewPage();
         }
         painter.Solutions(tasks, direction);
-    }
-    return file.error() == QFileDevice::NoError && file.flush();
+    });
 }

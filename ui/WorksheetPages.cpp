@@ -3,6 +3,7 @@
 
 #include "CharacterNames.h"
 #include "LocalizedPercent.h"
+#include "PdfFile.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -193,17 +194,5 @@ PrintChoice PrintWorksheet(const Worksheet& sheet)
 
 bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(kResolution);
-        writer.setTitle(kTitle);
-        writer.setCreator(QStringLiteral("Base64-Werkstatt"));
-        PaintWorksheet(sheet, writer);
-    }
-    return file.error() == QFileDevice::NoError && file.flush();
+    return WritePdfFile(fileName, kTitle, [&sheet](QPagedPaintDevice& pages) { PaintWorksheet(sheet, pages); });
 }

@@ -47,6 +47,15 @@ std::optional<QRect> BoxAt(const QImage& image, int left, int right, int top)
 
 } // namespace
 
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QImage RenderedPdfPage(const QString& file, int page, int dpi)
 {
     QTemporaryDir folder;

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QString>
 
+// What a poppler tool prints, or an empty text if it fails.
+QString Poppler(const QString& tool, const QStringList& arguments);
+
 // A page of a PDF file as poppler's pdftoppm draws it, at dpi; a null image if it fails.
 QImage RenderedPdfPage(const QString& file, int page, int dpi);
 

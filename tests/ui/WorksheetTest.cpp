@@ -18,16 +18,6 @@
 
 namespace {
 
-// What a poppler tool prints, or an empty text if it fails.
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // One page of a PDF as pdftotext reads it in mode ("-layout", "-bbox").
 QString PdfPage(const QString& file, int page, const QString& mode = QStringLiteral("-layout"))
 {
