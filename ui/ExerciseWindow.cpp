@@ -83,7 +83,7 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
 
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { MakeClassSet(); }); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (const StageField& field : stages_) {
             if (field.edit == now)
                 lastField_ = field.edit;
@@ -99,6 +99,12 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
         ApplyFonts();
         resize(zoom_->BaseSize() * scale_);
     });
+}
+
+ExerciseWindow::~ExerciseWindow()
+{
+    // QWidget hands the focus on while it destroys the controls, after the fields are gone.
+    disconnect(focusTracking_);
 }
 
 QWidget* ExerciseWindow::MakeChoices()

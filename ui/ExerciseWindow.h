@@ -29,6 +29,7 @@ class ExerciseWindow : public QWidget {
 public:
     // openHandbook shows the handbook at a section's anchor (Shift+F1's links).
     explicit ExerciseWindow(std::function<void(const QString& anchor)> openHandbook, QWidget* parent = nullptr);
+    ~ExerciseWindow() override;
 
     void ShowWindow();
     void ShowTask(int number);
@@ -76,6 +77,7 @@ private:
     QLabel* solvedCount_;
     std::vector<StageField> stages_;
     QLineEdit* lastField_ = nullptr; // where the learner last was, which "Prüfen" checks
+    QMetaObject::Connection focusTracking_;
     ExerciseTask task_;
     int solvedByLearner_ = 0;
     WindowZoom* zoom_;
