@@ -12,24 +12,6 @@
 
 namespace {
 
-// The bytes of a UTF-8 text of characters up to U+00FF in Windows-1252,
-// where each such character is the byte of its code point.
-std::string Windows1252Of(std::string_view utf8)
-{
-    std::string bytes;
-    for (std::size_t at = 0; at < utf8.size(); ++at) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-        } else if ((lead == 0xC2 || lead == 0xC3) && at + 1 < utf8.size()) {
-            bytes += static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(utf8[++at]) & 0x3F));
-        } else {
-            throw std::logic_error("an exercise word outside Latin-1");
-        }
-    }
-    return bytes;
-}
-
 // How many "=" a Base64 code of so many bytes ends in: 0, 2 or 1.
 std::size_t MarksFor(std::size_t bytes)
 {

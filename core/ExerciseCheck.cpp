@@ -289,14 +289,7 @@ private:
 
     std::string OtherCharsetBytes() const
     {
-        if (task_.charset == Charset::Utf8) {
-            std::string bytes; // the word's Windows-1252 bytes: its characters' code points
-            for (const std::string& character : Characters(task_.word))
-                bytes += character.size() == 1 ? character[0]
-                                                : static_cast<char>(((character[0] & 0x03) << 6) | (character[1] & 0x3F));
-            return bytes;
-        }
-        return task_.word;
+        return task_.charset == Charset::Utf8 ? Windows1252Of(task_.word) : task_.word;
     }
 
     // The first byte whose code differs between the two character sets.
