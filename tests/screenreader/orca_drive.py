@@ -1,24 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the program with the keyboard while Orca listens, and checks what Orca says.
 
-Orca writes every utterance to its debug log as a line "SPEECH OUTPUT: '...'"; each step
-sends its keys and waits, bounded, for the utterances that must follow them, in order.
+Orca's debug log records every key it is told of ("KEYBOARD_EVENT"), every event of the
+program it handles and every utterance ("SPEECH OUTPUT: '...'"). A key goes out only when
+Orca has taken the one before; a modifier stays down until Orca has handled what its key
+caused, because Orca reads the modifiers of the last key it saw, not of the key that
+caused an event: a Ctrl let go too early turns a word move into a character move.
 """
 import re
 import subprocess
 import sys
 import time
 
-WAIT = 30.0  # seconds for one utterance; a busy machine is slow, a lost key must still fail
+WAIT = 30.0  # seconds for one utterance or echo; a busy machine is slow, a lost key must still fail
+RESENDS = 2  # a key that neither Orca nor the program ever received goes out again, this often
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: |\{|$)")
+KEY_TYPE = re.compile(r"KEYBOARD_EVENT: +type=ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+KEY_NAME = re.compile(r"^\s*keyval_name=\((.*)\)$")
+HANDLED = re.compile(r"^\^{5} PROCESS OBJECT EVENT (\S+) \^{5}$")
+FROM_PROGRAM = re.compile(r"EVENT MANAGER: (\S+) for .* in \[application \| base64-werkstatt\]")
+MODIFIER_KEYS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
 
 
 class Orca:
+    """What Orca's log says, in order: ("said", text), ("key", name), ("handled", event),
+    ("program", event). A key counts when Orca saw it go down or up: a key that triggers a
+    shortcut reaches Orca only as its release."""
+
     def __init__(self, log):
         self.log = log
-        self.said = []   # every utterance so far
-        self.heard = 0   # utterances before this index belong to earlier steps
+        self.items = []
+        self.heard = 0  # items before this index belong to earlier steps
         self.offset = 0
+        self.key_event = False  # between "KEYBOARD_EVENT" and its key's name
 
     def read(self):
         with open(self.log, "rb") as log:  # bytes, so the offset stays exact
@@ -27,32 +41,84 @@ class Orca:
         complete = text[: text.rfind(b"\n") + 1]
         self.offset += len(complete)
         for line in complete.decode("utf-8", errors="replace").splitlines():
-            match = SPOKEN.search(line)
-            if match:
-                self.said.append(match.group(1))
+            self.take(line)
 
-    def expect(self, step, *utterances):
+    def take(self, line):
+        if KEY_TYPE.search(line):
+            self.key_event = True
+        elif self.key_event and KEY_NAME.match(line):
+            self.items.append(("key", KEY_NAME.match(line).group(1).lower()))
+            self.key_event = False
+        elif SPOKEN.search(line):
+            self.items.append(("said", SPOKEN.search(line).group(1).strip()))
+        elif HANDLED.match(line):
+            self.items.append(("handled", HANDLED.match(line).group(1)))
+        elif FROM_PROGRAM.search(line):
+            self.items.append(("program", FROM_PROGRAM.search(line).group(1)))
+
+    def mark(self):
+        """The index from which what Orca does next is recorded."""
+        self.read()
+        return len(self.items)
+
+    def find(self, since, kind, matches):
+        self.read()
+        return next((index for index in range(since, len(self.items))
+                     if self.items[index][0] == kind and matches(self.items[index][1])), None)
+
+    def wait_for(self, since, kind, matches, bound=WAIT):
+        deadline = time.monotonic() + bound
+        while (found := self.find(since, kind, matches)) is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return found
+
+    def said_recently(self):
+        said = [text for kind, text in self.items if kind == "said"]
+        return "\n  ".join(repr(text) for text in said[-15:])
+
+    def expect(self, step, *utterances, since=None):
         """Waits until Orca has said each utterance (a regular expression), in this order."""
         for wanted in utterances:
             pattern = re.compile(wanted)
-            deadline = time.monotonic() + WAIT
-            while True:
-                self.read()
-                found = next((index for index in range(self.heard, len(self.said))
-                              if pattern.fullmatch(self.said[index].strip())), None)
-                if found is not None:
-                    self.heard = found + 1
-                    break
-                if time.monotonic() > deadline:
-                    recent = "\n  ".join(repr(s) for s in self.said[-15:])
-                    sys.exit(f"{step}: Orca did not say {wanted!r} within {WAIT:.0f} s; it said last:\n  {recent}")
-                time.sleep(0.1)
-        print(f"ok  {step}: " + " | ".join(self.said[self.heard - 1:self.heard]))
+            found = self.wait_for(max(self.heard, since or 0), "said", pattern.fullmatch)
+            if found is None:
+                sys.exit(f"{step}: Orca did not say {wanted!r} within {WAIT:.0f} s; it said last:\n"
+                         f"  {self.said_recently()}")
+            self.heard = found + 1
+        print(f"ok  {step}: " + (self.items[self.heard - 1][1] if utterances else "(handled)"))
 
-    def press(self, names, step, *utterances):
-        """Presses keys, then waits for what Orca must say after them."""
-        keys(*names)
-        self.expect(step, *utterances)
+    def send(self, step, how, key, echo):
+        """Sends a key and waits until Orca has seen it. Sends it again only when neither
+        Orca nor the program ever received it; a key the program took without Orca fails."""
+        for _ in range(1 + RESENDS):
+            since = self.mark()
+            xdotool(how, key)
+            if self.wait_for(since, "key", lambda name: name == echo.lower()) is not None:
+                return since
+            if self.find(since, "program", lambda event: True) is not None:
+                sys.exit(f"{step}: the program took {key!r}, but Orca was never told of it")
+        sys.exit(f"{step}: {key!r} reached neither the program nor Orca, {1 + RESENDS} times")
+
+    def press(self, key, step, *utterances, handled=None):
+        """Presses a key, "ctrl+Right" with its modifiers, and waits for what Orca must say
+        after it (regular expressions, in order) or, where it says nothing, for the event it
+        must have handled. The modifiers go up only then."""
+        *modifiers, name = key.split("+")
+        since = self.mark()
+        for modifier in modifiers:
+            self.send(step, "keydown", modifier, MODIFIER_KEYS[modifier])
+        echo = "ISO_Left_Tab" if name == "Tab" and "shift" in modifiers else name
+        self.send(step, "key", name, echo)
+        self.expect(step, *utterances, since=since)
+        if handled and self.wait_for(since, "handled", lambda event: event == handled) is None:
+            sys.exit(f"{step}: Orca did not handle {handled} within {WAIT:.0f} s")
+        for modifier in reversed(modifiers):
+            self.send(step, "keyup", modifier, MODIFIER_KEYS[modifier])
+
+    def type(self, text, step):
+        """Types text a key at a time; Orca echoes each character."""
+        for character in text:
+            self.press(character, step, re.escape(character))
 
     def every_description_spoken(self):
         """Qt 6.4's own description change carries the object, not the text: Orca cannot speak it."""
@@ -66,31 +132,13 @@ class Orca:
 
     def never_said(self, step, unwanted):
         self.read()
-        for utterance in self.said[self.heard:]:
-            if re.fullmatch(unwanted, utterance.strip()):
+        for kind, utterance in self.items[self.heard:]:
+            if kind == "said" and re.fullmatch(unwanted, utterance):
                 sys.exit(f"{step}: Orca said {utterance!r}")
 
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=30)
-
-
-def keys(*names):
-    """Presses keys as a person does: "type:text" types text; in "ctrl+Right" the
-    modifiers stay down until Orca has seen the key (it reads them to tell a word
-    move from a character move)."""
-    for name in names:
-        if name.startswith("type:"):
-            xdotool("type", "--delay", "60", name[5:])
-        elif "+" in name:
-            *modifiers, key = name.split("+")
-            xdotool("keydown", *modifiers)
-            xdotool("key", key)
-            time.sleep(0.3)
-            xdotool("keyup", *reversed(modifiers))
-        else:
-            xdotool("key", name)
-        time.sleep(0.15)
 
 
 def activate_window():
@@ -110,45 +158,49 @@ def main():
     activate_window()
     orca.expect("start-up", r"BASE64-Codierung auf ASCII-Basis frame\.", r"Eingabetext text\.")
 
-    # The start text begins "„Das maximale Volumen"; Orca says each word passed over.
-    orca.press(["ctrl+Right", "ctrl+Right", "ctrl+Right"], "Ctrl+Right moves by words", r"maximale", r"Volumen")
-    orca.press(["ctrl+a", "type:Man"], "typing", r"M", r"a", r"n")
+    # The start text begins "„Das maximale Volumen"; Orca says each word passed over
+    # (none after the first move, which leaves the word it starts in).
+    orca.press("ctrl+Right", "Ctrl+Right to the second word", handled="object:text-caret-moved")
+    orca.press("ctrl+Right", "Ctrl+Right moves by words", r"maximale")
+    orca.press("ctrl+Right", "Ctrl+Right moves by words", r"Volumen")
+    orca.press("ctrl+a", "everything selected", r"entire document selected")
+    orca.type("Man", "typing")
     orca.never_said("nothing traced before a conversion", r"Zeichen \d.*")
 
-    orca.press(["Tab"], "Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")
+    orca.press("Tab", "Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")
     # The focus moves on to the hex box, which Orca reads with the path; then the result.
-    orca.press(["space"], "the conversion", r"Eingabetext in HEX konverteiert text\.", r"4D616E\.?",
+    orca.press("space", "the conversion", r"Eingabetext in HEX konverteiert text\.", r"4D616E\.?",
                r"Zeichen 1 „M“ = Hex 4D = Bits 01001101\.?", r"3 Zeichen in Hex-Code und Bitmuster umgewandelt\.")
 
-    orca.press(["Right"], "a caret move inside one item", r"D")
-    orca.press(["Right"], "a caret move to the next item, with its path", r"6",
+    orca.press("Right", "a caret move inside one item", r"D")
+    orca.press("Right", "a caret move to the next item, with its path", r"6",
                r"Zeichen 2 „a“ = Hex 61 = Bits 01100001.*")
-    orca.press(["F8"], "F8", r"Zeichen 1–3 „Man“ = Hex 4D 61 6E = Bits 01001101 01100001 01101110.*")
-    orca.press(["KP_Enter"], "Where am I", r".*Zeichen 1–3 „Man“ = Hex 4D 61 6E.*")
+    orca.press("F8", "F8", r"Zeichen 1–3 „Man“ = Hex 4D 61 6E = Bits 01001101 01100001 01101110.*")
+    orca.press("KP_Enter", "Where am I", r".*Zeichen 1–3 „Man“ = Hex 4D 61 6E.*")
 
-    orca.press(["Tab"], "Tab on", r"HEX-Code binär +codiert text\.")
-    orca.press(["Tab"], "Tab on", r"Trennzeichen einfügen push button\.")
-    orca.press(["space"], "the toggle", r"Trennzeichen eingefügt\. Die Schaltfläche heißt jetzt Blocktext\.")
+    orca.press("Tab", "Tab on", r"HEX-Code binär +codiert text\.")
+    orca.press("Tab", "Tab on", r"Trennzeichen einfügen push button\.")
+    orca.press("space", "the toggle", r"Trennzeichen eingefügt\. Die Schaltfläche heißt jetzt Blocktext\.")
 
     # "Eingabetext löschen" is off after a conversion, so Tab passes it by.
     for control in [r"BASE64-Code push button\.", r"Schließen push button\.", r"Wiederholen push button\."]:
-        orca.press(["Tab"], "Tab through the window", control)
-    orca.press(["Tab"], "Tab to the padding choice", r"Padding-Ausgabe\.", r"JA\.")
-    orca.press(["Up"], "NEIN chosen", r"NEIN\.?")
+        orca.press("Tab", "Tab through the window", control)
+    orca.press("Tab", "Tab to the padding choice", r"Padding-Ausgabe\.", r"JA\.")
+    orca.press("Up", "NEIN chosen", r"NEIN\.?")
     for control in [r"Wiederholen push button\.", r"Schließen push button\.", r"BASE64-Code push button\."]:
-        orca.press(["shift+Tab"], "back to the Base64 button", control)
-    orca.press(["space"], "the NEIN notice", r".*Es wrden keine zusätzlichen Zero-Bits eingetragen!.*")
-    orca.press(["Return"], "the Base64 code", r"BASE64-Code: TWFu")
+        orca.press("shift+Tab", "back to the Base64 button", control)
+    orca.press("space", "the NEIN notice", r".*Es wrden keine zusätzlichen Zero-Bits eingetragen!.*")
+    orca.press("Return", "the Base64 code", r"BASE64-Code: TWFu")
 
-    orca.press(["alt+w"], "Wiederholen by Alt+W", r"Zurückgesetzt, alle Felder sind leer\.")
+    orca.press("alt+w", "Wiederholen by Alt+W", r"Zurückgesetzt, alle Felder sind leer\.")
 
-    orca.press(["Tab"], "back to the input box", r"Eingabetext text\.")
-    orca.press(["type:x"], "typing", r"x")
+    orca.press("Tab", "back to the input box", r"Eingabetext text\.")
+    orca.type("x", "typing")
     for control in [r"UTF-8 Bitmuster konvertieren push button\.", r"Eingabetext in HEX konverteiert text\.",
                     r"HEX-Code binär +codiert text\.", r"Trennzeichen einfügen push button\.",
                     r"Eingabetext löschen push button\."]:
-        orca.press(["Tab"], "Tab through the window", control)
-    orca.press(["space"], "Eingabetext löschen", r"Eingabetext gelöscht\.")
+        orca.press("Tab", "Tab through the window", control)
+    orca.press("space", "Eingabetext löschen", r"Eingabetext gelöscht\.")
     orca.every_description_spoken()
     print("Orca said what a learner must hear")
 

@@ -29,7 +29,11 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
-/usr/bin/python3 "$here/orca_line_buffered.py" --replace -d braille -u "$work/orca" --debug-file "$work/orca.log" \
+# Orca runs once per user: wait for one that is still ending (an earlier run's), and
+# never end a screen reader somebody relies on.
+for _ in $(seq 100); do pgrep -u "$(id -u)" -x orca > /dev/null || break; sleep 0.3; done
+! pgrep -u "$(id -u)" -x orca > /dev/null || fail "another Orca runs for this user; end it first"
+/usr/bin/python3 "$here/orca_line_buffered.py" -d braille -u "$work/orca" --debug-file "$work/orca.log" \
     > "$work/orca.out" 2>&1 &
 for _ in $(seq 300); do grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" && break; sleep 0.1; done
 grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
