@@ -62,15 +62,48 @@ Windows1252Text ToWindows1252(QStringView text)
     return result;
 }
 
+namespace {
+
+bool InHighControlRange(char byte)
+{
+    return static_cast<unsigned char>(static_cast<unsigned char>(byte) - 0x80) < 0x20;
+}
+
+// Whether any of the 64 bytes from byte on lies in 0x80 to 0x9F; of a fixed
+// length, so that the compiler turns it into vector instructions.
+bool AnyInHighControlRange(const char* byte)
+{
+    unsigned char any = 0; // not a bool, which the compiler would not vectorize
+    for (int index = 0; index < 64; ++index)
+        any |= static_cast<unsigned char>(InHighControlRange(byte[index]));
+    return any != 0;
+}
+
+// Where the first byte from 0x80 to 0x9F is, or the length: the hex, bit
+// and Base64 texts hold none.
+std::size_t FirstInHighControlRange(std::string_view bytes)
+{
+    std::size_t from = 0;
+    while (from + 64 <= bytes.size() && !AnyInHighControlRange(bytes.data() + from))
+        from += 64;
+    const auto found = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), InHighControlRange);
+    return static_cast<std::size_t>(found - bytes.begin());
+}
+
+} // namespace
+
 QString FromWindows1252(std::string_view bytes)
 {
     // Qt's windows-1252 decoder gives the same text but reserves twice its
     // length, which a bit text of eight million characters feels.
     QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    for (QChar& character : text) {
-        const char16_t code = character.unicode();
-        if (code >= 0x80 && code < 0xA0)
-            character = QChar(kHighControlRange[code - 0x80]);
+    const std::size_t first = FirstInHighControlRange(bytes);
+    if (first == bytes.size())
+        return text;
+    QChar* characters = text.data();
+    for (std::size_t at = first; at < bytes.size(); ++at) {
+        if (InHighControlRange(bytes[at]))
+            characters[at] = QChar(kHighControlRange[static_cast<unsigned char>(bytes[at]) - 0x80]);
     }
     return text;
 }

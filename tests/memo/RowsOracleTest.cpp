@@ -6,6 +6,7 @@
 #include "Memo.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextLayout>
@@ -64,6 +65,16 @@ struct Sample {
     Wrapping wrapping;
 };
 
+// Some 3,000 characters of a pattern, other characters among them every 61
+// from 1,500 on.
+QString FarIn(const QString& pattern, const QString& other)
+{
+    QString text = pattern.repeated(3000 / static_cast<int>(pattern.size()));
+    for (int at = text.size() - 61; at >= 1500; at -= 61)
+        text.insert(at, other);
+    return text;
+}
+
 QList<Sample> Samples()
 {
     QRandomGenerator random(4648);
@@ -100,25 +111,34 @@ QList<Sample> Samples()
          Wrapping::AtWords},
         {QStringLiteral("block text with an emoji"), QString(100, u'0') + QStringLiteral("\U0001F600") + QString(100, u'1'),
          Wrapping::Anywhere},
+        // What a paragraph holds is found once for all its rows: characters far
+        // into a long paragraph change the rows around them.
+        {QStringLiteral("long grouped bits, an accent far in"), FarIn(QStringLiteral("01000001 "), QStringLiteral("e\u0301")),
+         Wrapping::AtWords},
+        {QStringLiteral("long block, a blank far in"), FarIn(QStringLiteral("0110"), QStringLiteral(" ")),
+         Wrapping::Anywhere},
+        {QStringLiteral("long words, a hyphen far in"), FarIn(QStringLiteral("abc def "), QStringLiteral("Agrar-")),
+         Wrapping::AtWords},
     };
 }
 
-// Where the memo's caret stands at a position, relative to where position 0
-// stands, against where Qt's layout puts it; so every row's start too.
-QString CaretDifference(const Memo& memo, const Reference& reference)
+// Where the memo's caret stands at a position of the paragraph that starts at
+// start, relative to where the paragraph starts, against where Qt's layout
+// puts it; so every row's start too.
+QString CaretDifference(const Memo& memo, const Reference& reference, int start = 0)
 {
     const QString& text = reference.layout.text();
-    const QPointF origin = memo.CharacterRect(0).topLeft();
+    const QPointF origin = memo.CharacterRect(start).topLeft();
     const QPointF layoutOrigin = reference.Origin();
     for (int position = 0; position <= text.size(); ++position) {
         if (position > 0 && position < text.size() && text.at(position).isLowSurrogate())
             continue; // no caret stands inside a character
         const QTextLine line = reference.layout.lineForTextPosition(position);
         const QPointF expected(line.cursorToX(position) - layoutOrigin.x(), line.y() - layoutOrigin.y());
-        const QPointF actual = memo.CharacterRect(position).topLeft() - origin;
+        const QPointF actual = memo.CharacterRect(start + position).topLeft() - origin;
         if (std::abs(actual.x() - expected.x()) >= 1 || actual.y() != expected.y()) {
             return QStringLiteral("position %1: memo at %2,%3, Qt's layout at %4,%5 (rows start at %6)")
-                .arg(position)
+                .arg(start + position)
                 .arg(actual.x())
                 .arg(actual.y())
                 .arg(expected.x())
@@ -157,6 +177,8 @@ class RowsOracleTest : public QObject {
 private slots:
     void rowsCaretsAndClicksAreQtsLayout_data();
     void rowsCaretsAndClicksAreQtsLayout();
+    void everyParagraphOfANewTextIsQtsLayout_data();
+    void everyParagraphOfANewTextIsQtsLayout();
 };
 
 void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout_data()
@@ -191,6 +213,56 @@ void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout()
     QVERIFY2(caret.isEmpty(), qPrintable(caret));
     const QString click = ClickDifference(memo, reference);
     QVERIFY2(click.isEmpty(), qPrintable(click));
+}
+
+// A new text replaces one of the same length or of another: its rows are
+// broken from the text given, whose offsets stop matching the document's
+// where a CR LF becomes one paragraph end.
+void RowsOracleTest::everyParagraphOfANewTextIsQtsLayout_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+
+    const QString words = QStringLiteral("01000001 01000010 01000011 ").repeated(5);
+    const QString prose = QStringLiteral("Die dümmsten Bauern ernten die dicksten Kartoffeln, sagt man. ").repeated(3);
+    const QList<std::pair<const char*, QString>> texts = {
+        {"one paragraph", words + prose},
+        {"line feeds", words + u'\n' + prose + u'\n' + u'\n' + words},
+        {"CR LF", words + QStringLiteral("\r\n") + prose + QStringLiteral("\r\n") + words},
+        {"carriage returns", prose + u'\r' + words + u'\r' + prose},
+        {"paragraph separators", words + QChar::ParagraphSeparator + prose},
+    };
+    for (const auto& [name, text] : texts) {
+        QTest::addRow("%s after an empty box", name) << QString() << text;
+        QTest::addRow("%s after a text as long", name) << QString(text.size(), u'x') << text;
+        QTest::addRow("%s after other paragraphs", name) << prose + u'\n' + words << text;
+    }
+}
+
+void RowsOracleTest::everyParagraphOfANewTextIsQtsLayout()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    Memo memo;
+    memo.setFont(MemoFont());
+    memo.SetWrapping(Wrapping::AtWords);
+    memo.resize(340, 3000);
+    memo.show();
+    memo.SetText(before);
+    memo.SetText(text);
+
+    // The paragraphs as the document holds them: Qt's box is the oracle.
+    QPlainTextEdit edit;
+    edit.setPlainText(text);
+    const QStringList paragraphs = edit.toPlainText().split(u'\n');
+    QCOMPARE(memo.Text(), edit.toPlainText());
+    int start = 0;
+    for (const QString& paragraph : paragraphs) {
+        const Reference reference(paragraph, Wrapping::AtWords, memo);
+        const QString caret = CaretDifference(memo, reference, start);
+        QVERIFY2(caret.isEmpty(), qPrintable(caret));
+        start += static_cast<int>(paragraph.size()) + 1;
+    }
 }
 
 QTEST_MAIN(RowsOracleTest)

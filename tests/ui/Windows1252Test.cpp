@@ -13,6 +13,7 @@ class Windows1252Test : public QObject {
 
 private slots:
     void everyByteRoundTripsAndMatchesIcu();
+    void aByteOfTheHighRangeIsDecodedWhereverItStands();
     void refusesFirstCharacterWithoutCode_data();
     void refusesFirstCharacterWithoutCode();
     void memoReadsWhatTheUserSees_data();
@@ -33,6 +34,23 @@ void Windows1252Test::everyByteRoundTripsAndMatchesIcu()
     QCOMPARE(text, QString(icu.decode(QByteArrayView(everyByte.data(), 256))));
     QVERIFY(!bytes.unmappable);
     QCOMPARE(bytes.bytes, everyByte);
+}
+
+// The decoder looks for bytes 0x80 to 0x9F 64 at a time: one such byte at
+// every place of a longer text, on both sides of each 64 bytes' edge.
+void Windows1252Test::aByteOfTheHighRangeIsDecodedWhereverItStands()
+{
+    QStringDecoder icu("windows-1252");
+    for (const char high : {'\x80', '\x8A', '\x9F'}) {
+        for (std::size_t at = 0; at < 200; ++at) {
+            std::string bytes(200, 'A');
+            bytes[at] = high;
+            const QString expected = icu.decode(QByteArrayView(bytes.data(), 200));
+            QVERIFY2(FromWindows1252(bytes) == expected, qPrintable(QStringLiteral("byte %1 at %2")
+                                                                        .arg(static_cast<unsigned char>(high), 0, 16)
+                                                                        .arg(at)));
+        }
+    }
 }
 
 void Windows1252Test::refusesFirstCharacterWithoutCode_data()

@@ -122,6 +122,7 @@ void Memo::Load(const QString& text)
         document_->clear();
         document_->clearUndoRedoStacks();
     } else {
+        const RowLayout::Loading loading(*layout_, text);
         document_->setPlainText(text); // which leaves no undo step
     }
     cursor_ = QTextCursor(document_);

@@ -37,6 +37,13 @@ ParagraphText::ParagraphText(QString text)
 {
 }
 
+ParagraphText::ParagraphText(QString whole, int from, int length)
+    : length_(length)
+    , stretch_(std::move(whole))
+    , stretchStart_(-from)
+{
+}
+
 ParagraphText::ParagraphText(const QTextBlock& block, std::optional<bool> tailored)
     : document_(block.document())
     , position_(block.position())
@@ -48,7 +55,7 @@ ParagraphText::ParagraphText(const QTextBlock& block, std::optional<bool> tailor
 bool ParagraphText::Tailored() const
 {
     if (!tailored_)
-        tailored_ = HasTailoredScript(document_ ? Mid(0, length_) : stretch_);
+        tailored_ = HasTailoredScript(document_ ? Mid(0, length_) : QStringView(stretch_).mid(-stretchStart_, length_));
     return *tailored_;
 }
 
@@ -110,7 +117,7 @@ QString ParagraphText::Mid(int from, int to) const
     from = std::clamp(from, 0, length_);
     to = std::clamp(to, from, length_);
     if (!document_)
-        return stretch_.mid(from, to - from);
+        return stretch_.mid(from - stretchStart_, to - from);
     // A few characters, as a row's line breaks need them, from the stretch at hand.
     if (to - from <= kStretch / 2) {
         if (from < stretchStart_ || to > stretchStart_ + stretch_.size())

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 #include <vector>
@@ -24,6 +25,8 @@ QString DocumentText(const QTextDocument& document, int from, int to);
 class ParagraphText {
 public:
     explicit ParagraphText(QString text);
+    // The length characters of whole from from on, sharing whole rather than copying it.
+    ParagraphText(QString whole, int from, int length);
     // tailored: whether the paragraph holds such a letter, if known.
     ParagraphText(const QTextBlock& block, std::optional<bool> tailored);
 
@@ -44,6 +47,12 @@ public:
     }
     // The characters from from to to, clamped to the paragraph.
     QString Mid(int from, int to) const;
+    // Calls visit(characters, offset of the first) on the characters from
+    // from to to, clamped, a stretch at a time (the whole of a text at hand)
+    // as long as it returns true; whether it always did. visit may read the
+    // paragraph too.
+    template <typename Visit>
+    bool EveryStretch(int from, int to, Visit visit) const;
 
 private:
     void ReadStretchAround(int offset) const;
@@ -54,5 +63,23 @@ private:
     mutable std::optional<bool> tailored_;
     mutable QString stretch_;
     mutable std::vector<bool> lineBreaks_;
-    mutable int stretchStart_ = 0;
+    mutable int stretchStart_ = 0; // of stretch_ in the paragraph: negative where stretch_ begins before it
 };
+
+template <typename Visit>
+bool ParagraphText::EveryStretch(int from, int to, Visit visit) const
+{
+    from = std::max(from, 0);
+    to = std::min(to, length_);
+    while (from < to) {
+        if (from < stretchStart_ || from >= stretchStart_ + stretch_.size())
+            ReadStretchAround(from);
+        // Held, so that the characters outlive a stretch that visit reads anew.
+        const QString stretch = stretch_;
+        const int end = static_cast<int>(std::min<qsizetype>(to, stretchStart_ + stretch.size()));
+        if (!visit(QStringView(stretch).mid(from - stretchStart_, end - from), from))
+            return false;
+        from = end;
+    }
+    return true;
+}

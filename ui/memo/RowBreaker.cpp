@@ -112,42 +112,52 @@ bool RowBreaker::Measure(QChar c) const
 bool RowBreaker::Uniform(const ParagraphText& text, int from, int to) const
 {
     const std::vector<unsigned char>& known = Measured().uniform;
-    to = std::min(to, text.Length());
-    for (int offset = std::max(0, from); offset < to; ++offset) {
-        const QChar c = text.At(offset);
-        const unsigned char kind = known[c.unicode()];
-        if (kind != kUniform && (kind == kOther || !Measure(c)))
-            return false;
-    }
-    return true;
+    return text.EveryStretch(from, to, [&](QStringView characters, int) {
+        return std::all_of(characters.begin(), characters.end(), [&](QChar c) {
+            const unsigned char kind = known[c.unicode()];
+            return kind == kUniform || (kind != kOther && Measure(c));
+        });
+    });
 }
 
 bool RowBreaker::HasBlank(const ParagraphText& text, int from, int to)
 {
-    for (int offset = from; offset < to; ++offset) {
-        if (TextBoundaries::IsBreakableSpace(text.At(offset)))
-            return true;
-    }
-    return false;
+    return !text.EveryStretch(from, to, [](QStringView characters, int) {
+        return std::none_of(characters.begin(), characters.end(), TextBoundaries::IsBreakableSpace);
+    });
 }
 
-RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
+RowBreaker::Survey RowBreaker::SurveyParagraph(const ParagraphText& text) const
+{
+    Survey survey;
+    survey.uniform = Uniform(text, 0, text.Length());
+    if (survey.uniform && wrapping_ == Wrapping::AtWords)
+        survey.plainWords = TextBoundaries::PlainWords(text, 0, text.Length());
+    if (survey.uniform && wrapping_ == Wrapping::Anywhere)
+        survey.blankFree = !HasBlank(text, 0, text.Length());
+    return survey;
+}
+
+RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start, const Survey& survey) const
 {
     const int length = text.Length();
     if (start >= length || width_ <= 0)
         return {length, RowHeight(), NaturalRowHeight()};
-    // Enough characters to decide the row: as many as fit, the next one, and a blank run after them.
     const int advance = FixedAdvance();
-    int look = std::min(length, start + width_ / advance + 2);
-    while (look < length && TextBoundaries::IsBreakableSpace(text.At(look - 1)))
-        ++look;
-    if (Uniform(text, start, std::min(length, look + 1))) {
+    // Enough characters to decide the row: as many as fit, the next one, and a blank run after them.
+    const auto rowUniform = [&] {
+        int look = std::min(length, start + width_ / advance + 2);
+        while (look < length && TextBoundaries::IsBreakableSpace(text.At(look - 1)))
+            ++look;
+        return Uniform(text, start, std::min(length, look + 1));
+    };
+    if (survey.uniform || rowUniform()) {
         // Anywhere and without a blank in reach, a row is as many characters as fit.
         const int columns = std::max(1, width_ / advance);
         if (wrapping_ == Wrapping::Anywhere && start + columns < length
-            && !HasBlank(text, start, start + columns + 1))
+            && (survey.blankFree || !HasBlank(text, start, start + columns + 1)))
             return {start + columns, RowHeight(), NaturalRowHeight()};
-        if (const int end = BreakPlainWords(text, start, columns); end > 0)
+        if (const int end = BreakPlainWords(text, start, columns, survey.plainWords); end > 0)
             return {end, RowHeight(), NaturalRowHeight()};
         return {BreakUniform(text, start, wrapping_ == Wrapping::Anywhere), RowHeight(), NaturalRowHeight()};
     }
@@ -160,11 +170,11 @@ RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start) const
 // most prose are: the row ends after the last blank that fits, or, for a
 // first word wider than the row, where the row ends. -1 where other
 // characters need the whole of Qt's rules.
-int RowBreaker::BreakPlainWords(const ParagraphText& text, int start, int columns) const
+int RowBreaker::BreakPlainWords(const ParagraphText& text, int start, int columns, bool plainWords) const
 {
     const int edge = start + columns; // the first column past the row
     if (wrapping_ != Wrapping::AtWords || edge >= text.Length() || text.At(start) == u' '
-        || !TextBoundaries::PlainWords(text, start - 1, edge + 1))
+        || !(plainWords || TextBoundaries::PlainWords(text, start - 1, edge + 1)))
         return -1;
     if (text.At(edge) == u' ') {
         int end = edge; // blanks past the edge hang

@@ -46,8 +46,17 @@ public:
     qreal NaturalRowHeight() const { return Measured().natural; }
     qreal Ascent() const { return Measured().ascent; }
 
-    // The row that begins at start.
-    Row Break(const ParagraphText& text, int start) const;
+    // What holds for every character of a paragraph, found in one pass
+    // rather than again for each of its rows.
+    struct Survey {
+        bool uniform = false;    // every character has the font's one advance
+        bool plainWords = false; // and, wrapped at words, is of plain words (TextBoundaries::PlainWords)
+        bool blankFree = false;  // and, wrapped anywhere, none is a blank to break at
+    };
+    Survey SurveyParagraph(const ParagraphText& text) const;
+    // The row that begins at start; survey: what SurveyParagraph found for
+    // its paragraph, or {} where nothing is known.
+    Row Break(const ParagraphText& text, int start, const Survey& survey) const;
     // Whether every character from from to to has the font's one advance.
     bool Uniform(const ParagraphText& text, int from, int to) const;
     // Qt's layout of the paragraph from start on, far enough that its first
@@ -70,7 +79,7 @@ private:
     bool Measure(QChar c) const;
     static bool HasBlank(const ParagraphText& text, int from, int to);
     int BreakUniform(const ParagraphText& text, int start, bool anywhere) const;
-    int BreakPlainWords(const ParagraphText& text, int start, int columns) const;
+    int BreakPlainWords(const ParagraphText& text, int start, int columns, bool plainWords) const;
 
     QFont font_;
     QPaintDevice* device_ = nullptr;

@@ -101,10 +101,30 @@ ParagraphText RowLayout::ParagraphTextOf(const QTextBlock& block) const
     return ParagraphText(block, paragraph.tailored);
 }
 
+RowLayout::Loading::Loading(RowLayout& layout, const QString& text)
+    : layout_(layout)
+{
+    layout_.loading_ = &text;
+}
+
+RowLayout::Loading::~Loading()
+{
+    layout_.loading_ = nullptr;
+}
+
+ParagraphText RowLayout::WholeParagraph(const QTextBlock& block) const
+{
+    // Each line break of the loaded text became one paragraph end, unless a
+    // CR LF became one for two characters: then the offsets differ.
+    if (loading_ && loading_->size() == document()->characterCount() - 1)
+        return ParagraphText(*loading_, block.position(), block.length() - 1);
+    return ParagraphText(block.text());
+}
+
 RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
 {
     Paragraph paragraph;
-    const ParagraphText text(block.text());
+    const ParagraphText text = WholeParagraph(block);
     BreakFrom(paragraph, text, 0);
     // Now, while the text is at hand, rather than copied again when asked.
     paragraph.tailored = text.Tailored();
@@ -114,8 +134,9 @@ RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
 // Breaks rows from the row that starts at start on to the paragraph's end.
 void RowLayout::BreakFrom(Paragraph& paragraph, const ParagraphText& text, int start) const
 {
+    const RowBreaker::Survey survey = breaker_.SurveyParagraph(text);
     while (start < text.Length()) {
-        const RowBreaker::Row row = breaker_.Break(text, start);
+        const RowBreaker::Row row = breaker_.Break(text, start, survey);
         NoteHeight(paragraph, row);
         start = row.end;
         if (start < text.Length())
@@ -204,7 +225,7 @@ void RowLayout::Rebreak(int index, int from, int removed, int added)
             paragraph.tallRows.push_back(tall);
     }
     for (int start = old[static_cast<std::size_t>(first)]; start < text.Length();) {
-        const RowBreaker::Row row = breaker_.Break(text, start);
+        const RowBreaker::Row row = breaker_.Break(text, start, {});
         NoteHeight(paragraph, row);
         start = row.end;
         if (start >= text.Length())

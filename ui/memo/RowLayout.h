@@ -76,6 +76,19 @@ public:
     // A block's text, for boundaries found from a stretch of it.
     ParagraphText ParagraphTextOf(const QTextBlock& block) const;
 
+    // While a text is loaded whole into the document, its paragraphs are
+    // broken from the text at hand rather than from copies out of the document.
+    class Loading {
+    public:
+        Loading(RowLayout& layout, const QString& text);
+        ~Loading();
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+    private:
+        RowLayout& layout_;
+    };
+
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
     int pageCount() const override;
@@ -110,6 +123,7 @@ private:
     bool UpdateMetrics();
     void BreakAll();
     Paragraph BreakParagraph(const QTextBlock& block) const;
+    ParagraphText WholeParagraph(const QTextBlock& block) const;
     void BreakFrom(Paragraph& paragraph, const ParagraphText& text, int start) const;
     void AddRowAfterLineSeparator(Paragraph& paragraph, const ParagraphText& text) const;
     void NoteInsertedScript(Paragraph& paragraph, int position, int added) const;
@@ -144,6 +158,7 @@ private:
 
     RowBreaker breaker_;
     bool stale_ = false; // the rows were broken for another wrapping
+    const QString* loading_ = nullptr; // see Loading
     qreal margin_ = 0;
     qreal zoom_ = 1.0;
     std::vector<Paragraph> paragraphs_;

@@ -298,16 +298,17 @@ bool PlainWords(const ParagraphText& text, int from, int to)
 {
     if (text.Tailored())
         return false;
-    to = std::min(to, text.Length());
-    for (int at = std::max(0, from); at < to; ++at) {
-        const char16_t code = text.At(at).unicode();
-        const char16_t lower = code | 0x20;
-        if (code == u' ' || (code >= u'0' && code <= u'9') || (lower >= u'a' && lower <= u'z'))
-            continue;
-        if (!InsideWordsOnly(text, at))
-            return false;
-    }
-    return true;
+    return text.EveryStretch(from, to, [&](QStringView characters, int first) {
+        for (qsizetype index = 0; index < characters.size(); ++index) {
+            const char16_t code = characters[index].unicode();
+            const char16_t lower = code | 0x20;
+            if (code == u' ' || (code >= u'0' && code <= u'9') || (lower >= u'a' && lower <= u'z'))
+                continue;
+            if (!InsideWordsOnly(text, first + static_cast<int>(index)))
+                return false;
+        }
+        return true;
+    });
 }
 
 std::vector<bool> LineBreaks(const ParagraphText& text, int from, int to)
