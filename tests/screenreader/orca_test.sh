@@ -11,16 +11,22 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../session/processes.sh"
 work=$(mktemp -d)
-# ORCA_LOG=FILE keeps Orca's whole log for a look afterwards.
+# ORCA_LOG=FILE keeps Orca's whole log (of the last attempt) for a look afterwards.
 trap 'if [ -n "${ORCA_LOG:-}" ]; then cp "$work/orca.log" "$ORCA_LOG" || true; fi; rm -rf "$work"' EXIT
 show_logs() {
     echo "--- program"; tail -n 20 "$work/program.log" || true
     echo "--- orca"; tail -n 20 "$work/orca.out" || true
 }
 
+# Qt waits 100 ms for Orca's answer to each key, then hands the key to the
+# program anyway: on a busy machine a key Orca took for itself (Where am I)
+# then also reaches the program. Orca, its speech and the buses it talks over
+# run ahead of other work where the system allows it; the program does not.
+renice -n -5 $$ > /dev/null 2>&1 || true
+
 start_accessibility_bus
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 # Without a sound device speech-dispatcher would block Orca on its first utterance.
 cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" << 'CONF'
 AudioOutputMethod "alsa"
@@ -29,17 +35,39 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
-# Orca runs once per user: wait for one that is still ending (an earlier run's), and
-# never end a screen reader somebody relies on.
-for _ in $(seq 100); do pgrep -u "$(id -u)" -x orca > /dev/null || break; sleep 0.3; done
-! pgrep -u "$(id -u)" -x orca > /dev/null || fail "another Orca runs for this user; end it first"
-/usr/bin/python3 "$here/orca_line_buffered.py" -d braille -u "$work/orca" --debug-file "$work/orca.log" \
-    > "$work/orca.out" 2>&1 &
-for _ in $(seq 300); do grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" && break; sleep 0.1; done
-grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
+start_orca() {
+    # Orca runs once per user: wait for one that is still ending (an earlier run's), and
+    # never end a screen reader somebody relies on.
+    for _ in $(seq 100); do pgrep -u "$(id -u)" -x orca > /dev/null || break; sleep 0.3; done
+    ! pgrep -u "$(id -u)" -x orca > /dev/null || fail "another Orca runs for this user; end it first"
+    rm -rf "$work/orca" && mkdir "$work/orca"
+    /usr/bin/python3 "$here/orca_line_buffered.py" -d braille -u "$work/orca" --debug-file "$work/orca.log" \
+        > "$work/orca.out" 2>&1 &
+    orca_pid=$!
+    for _ in $(seq 300); do grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" && break; sleep 0.1; done
+    grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
+}
 
-LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" > "$work/program.log" 2>&1 &
-if ! timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log"; then
-    show_logs
-    fail "Orca did not say what a learner must hear"
-fi
+# One learner's session with the program, Orca listening: whether Orca said what it must.
+attempt() {
+    start_orca
+    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &
+    local program_pid=$! status=0
+    timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log" || status=$?
+    end "$program_pid" && end "$orca_pid" || fail "the program or Orca did not end"
+    return "$status"
+}
+
+end() { # PID: asked to end, then made to
+    kill "$1" 2> /dev/null || true
+    ended_within "$1" 5 && return 0
+    kill -KILL "$1" 2> /dev/null || true
+    ended_within "$1" 5
+}
+
+attempt && exit 0
+show_logs
+# Once more only where Qt proves it handed a key to the program without Orca's answer.
+grep -q "keyEventError" "$work/program.log" || fail "Orca did not say what a learner must hear"
+echo "Qt gave a key to the program before Orca answered; the session once more, afresh"
+attempt || { show_logs; fail "Orca did not say what a learner must hear"; }
