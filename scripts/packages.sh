@@ -2,5 +2,4 @@
 # Debian packages, sourced by the scripts beside this file.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev coreutils desktop-file-utils xvfb x11-utils openbox dbus-x11 at-spi2-core python3-pyatspi xdotool
-               clang libclang-rt-14-dev dpkg-dev lintian appstream file orca speech-dispatcher
-               speech-dispatcher-espeak-ng poppler-utils)
+               clang libclang-rt-14-dev dpkg-dev lintian appstream file orca poppler-utils)

@@ -3,9 +3,8 @@
 # Runs Debian's screen reader Orca with the program and checks what Orca says
 # while a learner works with the keyboard alone (orca_drive.py). Runs under
 # tests/session/run-under-x.sh, which gives it an X server and a window manager
-# and ends whatever it starts, also when the test is killed. Speech goes to
-# speech-dispatcher with a null sound device; Orca's debug log records every
-# utterance.
+# and ends whatever it starts, also when the test is killed. Orca's debug log
+# records every utterance; the speech itself goes nowhere (orca_speech_log_only.py).
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,20 +19,12 @@ show_logs() {
 
 # Qt waits 100 ms for Orca's answer to each key, then hands the key to the
 # program anyway: on a busy machine a key Orca took for itself (Where am I)
-# then also reaches the program. Orca, its speech and the buses it talks over
-# run ahead of other work where the system allows it; the program does not.
+# then also reaches the program. Orca and the buses it talks over run ahead of
+# other work where the system allows it; the program does not.
 renice -n -5 $$ > /dev/null 2>&1 || true
 
 start_accessibility_bus
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-# Without a sound device speech-dispatcher would block Orca on its first utterance.
-cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" << 'CONF'
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-CONF
 
 start_orca() {
     # Orca runs once per user: wait for one that is still ending (an earlier run's), and
