@@ -23,7 +23,6 @@ show_logs() {
 # other work where the system allows it; the program does not.
 renice -n -5 $$ > /dev/null 2>&1 || true
 
-start_accessibility_bus
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 start_orca() {
@@ -39,8 +38,11 @@ start_orca() {
     grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
 }
 
-# One learner's session with the program, Orca listening: whether Orca said what it must.
+# One learner's session with the program, Orca listening, on buses of its own (an
+# earlier session's Orca may still be registered for keys there): whether Orca said
+# what it must.
 attempt() {
+    start_accessibility_bus
     start_orca
     LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &
     local program_pid=$! status=0
