@@ -105,15 +105,23 @@ class Orca:
         must have handled. The modifiers go up only then."""
         *modifiers, name = key.split("+")
         since = self.mark()
-        for modifier in modifiers:
-            self.send(step, "keydown", modifier, MODIFIER_KEYS[modifier])
-        echo = "ISO_Left_Tab" if name == "Tab" and "shift" in modifiers else name
-        self.send(step, "key", name, echo)
-        self.expect(step, *utterances, since=since)
-        if handled and self.wait_for(since, "handled", lambda event: event == handled) is None:
-            sys.exit(f"{step}: Orca did not handle {handled} within {WAIT:.0f} s")
-        for modifier in reversed(modifiers):
-            self.send(step, "keyup", modifier, MODIFIER_KEYS[modifier])
+        down = []
+        try:
+            for modifier in modifiers:
+                self.send(step, "keydown", modifier, MODIFIER_KEYS[modifier])
+                down.append(modifier)
+            echo = "ISO_Left_Tab" if name == "Tab" and "shift" in modifiers else name
+            self.send(step, "key", name, echo)
+            self.expect(step, *utterances, since=since)
+            if handled and self.wait_for(since, "handled", lambda event: event == handled) is None:
+                sys.exit(f"{step}: Orca did not handle {handled} within {WAIT:.0f} s")
+            while down:
+                self.send(step, "keyup", down[-1], MODIFIER_KEYS[down[-1]])
+                down.pop()
+        finally:
+            # A failed step must not leave a modifier down for whatever runs next on this X server.
+            for modifier in reversed(down):
+                xdotool("keyup", modifier)
 
     def type(self, text, step):
         """Types text a key at a time; Orca echoes each character."""
