@@ -266,8 +266,9 @@ void SpeechTest::everyExerciseFeedbackIsHeard()
     BusListener listener;
     FormHarness h;
     ExerciseWindow& exercises = h.form.ExercisesWindow();
+    // Activated by the window manager, after the form it maps first: not merely in
+    // Qt's mind, where the form's later activation would take it back.
     exercises.ShowWindow();
-    QApplication::setActiveWindow(&exercises);
     QVERIFY(QTest::qWaitForWindowActive(&exercises));
     QLineEdit* field = exercises.Field(Stage::HexCodes);
     field->setFocus();
