@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseWindow.h"
 
+#include "AnswerField.h"
 #include "ClassSetPages.h"
 #include "Dialogs.h"
 #include "Handbook.h"
@@ -62,11 +63,9 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     setObjectName(QStringLiteral("ExerciseWindow"));
 
     sentence_->setObjectName(QStringLiteral("TaskLabel"));
-    sentence_->setAccessibleName(QStringLiteral("Aufgabe"));
     sentence_->setWhatsThis(WhatsThis("Die Aufgabe: ein Wort, das du in Base64 kodierst, oder ein Base64-Code, "
                                       "den du dekodierst. Ihre Nummer ist überall dieselbe Aufgabe."));
     feedback_->setObjectName(QStringLiteral("FeedbackLabel"));
-    feedback_->setAccessibleName(QStringLiteral("Rückmeldung"));
     feedback_->setWordWrap(true);
     feedback_->setMinimumHeight(3 * feedback_->fontMetrics().height());
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,6 +82,8 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
 
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { MakeClassSet(); }); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
+            &ExerciseWindow::RepeatFeedback);
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (const StageField& field : stages_) {
             if (field.edit == now)
@@ -92,7 +93,9 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     ApplyFonts();
     ShowTask(1);
     ShowSolvedCount();
-    OpenWhatsThisLinks(*this, std::move(openHandbook));
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [openHandbook] { openHandbook(QStringLiteral("üben")); });
+    OpenWhatsThisLinks(*this, openHandbook);
     resize(std::max(720, sizeHint().width()), sizeHint().height());
     zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), [this](int percent) {
         scale_ = percent / 100.0;
@@ -145,11 +148,16 @@ QWidget* ExerciseWindow::MakeChoices()
     layout->addWidget(numberLabel);
     layout->addWidget(number_);
     layout->addStretch();
-    connect(directions_, &QButtonGroup::idClicked, this, [this] { ShowTask(task_.number); });
-    connect(charsets_, &QButtonGroup::idClicked, this, [this] { ShowTask(task_.number); });
+    // Toggled, not clicked: a screen reader's toggle action does not click.
+    for (QButtonGroup* choice : {directions_, charsets_}) {
+        connect(choice, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (checked)
+                ChangeTask(task_.number);
+        });
+    }
     connect(number_, &QSpinBox::valueChanged, this, [this](int number) {
         if (number != task_.number)
-            ShowTask(number);
+            ChangeTask(number);
     });
     return row;
 }
@@ -232,6 +240,13 @@ void ExerciseWindow::ShowTask(int number)
     feedback_->clear();
 }
 
+void ExerciseWindow::ChangeTask(int number)
+{
+    ShowTask(number);
+    // On the control that changed it, which keeps the focus.
+    Announce(focusWidget(), sentence_->text());
+}
+
 void ExerciseWindow::BuildFields()
 {
     const bool hadFocus = lastField_ && lastField_->hasFocus();
@@ -241,9 +256,11 @@ void ExerciseWindow::BuildFields()
     lastField_ = nullptr;
     for (const Stage stage : StagesOf(CurrentDirection())) {
         const QString name = QString::fromUtf8(StageName(stage));
-        auto* edit = new QLineEdit(this);
+        auto* edit = new AnswerField(this);
         edit->setObjectName(name + QStringLiteral("Field"));
         edit->setAccessibleName(name);
+        // Said with the field's name as it gets the focus, and on "Where am I".
+        edit->setAccessibleDescription(sentence_->text());
         edit->setFont(Sized(AnswerFont(), 16));
         edit->setWhatsThis(WhatsThis("Hier schreibst du das Ergebnis dieses Schritts. Leerzeichen zwischen den "
                                      "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben."));
@@ -335,8 +352,13 @@ void ExerciseWindow::ShowNextSolution()
 void ExerciseWindow::NextTask()
 {
     ShowTask(task_.number % ExerciseTaskCount() + 1);
+    // A new field: a screen reader says its name and the task.
     stages_.front().edit->setFocus();
-    Tell(sentence_->text(), stages_.front().edit);
+}
+
+void ExerciseWindow::RepeatFeedback()
+{
+    Announce(focusWidget(), feedback_->text().isEmpty() ? sentence_->text() : feedback_->text());
 }
 
 void ExerciseWindow::Tell(const QString& feedback, QWidget* about, Tone tone)

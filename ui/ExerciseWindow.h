@@ -40,6 +40,8 @@ public:
     void Check(Stage stage);
     void ShowNextSolution();
     void NextTask();
+    // Alt+R: a screen reader says the last feedback again, or the task.
+    void RepeatFeedback();
     void MakeClassSet();
     WindowZoom& Zoom() { return *zoom_; }
 
@@ -57,6 +59,7 @@ private:
 
     QWidget* MakeChoices();
     QWidget* MakeButtons();
+    void ChangeTask(int number);
     void BuildFields();
     Charset CurrentCharset() const;
     StageField* FieldOf(Stage stage);

@@ -2,6 +2,7 @@
 #include "Handbook.h"
 
 #include "WindowZoom.h"
+#include "platform/Announce.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -75,6 +76,8 @@ Handbook::Handbook(QWidget* parent)
     browser_->setObjectName(QStringLiteral("HandbookText"));
     browser_->setAccessibleName(QStringLiteral("Handbuch"));
     browser_->setOpenLinks(false); // links inside lead to headings, which this window finds itself
+    // A caret to read by, line by line, as a screen reader does.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setMarkdown(HandbookMarkdown());
     NameHeadings();
     connect(browser_, &QTextBrowser::anchorClicked, this, &Handbook::FollowLink);
@@ -147,6 +150,8 @@ void Handbook::ShowSection(const QString& anchor)
     else
         browser_->scrollToAnchor(anchor);
     browser_->setFocus();
+    // A screen reader names the text box only; the line the caret is on follows.
+    Announce(browser_, target.text());
 }
 
 void Handbook::keyPressEvent(QKeyEvent* event)

@@ -164,6 +164,7 @@ void TForm1::ToggleFullScreen()
         showNormal();
         zoom->ApplyStep(before.percent);
         setGeometry(before.geometry);
+        Announce(focusWidget(), QStringLiteral("Vollbild beendet, %1 Prozent").arg(zoom->Percent()));
         return;
     }
     beforeFullScreen = Restore{zoom->Percent(), geometry()};
@@ -171,6 +172,7 @@ void TForm1::ToggleFullScreen()
     ui->ClientArea->setAlignment(Qt::AlignCenter);
     showFullScreen();
     zoom->ApplyStep(LargestFittingStep(zoom->BaseSize(), QSize(), screen()->geometry().size()));
+    Announce(focusWidget(), QStringLiteral("Vollbild, %1 Prozent. F11 beendet es.").arg(zoom->Percent()));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

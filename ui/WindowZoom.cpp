@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowZoom.h"
 
+#include "platform/Announce.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
@@ -110,6 +112,12 @@ void WindowZoom::ZoomOut()
         SetPercent(*std::prev(current));
 }
 
+// A learner who cannot see the window hears the step, also where it stays.
+void WindowZoom::TellStep()
+{
+    Announce(window_->focusWidget(), QStringLiteral("%1 Prozent").arg(percent_));
+}
+
 bool WindowZoom::TakeKey(QKeyEvent* key)
 {
     // Ctrl with Plus (or "=" where Plus takes Shift), Minus or 0, on the keypad too.
@@ -133,6 +141,8 @@ bool WindowZoom::TakeKey(QKeyEvent* key)
     default:
         return false;
     }
+    if (key->type() == QEvent::KeyPress)
+        TellStep();
     key->accept();
     return true;
 }
@@ -149,9 +159,12 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
     if (!(wheel->modifiers() & Qt::ControlModifier))
         return false;
     wheelTurn_ += wheel->angleDelta().y();
+    const int before = percent_;
     for (; wheelTurn_ >= kWheelNotch; wheelTurn_ -= kWheelNotch)
         ZoomIn();
     for (; wheelTurn_ <= -kWheelNotch; wheelTurn_ += kWheelNotch)
         ZoomOut();
+    if (percent_ != before)
+        TellStep();
     return true;
 }

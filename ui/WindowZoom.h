@@ -44,6 +44,7 @@ protected:
 private:
     QString SettingsKey() const;
     bool TakeKey(QKeyEvent* key);
+    void TellStep();
     void KeepOnScreen();
 
     QWidget* window_;

@@ -61,6 +61,9 @@ private slots:
     void aWrongStageNamesItsSlipAndStays();
     void theSolutionIsShownStageByStage();
     void aNewTaskComesNext();
+    void everyTaskChangeIsSaidWithTheFields_data();
+    void everyTaskChangeIsSaidWithTheFields();
+    void noLabelHidesItsTextFromAScreenReader();
     void utf8MakesAnUmlautTwoBytes();
     void everyControlIsExplained();
     void aClassSetHasADifferentTaskOnEverySheet_data();
@@ -120,9 +123,9 @@ void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
     QCOMPARE(exercises->windowTitle(), QStringLiteral("Übungen – Base64-Werkstatt"));
     QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     const auto* task = exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"));
-    QCOMPARE(task->accessibleName(), QStringLiteral("Aufgabe"));
     QCOMPARE(task->text(), QStringLiteral("Aufgabe 1: Kodiere „%1“ in Base64.").arg(QString::fromStdString(exercises->Task().word)));
-    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("FeedbackLabel"))->accessibleName(), QStringLiteral("Rückmeldung"));
+    // A screen reader says the task with the field's name.
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), task->text());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!exercises->isVisible());
 
@@ -233,7 +236,79 @@ void ExerciseWindowTest::aNewTaskComesNext()
     QCOMPARE(exercises->findChild<QSpinBox*>()->value(), 2);
     QVERIFY(exercises->Field(Stage::HexCodes)->text().isEmpty());
     QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
-    QCOMPARE(Feedback(), exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text());
+    QVERIFY(Feedback().isEmpty());
+    for (const Stage stage : StagesOf(Direction::Encode)) // the new task, said with the field's name
+        QCOMPARE(exercises->Field(stage)->accessibleDescription(),
+                 exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text());
+}
+
+void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields_data()
+{
+    QTest::addColumn<QString>("how");     // "key:<letter>" with Alt, "click:<object name>", "number:<typed>"
+    QTest::addColumn<QString>("focused"); // object name of the control the focus is on afterwards
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("decoding");
+    QTest::addColumn<bool>("utf8");
+
+    QTest::newRow("Neue Aufgabe by Alt+N") << "key:N" << "Hex-CodesField" << 2 << false << false;
+    QTest::newRow("Neue Aufgabe by a click") << "click:NextTaskBtn" << "Hex-CodesField" << 2 << false << false;
+    QTest::newRow("a number typed") << "number:12" << "TaskNumberBox" << 12 << false << false;
+    QTest::newRow("Dekodieren by Alt+D") << "key:D" << "DirectionRadio1" << 1 << true << false;
+    QTest::newRow("Dekodieren by a click") << "click:DirectionRadio1" << "DirectionRadio1" << 1 << true << false;
+    QTest::newRow("UTF-8 by Alt+U") << "key:U" << "CharsetRadio1" << 1 << false << true;
+    QTest::newRow("UTF-8 by a click") << "click:CharsetRadio1" << "CharsetRadio1" << 1 << false << true;
+}
+
+// However the task changes, the label shows the new one, every field carries
+// it as what a screen reader says with the field's name, and the focus is
+// where the learner acted or, for a new task, in its first field.
+void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, focused);
+    QFETCH(int, number);
+    QFETCH(bool, decoding);
+    QFETCH(bool, utf8);
+    const auto [kind, what] = std::pair(how.section(u':', 0, 0), how.section(u':', 1));
+
+    if (kind == QLatin1String("key")) {
+        QTest::keyClick(QApplication::focusWidget(), what[0].toLatin1(), Qt::AltModifier);
+    } else if (kind == QLatin1String("click")) {
+        auto* button = exercises->findChild<QAbstractButton*>(what);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    } else {
+        auto* numberBox = exercises->findChild<QSpinBox*>();
+        numberBox->setFocus();
+        numberBox->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), what);
+    }
+
+    QTRY_COMPARE(exercises->Task().number, number);
+    QTRY_COMPARE(exercises->CurrentDirection(), decoding ? Direction::Decode : Direction::Encode);
+    QTRY_COMPARE(exercises->Task().charset, utf8 ? Charset::Utf8 : Charset::Windows1252);
+    const ExerciseTask task = ExerciseTaskNumbered(number, utf8 ? Charset::Utf8 : Charset::Windows1252);
+    const QString sentence = QStringLiteral("Aufgabe %1: %2")
+                                 .arg(number)
+                                 .arg(QString::fromStdString(TaskSentence(task, exercises->CurrentDirection())));
+    QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text(), sentence);
+    for (const Stage stage : StagesOf(exercises->CurrentDirection()))
+        QCOMPARE(exercises->Field(stage)->accessibleDescription(), sentence);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// A label's text reaches a screen reader only as its accessible name: one
+// set over it would hide the text.
+void ExerciseWindowTest::noLabelHidesItsTextFromAScreenReader()
+{
+    const QList<QWidget*> windows = {&h->form, exercises, &h->form.HandbookWindow()};
+    int labels = 0;
+    for (QWidget* window : windows) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+            ++labels;
+        }
+    }
+    QVERIFY(labels > 20);
 }
 
 void ExerciseWindowTest::utf8MakesAnUmlautTwoBytes()

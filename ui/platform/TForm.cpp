@@ -2,6 +2,7 @@
 #include "TForm.h"
 
 #include "BitBtn.h"
+#include "LineEditAccessible.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
 {
+    InstallLineEditAccessibility();
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* focused) { MarkDefaultButton(focused); });
 }
