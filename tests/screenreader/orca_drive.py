@@ -87,22 +87,30 @@ class Orca:
             self.heard = found + 1
         print(f"ok  {step}: " + (self.items[self.heard - 1][1] if utterances else "(handled)"))
 
-    def send(self, step, how, key, echo):
+    def send(self, step, how, key, echo, modal=False):
         """Sends a key and waits until Orca has seen it. Sends it again only when neither
-        Orca nor the program ever received it; a key the program took without Orca fails."""
+        Orca nor the program ever received it; a key the program took without Orca fails,
+        but for one that opens a modal dialog (modal): Qt keeps its release from every
+        window the dialog blocks, and Orca never sees the press of a shortcut."""
         for _ in range(1 + RESENDS):
             since = self.mark()
             xdotool(how, key)
-            if self.wait_for(since, "key", lambda name: name == echo.lower()) is not None:
+            echoed = lambda name: name == echo.lower()
+            deadline = time.monotonic() + WAIT
+            while self.find(since, "key", echoed) is None and time.monotonic() < deadline:
+                if modal and self.find(since, "program", lambda event: True) is not None:
+                    return since
+                time.sleep(0.05)
+            if self.find(since, "key", echoed) is not None:
                 return since
             if self.find(since, "program", lambda event: True) is not None:
                 sys.exit(f"{step}: the program took {key!r}, but Orca was never told of it")
         sys.exit(f"{step}: {key!r} reached neither the program nor Orca, {1 + RESENDS} times")
 
-    def press(self, key, step, *utterances, handled=None):
+    def press(self, key, step, *utterances, handled=None, modal=False):
         """Presses a key, "ctrl+Right" with its modifiers, and waits for what Orca must say
         after it (regular expressions, in order) or, where it says nothing, for the event it
-        must have handled. The modifiers go up only then."""
+        must have handled. The modifiers go up only then. modal: the key opens a modal dialog."""
         *modifiers, name = key.split("+")
         since = self.mark()
         down = []
@@ -111,7 +119,7 @@ class Orca:
                 self.send(step, "keydown", modifier, MODIFIER_KEYS[modifier])
                 down.append(modifier)
             echo = "ISO_Left_Tab" if name == "Tab" and "shift" in modifiers else name
-            self.send(step, "key", name, echo)
+            self.send(step, "key", name, echo, modal)
             self.expect(step, *utterances, since=since)
             if handled and self.wait_for(since, "handled", lambda event: event == handled) is None:
                 sys.exit(f"{step}: Orca did not handle {handled} within {WAIT:.0f} s")
@@ -126,7 +134,10 @@ class Orca:
     def type(self, text, step):
         """Types text a key at a time; Orca echoes each character."""
         for character in text:
-            self.press(character, step, re.escape(character))
+            if character == " ":
+                self.press("space", step, r"space")
+            else:
+                self.press(character, step, re.escape(character))
 
     def every_description_spoken(self):
         """Qt 6.4's own description change carries the object, not the text: Orca cannot speak it."""
@@ -161,10 +172,8 @@ def activate_window():
     sys.exit("the program's window did not appear")
 
 
-def main():
-    orca = Orca(sys.argv[1])
-    activate_window()
-    orca.expect("start-up", r"BASE64-Codierung auf ASCII-Basis frame\.", r"Eingabetext text\.")
+def the_window(orca):
+    """The main window from start-up to the notice after "NEIN"."""
 
     # The start text begins "„Das maximale Volumen"; Orca says each word passed over
     # (none after the first move, which leaves the word it starts in).
@@ -209,6 +218,49 @@ def main():
                     r"Eingabetext löschen push button\."]:
         orca.press("Tab", "Tab through the window", control)
     orca.press("space", "Eingabetext löschen", r"Eingabetext gelöscht\.")
+    orca.press("F11", "full screen is said", r"Vollbild, \d+ Prozent\. F11 beendet es\.")
+    orca.press("F11", "and its end", r"Vollbild beendet, 100 Prozent")
+
+
+def the_exercises(orca):
+    """A whole encoding task in the exercises (F2): the task, a slip, each stage right."""
+    task = r"Aufgabe 1: Kodiere „Arm“ in Base64\."
+    orca.press("F2", "F2 says the window and the task", r"Übungen – Base64-Werkstatt\.", r"Hex-Codes: text\.", task)
+    orca.press("KP_Enter", "Where am I repeats the task", r"Hex-Codes: text\.", task)
+    orca.type("65 114 109", "typing")
+    slip = r"65 ist der Code von Zeichen 1 \(„A“\) im Zehnersystem \(dezimal\)\. Schreibe jeden Code mit zwei " \
+           r"Hex-Ziffern, also 41\."
+    orca.press("Return", "a slip is named", slip)
+    orca.press("alt+r", "Alt+R repeats the feedback", slip)
+    orca.press("ctrl+a", "the slip selected, to be typed over", handled="object:text-selection-changed")
+    stages = [("41726D", r"Bits: text\."), ("010000010111001001101101", r"6-Bit-Gruppen: text\."),
+              ("010000010111001001101101", r"Base64: text\.")]
+    for answer, next_field in stages:
+        orca.type(answer, "typing")
+        orca.press("Return", "a right stage, then the next field with the task", next_field, task, r"Richtig\.")
+    orca.type("QXJt", "typing")
+    orca.press("Return", "the task solved", r"Richtig\. Die Aufgabe ist gelöst\.")
+    orca.press("ctrl+p", "a class set: how many learners", r"Klassensatz dialog\.", r"Wie viele Lernende\? 30 spin button\.",
+               modal=True)
+    orca.press("Return", "where to save it", r"Klassensatz speichern dialog.*", modal=True)
+    orca.press("Return", "the class set saved", r"Klassensatz mit 30 Blättern gespeichert\.")
+    orca.press("alt+n", "Neue Aufgabe says the new task", r"Hex-Codes: text\.", r"Aufgabe 2: Kodiere „Ei“ in Base64\.")
+    orca.press("ctrl+plus", "a zoom step is said", r"125 Prozent")
+    orca.press("ctrl+0", "back to 100 %", r"100 Prozent")
+    orca.press("F1", "F1 opens the handbook at its section", r"Handbuch – Base64-Werkstatt\.", r"Üben")
+    orca.press("Down", "the handbook is read line by line", r"F2 öffnet das Fenster „Übungen“.*")
+    orca.press("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r"Hex-Codes: text\.",
+               r"Aufgabe 2: Kodiere „Ei“ in Base64\.")
+
+
+SESSIONS = {"window": the_window, "exercises": the_exercises}
+
+
+def main():
+    orca = Orca(sys.argv[1])
+    activate_window()
+    orca.expect("start-up", r"BASE64-Codierung auf ASCII-Basis frame\.", r"Eingabetext text\.")
+    SESSIONS[sys.argv[2] if len(sys.argv) > 2 else "window"](orca)
     orca.every_description_spoken()
     print("Orca said what a learner must hear")
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Debian's screen reader Orca with the program and checks what Orca says
-# while a learner works with the keyboard alone (orca_drive.py). Runs under
+# while a learner works with the keyboard alone: orca_test.sh PROGRAM SESSION,
+# one of the sessions of orca_drive.py. Runs under
 # tests/session/run-under-x.sh, which gives it an X server and a window manager
 # and ends whatever it starts, also when the test is killed. Orca's debug log
 # records every utterance; the speech itself goes nowhere (orca_speech_log_only.py).
 set -euo pipefail
-program=$1
+program=$1 session=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../session/processes.sh"
 work=$(mktemp -d)
@@ -23,7 +24,9 @@ show_logs() {
 # other work where the system allows it; the program does not.
 renice -n -5 $$ > /dev/null 2>&1 || true
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+# A class set the session saves lands here, not in the user's home.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data HOME=$work/home
+mkdir "$HOME"
 
 start_orca() {
     # Orca runs once per user: wait for one that is still ending (an earlier run's), and
@@ -46,7 +49,7 @@ attempt() {
     start_orca
     LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &
     local program_pid=$! status=0
-    timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log" || status=$?
+    timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log" "$session" || status=$?
     end "$program_pid" && end "$orca_pid" || fail "the program or Orca did not end"
     return "$status"
 }
