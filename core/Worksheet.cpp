@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Worksheet.h"
 
+#include "Base64Stage.h"
 #include "Stages.h"
 
 #include <algorithm>
@@ -23,8 +24,10 @@ WorksheetRow RowOf(const WorkingState& state, std::string_view bytes, std::uint6
     }
     const std::uint64_t firstGroup = kBlockCharacters * index;
     const std::uint64_t endGroup = std::min<std::uint64_t>(firstGroup + kBlockCharacters, state.BitString.size() / 6);
-    for (std::uint64_t group = firstGroup; group < endGroup; ++group)
+    for (std::uint64_t group = firstGroup; group < endGroup; ++group) {
         row.groups.push_back(state.BitString.substr(6 * group, 6));
+        row.values.push_back(std::to_string(kBase64Alphabet.find(state.Base64String[group])));
+    }
     row.code = state.Base64String.substr(firstGroup, kBlockCharacters);
     return row;
 }

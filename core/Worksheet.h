@@ -8,12 +8,13 @@
 
 // A worksheet for encoding a text by hand: one row per block of three bytes,
 // the unit of Base64, with every stage of it, and the counters of the whole
-// sheet. A long text is cut to whole blocks that fit one page.
+// sheet. A long text is cut to a number of whole blocks.
 struct WorksheetRow {
     std::string bytes;                // one to three Windows-1252 bytes
     std::vector<std::string> hex;     // per byte: two hex digits
     std::vector<std::string> bits;    // per byte: eight bits
     std::vector<std::string> groups;  // per 6-bit group, padding bits included
+    std::vector<std::string> values;  // per 6-bit group, its value 0 to 63 in decimal
     std::string code;                 // the Base64 characters, "=" marks included
 };
 

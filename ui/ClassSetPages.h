@@ -7,7 +7,8 @@
 
 #include <vector>
 
-// Writes a class set as a PDF file: one A4 sheet per task, with the task,
-// its number and a box for every item of every stage, then one page with
+// Writes a class set as a PDF file: one sheet per task, from an A4 page of
+// its own on, with the task, its number and, block by block of three bytes,
+// a box for every item of every stage at the size of a pen's writing; then
 // the solutions of all sheets. False if the file could not be written.
 bool WriteClassSetPdf(const std::vector<ExerciseTask>& tasks, Direction direction, const QString& fileName);

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// How many blocks of three bytes one A4 page of the worksheet holds.
+// How many blocks of three bytes the worksheet holds at most: a text of a
+// few lines, on some six pages.
 inline constexpr std::uint64_t kWorksheetRows = 28;
 
 // Writes the worksheet as a PDF file; false if the file could not be written.

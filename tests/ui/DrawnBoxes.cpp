@@ -2,6 +2,7 @@
 #include "DrawnBoxes.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -56,6 +57,21 @@ QString Poppler(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString PdfText(const QString& file, int first, int last, const QString& mode)
+{
+    QStringList arguments = {QStringLiteral("-f"), QString::number(first)};
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    return Poppler(QStringLiteral("pdftotext"), arguments << mode << file << QStringLiteral("-"));
+}
+
+int PdfPageCount(const QString& file)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(Poppler(QStringLiteral("pdfinfo"), {file}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
 QImage RenderedPdfPage(const QString& file, int page, int dpi)
 {
     QTemporaryDir folder;
@@ -92,6 +108,14 @@ QList<QRect> DrawnBoxes(const QImage& page)
         return std::abs(a.top() - b.top()) > 3 ? a.top() < b.top() : a.left() < b.left();
     });
     return boxes;
+}
+
+QList<QList<QRect>> BoxLinesOfPages(const QString& file, int first, int last, int dpi)
+{
+    QList<QList<QRect>> lines;
+    for (int page = first; page <= last; ++page)
+        lines << BoxLines(DrawnBoxes(RenderedPdfPage(file, page, dpi)));
+    return lines;
 }
 
 QList<QList<QRect>> BoxLines(const QList<QRect>& boxes)

@@ -9,6 +9,12 @@
 // What a poppler tool prints, or an empty text if it fails.
 QString Poppler(const QString& tool, const QStringList& arguments);
 
+// The text of pages first to last (-1: the last) of a PDF file as poppler's
+// pdftotext reads it in mode ("-layout", "-bbox"), pages parted by form feeds.
+QString PdfText(const QString& file, int first = 1, int last = -1, const QString& mode = QStringLiteral("-layout"));
+// How many pages a PDF file has, as pdfinfo says; -1 if it cannot tell.
+int PdfPageCount(const QString& file);
+
 // A page of a PDF file as poppler's pdftoppm draws it, at dpi; a null image if it fails.
 QImage RenderedPdfPage(const QString& file, int page, int dpi);
 
@@ -19,3 +25,11 @@ QList<QRect> DrawnBoxes(const QImage& page);
 
 // The boxes in lines: those whose tops are within a few pixels of each other.
 QList<QList<QRect>> BoxLines(const QList<QRect>& boxes);
+// The lines of boxes drawn on pages first to last of a PDF file, rendered at dpi.
+QList<QList<QRect>> BoxLinesOfPages(const QString& file, int first, int last, int dpi);
+
+// A length on a page rendered at dpi, in millimetres.
+inline double Millimetres(int pixels, int dpi)
+{
+    return pixels * 25.4 / dpi;
+}

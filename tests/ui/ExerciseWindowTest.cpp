@@ -346,21 +346,26 @@ void ExerciseWindowTest::everyControlIsExplained()
 void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet_data()
 {
     QTest::addColumn<bool>("decoding");
+    QTest::addColumn<bool>("utf8");
     QTest::addColumn<int>("learners");
     QTest::addColumn<int>("first");
 
-    QTest::newRow("a class of 30 encodes") << false << 30 << 1;
-    QTest::newRow("one learner decodes") << true << 1 << 7;
-    QTest::newRow("40 from the last task on") << true << 40 << -1;
+    QTest::newRow("a class of 30 encodes") << false << false << 30 << 1;
+    QTest::newRow("one learner decodes") << true << false << 1 << 7;
+    QTest::newRow("40 from the last task on") << true << false << 40 << -1;
+    QTest::newRow("a long word in UTF-8 over two pages") << false << true << 2 << 221;
 }
 
 void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
 {
     QFETCH(bool, decoding);
+    QFETCH(bool, utf8);
     QFETCH(int, learners);
     QFETCH(int, first);
     if (decoding)
         exercises->findChild<QRadioButton*>(QStringLiteral("DirectionRadio1"))->click();
+    if (utf8)
+        exercises->findChild<QRadioButton*>(QStringLiteral("CharsetRadio1"))->click();
     exercises->findChild<QSpinBox*>()->setValue(first > 0 ? first : ExerciseTaskCount());
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Klassensatz.pdf"));
@@ -377,48 +382,65 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
 
     QCOMPARE(asked, (QList<int>{30, 1, 40}));
     QTRY_VERIFY(QFile::exists(file));
-    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
-    QCOMPARE(pages.size(), learners + 1); // a sheet each, then the solutions
-    QSet<int> numbers;
-    const QRegularExpression heading(QStringLiteral("Übungsblatt Base64 – Aufgabe (\\d+)"));
-    for (int sheet = 0; sheet < learners; ++sheet) {
-        const QRegularExpressionMatch match = heading.match(pages[sheet]);
-        QVERIFY2(match.hasMatch(), qPrintable(pages[sheet].left(200)));
-        numbers.insert(match.captured(1).toInt());
+    const QStringList pages = PdfText(file).split(u'\f', Qt::SkipEmptyParts);
+    // A sheet each, from a page of its own on, then the solutions.
+    QList<int> numbers, firstPages;
+    const QRegularExpression heading(QStringLiteral("^\\s*Übungsblatt Base64 – Aufgabe (\\d+)\\s*\\n"));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QRegularExpressionMatch match = heading.match(pages[page]);
+        if (match.hasMatch()) {
+            numbers << match.captured(1).toInt();
+            firstPages << page + 1;
+        }
     }
     QCOMPARE(numbers.size(), learners);
-    // On the first sheets as drawn, a box for every item of every stage: a
-    // line of them a stage, as long as the line holds them, then more lines.
-    const Direction direction = decoding ? Direction::Decode : Direction::Encode;
-    for (int sheet = 0; sheet < std::min(learners, 3); ++sheet) {
-        const int number = heading.match(pages[sheet]).captured(1).toInt();
-        const ExerciseTask task = ExerciseTaskNumbered(number, Charset::Windows1252);
-        QList<qsizetype> items;
-        for (const Stage stage : StagesOf(direction)) {
-            const QString solution = QString::fromStdString(Solution(task, direction, stage));
-            const bool characters = stage == Stage::Text || stage == Stage::Base64;
-            items << (characters ? QString(solution).remove(u' ').size() : solution.split(u' ').size());
+    QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), learners);
+    QVERIFY(pages.last().contains(QStringLiteral("Lösungen des Klassensatzes")));
+    firstPages << static_cast<int>(pages.size());
+    if (utf8) // Überraschung's five blocks need a second page
+        QCOMPARE(firstPages[1] - firstPages[0], 2);
+
+    // The first sheets and the last, as drawn and measured: a line of boxes
+    // for each stage of each block of three bytes, as Qt's Base64 has them,
+    // and decoding, the text's characters; a square of 5 mm for each
+    // character to be written, every box 7 mm high.
+    constexpr int kDpi = 144;
+    for (int sheet : {0, 1, 2, learners - 1}) {
+        if (sheet >= learners)
+            continue;
+        const ExerciseTask task =
+            ExerciseTaskNumbered(numbers[sheet], utf8 ? Charset::Utf8 : Charset::Windows1252);
+        const Model model(QByteArray::fromStdString(task.bytes));
+        const qsizetype bytes = model.hex.split(u' ').size();
+        const qsizetype groups = model.groups.split(u' ').size();
+        QList<QList<int>> expected; // characters per box, line by line
+        for (qsizetype block = 0; 3 * block < bytes; ++block) {
+            const QList<int> hex(std::min<qsizetype>(3, bytes - 3 * block), 2);
+            const QList<int> byteBits(hex.size(), 8);
+            const QList<int> groupBits(std::min<qsizetype>(4, groups - 4 * block), 6);
+            if (decoding)
+                expected << QList<int>(groupBits.size(), 2) << groupBits << byteBits << hex;
+            else
+                expected << hex << byteBits << groupBits << QList<int>(4, 1);
         }
-        QList<qsizetype> drawn;
-        for (const QList<QRect>& line : BoxLines(DrawnBoxes(RenderedPdfPage(file, sheet + 1, 144))))
-            drawn << line.size();
-        // Lines that continue a stage are merged: a line that is not full follows a full one.
-        for (qsizetype stage = 0, line = 0; stage < items.size(); ++stage) {
-            qsizetype boxes = 0;
-            while (line < drawn.size() && boxes < items[stage])
-                boxes += drawn[line++];
-            QCOMPARE(boxes, items[stage]);
-            if (stage + 1 == items.size())
-                QCOMPARE(line, drawn.size());
+        if (decoding)
+            expected << QList<int>(QString::fromStdString(task.word).size(), 1);
+        const QList<QList<QRect>> lines = BoxLinesOfPages(file, firstPages[sheet], firstPages[sheet + 1] - 1, kDpi);
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            QCOMPARE(lines[line].size(), expected[line].size());
+            for (qsizetype box = 0; box < lines[line].size(); ++box) {
+                const QString where = QStringLiteral("sheet %1, line %2, box %3").arg(sheet).arg(line).arg(box);
+                QVERIFY2(Millimetres(lines[line][box].width(), kDpi) >= 5.0 * expected[line][box], qPrintable(where));
+                QVERIFY2(Millimetres(lines[line][box].height(), kDpi) >= 7.0, qPrintable(where));
+            }
         }
     }
 
     // One line per sheet, each right: the word's Base64 from Qt, or the code's word.
     const QString solutions = pages.last();
-    QVERIFY(solutions.contains(QStringLiteral("Lösungen des Klassensatzes")));
     for (const int number : numbers) {
-        const ExerciseTask task = ExerciseTaskNumbered(number, Charset::Windows1252);
+        const ExerciseTask task = ExerciseTaskNumbered(number, utf8 ? Charset::Utf8 : Charset::Windows1252);
         const QByteArray bytes = QByteArray::fromStdString(task.bytes);
         const QString word = QString::fromStdString(task.word);
         const QString code = QString::fromLatin1(bytes.toBase64());

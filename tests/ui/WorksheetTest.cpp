@@ -18,19 +18,9 @@
 
 namespace {
 
-// One page of a PDF as pdftotext reads it in mode ("-layout", "-bbox").
-QString PdfPage(const QString& file, int page, const QString& mode = QStringLiteral("-layout"))
+QString PdfPage(const QString& file, int page)
 {
-    const QString number = QString::number(page);
-    return Poppler(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), number, QStringLiteral("-l"), number, mode, file, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& file)
-{
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                              .match(Poppler(QStringLiteral("pdfinfo"), {file}));
-    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+    return PdfText(file, page, page);
 }
 
 // Where pdftotext finds the first word of a page, in points: xMin, yMin, xMax, yMax.
@@ -39,7 +29,7 @@ QList<double> FirstWordBox(const QString& file, int page)
     const QRegularExpressionMatch word =
         QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                           "yMax=\"([\\d.]+)\">"))
-            .match(PdfPage(file, page, QStringLiteral("-bbox")));
+            .match(PdfText(file, page, page, QStringLiteral("-bbox")));
     QList<double> box;
     for (int coordinate = 1; word.hasMatch() && coordinate <= 4; ++coordinate)
         box << word.captured(coordinate).toDouble();
@@ -81,8 +71,8 @@ private slots:
     void aWorksheetThatCannotBeWrittenShowsTheErrorBox();
     void aCancelledDialogWritesNothing();
     void aPrinterGetsTheSameSheet();
-    void everyRowHasABoxPerItem_data();
-    void everyRowHasABoxPerItem();
+    void everyBlockHasABoxPerItemAtPenSize_data();
+    void everyBlockHasABoxPerItemAtPenSize();
 
 private:
     QString WorksheetFileOf(const QString& input); // the PDF's path, after Ctrl+P
@@ -137,18 +127,19 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("cut");
 
-    const QString pageFull = QString(3 * kWorksheetRows, u'x');
+    const QString sheetFull = QString(3 * kWorksheetRows, u'x');
     QTest::newRow("Man") << "Man" << false;
     QTest::newRow("AB") << "AB" << false;
     QTest::newRow("A") << "A" << false;
     QTest::newRow("a line break") << "Zeile 1\nZeile 2" << false;
-    QTest::newRow("a full page") << pageFull << false;
-    QTest::newRow("one byte more than a page") << pageFull + u'y' << true;
+    QTest::newRow("as much as a sheet holds") << sheetFull << false;
+    QTest::newRow("one byte more than a sheet holds") << sheetFull + u'y' << true;
 }
 
-// The solution page holds, row by row, the characters and the stages that
-// the window shows after converting, grouping and encoding the same text,
-// and the window's counters; the exercise page the characters only.
+// The solution pages hold, block by block, the characters and the stages
+// that the window shows after converting, grouping and encoding the same
+// text, each row after its name, and the window's counters; the exercise
+// pages the characters only.
 void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
 {
     QFETCH(QString, input);
@@ -156,7 +147,6 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
     const QString file = WorksheetFileOf(input);
     QVERIFY(errors.isEmpty());
     QTRY_VERIFY(QFile::exists(file));
-    QCOMPARE(PdfPages(file), 2);
 
     // The window's stages of the text the sheet holds.
     const QString shown = cut ? input.left(3 * kWorksheetRows) : input;
@@ -175,20 +165,25 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
             names << SheetName(character);
     }
 
-    const QString solution = WithoutBlanks(PdfPage(file, 2));
+    const QString text = PdfText(file);
+    const qsizetype solutionStart = text.indexOf(QStringLiteral("Lösung: Base64 von Hand"));
+    QVERIFY(solutionStart > 0);
+    const QString solution = WithoutBlanks(text.mid(solutionStart));
+    QVERIFY(text.left(solutionStart).endsWith(u'\f')); // on a page of its own
     qsizetype at = 0;
-    for (qsizetype row = 0; 3 * row < hex.size(); ++row) {
-        const qsizetype bytes = std::min<qsizetype>(3, hex.size() - 3 * row);
-        const qsizetype groupCount = std::min<qsizetype>(4, groups.size() - 4 * row);
-        const QString expected = names.mid(3 * row, bytes).join(QString()) + hex.mid(3 * row, bytes).join(QString())
-            + bits.mid(3 * row, bytes).join(QString()) + groups.mid(4 * row, groupCount).join(QString())
-            + code.mid(4 * row, 4);
+    for (qsizetype block = 0; 3 * block < hex.size(); ++block) {
+        const qsizetype bytes = std::min<qsizetype>(3, hex.size() - 3 * block);
+        const qsizetype groupCount = std::min<qsizetype>(4, groups.size() - 4 * block);
+        const QString expected = QStringLiteral("Zeichen") + names.mid(3 * block, bytes).join(QString())
+            + QStringLiteral("Hex-Codes") + hex.mid(3 * block, bytes).join(QString()) + QStringLiteral("Bits")
+            + bits.mid(3 * block, bytes).join(QString()) + QStringLiteral("6-Bit-Gruppen")
+            + groups.mid(4 * block, groupCount).join(QString()) + QStringLiteral("Base64") + code.mid(4 * block, 4);
         const qsizetype found = solution.indexOf(expected, at);
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(expected)));
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("block %1: %2").arg(block).arg(expected)));
         at = found + expected.size();
     }
-    QStringList counterLines; // each line of the page, without blanks
-    for (const QString& line : PdfPage(file, 2).split(u'\n'))
+    QStringList counterLines; // each line of the solution, without blanks
+    for (const QString& line : text.mid(solutionStart).split(u'\n'))
         counterLines << WithoutBlanks(line);
     for (const auto& [label, value] : {std::pair{"Zeichen:", h->Panel(1)}, {"Hex-Codes:", h->Panel(3)},
                                        {"Bits:", h->Panel(5)}, {"6-Bit-Gruppen:", h->Panel(7)},
@@ -197,11 +192,12 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
                                        {"Verhältnis:", h->Value(QStringLiteral("PercentLbl")) + u'%'}})
         QVERIFY2(counterLines.contains(QString::fromUtf8(label) + value), qPrintable(QString::fromUtf8(label) + value));
 
-    const QString exercise = WithoutBlanks(PdfPage(file, 1));
+    const QString exercise = WithoutBlanks(text.left(solutionStart));
     QVERIFY(exercise.contains(QStringLiteral("Arbeitsblatt")));
-    QVERIFY(exercise.contains(names.mid(0, 3).join(QString())));
-    QVERIFY(!exercise.contains(hex.mid(0, 3).join(QString())));
-    QVERIFY(!exercise.contains(code.left(4)));
+    QVERIFY(exercise.contains(QStringLiteral("Zeichen") + names.mid(0, 3).join(QString())));
+    QVERIFY(exercise.contains(QStringLiteral("Hex-CodesBits"))); // empty boxes: one row name after the other
+    QVERIFY(!exercise.contains(QStringLiteral("Hex-Codes") + hex.mid(0, 3).join(QString())));
+    QVERIFY(!exercise.contains(QStringLiteral("Base64") + code.left(4)));
     const QString cutNote = QStringLiteral("DasBlattzeigtdieersten%1von%2Zeichen").arg(shown.size()).arg(input.size());
     QCOMPARE(exercise.contains(cutNote), cut);
 }
@@ -293,23 +289,26 @@ void WorksheetTest::aPrinterGetsTheSameSheet()
     }
 }
 
-void WorksheetTest::everyRowHasABoxPerItem_data()
+void WorksheetTest::everyBlockHasABoxPerItemAtPenSize_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("withMarks");
 
-    QTest::newRow("three bytes a row") << "Man Man" << true;
-    QTest::newRow("two marks in the last row") << "Hallo Welt" << true;
+    QTest::newRow("three bytes a block") << "Man Man" << true;
+    QTest::newRow("two marks in the last block") << "Hallo Welt" << true;
     QTest::newRow("one mark") << "AB" << true;
     QTest::newRow("no marks asked for") << "Hallo Welt" << false;
     QTest::newRow("a line break") << "A\nB" << true;
+    QTest::newRow("blocks over several pages") << "Base64 macht aus drei Bytes vier Zeichen." << true;
 }
 
-// The exercise page as drawn: a line of boxes for each block of three bytes,
-// in it, left to right, one box per hex code, one per byte's bits, one per
-// 6-bit group and one per Base64 character ("=" included), each column of
-// boxes of one width. The model is the window's own stages of the text.
-void WorksheetTest::everyRowHasABoxPerItem()
+// The exercise pages and the solution pages as drawn, measured in
+// millimetres: for each block of three bytes four lines of boxes, in them
+// one box per hex code, per byte's bits, per 6-bit group and per Base64
+// character ("=" included); then a box per counter. Every character to be
+// written has the 5 mm of a school square, every box is 7 mm high. The
+// model is the window's own stages of the text.
+void WorksheetTest::everyBlockHasABoxPerItemAtPenSize()
 {
     QFETCH(QString, input);
     QFETCH(bool, withMarks);
@@ -323,24 +322,35 @@ void WorksheetTest::everyRowHasABoxPerItem()
     const qsizetype bytes = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
     const qsizetype groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
     const qsizetype code = h->Value(QStringLiteral("BASE64Memo")).size();
-
-    const QImage page = RenderedPdfPage(file, 1, 144);
-    QVERIFY(!page.isNull());
-    const QList<QList<QRect>> lines = BoxLines(DrawnBoxes(page));
-    QCOMPARE(lines.size(), (bytes + 2) / 3);
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        const qsizetype rowBytes = std::min<qsizetype>(3, bytes - 3 * row);
-        const qsizetype rowGroups = std::min<qsizetype>(4, groups - 4 * row);
-        const qsizetype rowCode = std::min<qsizetype>(4, code - 4 * row);
-        QList<qsizetype> columns; // boxes of one width side by side
-        for (qsizetype box = 0; box < lines[row].size(); ++box) {
-            if (box == 0 || std::abs(lines[row][box].width() - lines[row][box - 1].width()) > 2)
-                columns << 0;
-            ++columns.last();
-        }
-        QCOMPARE(columns, (QList<qsizetype>{rowBytes, rowBytes, rowGroups, rowCode}));
+    // Characters per box, line by line.
+    QList<QList<int>> expected;
+    for (qsizetype block = 0; 3 * block < bytes; ++block) {
+        const qsizetype blockBytes = std::min<qsizetype>(3, bytes - 3 * block);
+        expected << QList<int>(blockBytes, 2) << QList<int>(blockBytes, 8)
+                 << QList<int>(std::min<qsizetype>(4, groups - 4 * block), 6)
+                 << QList<int>(std::min<qsizetype>(4, code - 4 * block), 1);
     }
-    QVERIFY(BoxLines(DrawnBoxes(RenderedPdfPage(file, 2, 144))).isEmpty()); // the solution fills no boxes in
+    for (int counter = 0; counter < 7; ++counter)
+        expected << QList<int>{8};
+
+    constexpr int kDpi = 144;
+    const QString text = PdfText(file);
+    const int solutionPage = static_cast<int>(text.left(text.indexOf(QStringLiteral("Lösung:"))).count(u'\f')) + 1;
+    const int pages = PdfPageCount(file);
+    QVERIFY(solutionPage > 1);
+    for (const auto& [first, last] : {std::pair{1, solutionPage - 1}, {solutionPage, pages}}) {
+        const QList<QList<QRect>> lines = BoxLinesOfPages(file, first, last, kDpi);
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            QCOMPARE(lines[line].size(), expected[line].size());
+            for (qsizetype box = 0; box < lines[line].size(); ++box) {
+                const QRect drawn = lines[line][box];
+                const QString where = QStringLiteral("pages %1-%2, line %3, box %4").arg(first).arg(last).arg(line).arg(box);
+                QVERIFY2(Millimetres(drawn.width(), kDpi) >= 5.0 * expected[line][box], qPrintable(where));
+                QVERIFY2(Millimetres(drawn.height(), kDpi) >= 7.0, qPrintable(where));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(WorksheetTest)
