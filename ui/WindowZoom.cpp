@@ -17,6 +17,9 @@ namespace {
 
 // One full notch of a mouse wheel; a touchpad sends it in smaller parts.
 constexpr int kWheelNotch = 120;
+// A window manager's frame before it has framed the window: a classic
+// frame's, 8 pixels each side and a title bar of 30.
+constexpr QSize kFrameBeforeShown(16, 38);
 
 QSettings Settings()
 {
@@ -56,11 +59,24 @@ QString WindowZoom::SettingsKey() const
     return QStringLiteral("Zoom/") + name_;
 }
 
+QSize WindowZoom::Frame() const
+{
+    return window_->isVisible() ? window_->frameGeometry().size() - window_->size() : kFrameBeforeShown;
+}
+
 int WindowZoom::LargestStep() const
 {
-    const QScreen* screen = window_->screen();
-    const QSize frame = window_->frameGeometry().size() - window_->size();
-    return LargestFittingStep(baseSize_, frame, screen->availableGeometry().size());
+    return LargestFittingStep(baseSize_, Frame(), window_->screen()->availableGeometry().size());
+}
+
+void WindowZoom::PlaceOnScreen(QPoint corner)
+{
+    ApplyStep(std::min(percent_, LargestStep()));
+    const QRect available = window_->screen()->availableGeometry();
+    const QSize outer = window_->size() + Frame();
+    const int x = std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width()));
+    const int y = std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height()));
+    window_->move(x, y);
 }
 
 void WindowZoom::SetPercent(int percent, bool keep)

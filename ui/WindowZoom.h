@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -10,11 +11,12 @@
 class QKeyEvent;
 class QWidget;
 
-// The zoom steps in percent, for a projector in front of a class.
-inline constexpr int kZoomSteps[] = {100, 125, 150, 175, 200};
+// The zoom steps in percent: up for a projector in front of a class, down
+// for a small laptop's screen.
+inline constexpr int kZoomSteps[] = {75, 85, 100, 125, 150, 175, 200};
 
 // The largest step at which a window of size at 100 % (frame included) fits
-// into available, frame margins not zooming with it.
+// into available, frame margins not zooming with it; the smallest step if none does.
 int LargestFittingStep(QSize size, QSize frame, QSize available);
 
 // Zooms one window in steps: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and
@@ -34,6 +36,11 @@ public:
     void SetPercent(int percent, bool keep = true);
     // Zooms to a step, whether it fits the window's screen or not (full screen has more room).
     void ApplyStep(int step);
+    // Before the window is first shown: at the largest step up to the kept
+    // one that fits the screen, its frame's corner at corner where the
+    // window fits there, else as near to it as the screen's free area allows.
+    // A smaller step chosen here is not kept.
+    void PlaceOnScreen(QPoint corner);
     QSize BaseSize() const { return baseSize_; }
     void ZoomIn();
     void ZoomOut();
@@ -43,6 +50,7 @@ protected:
 
 private:
     QString SettingsKey() const;
+    QSize Frame() const;
     bool TakeKey(QKeyEvent* key);
     void TellStep();
     void KeepOnScreen();

@@ -17,7 +17,8 @@ trap '"${without_token[@]}" "$here/end-session.sh" now "$token"; rm -rf "$work"'
 
 
 # -noreset: a client's short connection (the accessibility bus launcher's) must not reset the server.
-Xvfb -displayfd 3 -noreset -screen 0 1400x1000x24 3> "$work/display" 2> "$work/xvfb.log" &
+# SCREEN_SIZE: a screen of that size (WIDTHxHEIGHT), as a learner's laptop or projector has.
+Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN_SIZE:-1400x1000}x24" 3> "$work/display" 2> "$work/xvfb.log" &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
 # Settings of its own: the program starts at 100 % whatever a zoom the user keeps.

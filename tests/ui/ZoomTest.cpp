@@ -182,7 +182,7 @@ void ZoomTest::zoomedAsQtScales_data()
 {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("stage");
-    for (const int percent : {150, 200}) {
+    for (const int percent : {75, 150, 200}) {
         for (const QString& stage : kStages)
             QTest::addRow("%d %% %s", percent, qPrintable(stage)) << percent << stage;
     }
@@ -222,6 +222,8 @@ void ZoomTest::zoomedAsQtScales()
                              .arg(oracle.height());
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("\n"))));
+    if (percent < 100)
+        return; // Qt's offscreen platform draws a window scaled below 1 only in part: no picture to compare
     const QImage oracle(out.filePath(QStringLiteral("window.png")));
     const QImage zoomed = h.form.grab().toImage();
     const double differing = DifferingShare(zoomed, oracle);
@@ -301,7 +303,13 @@ void ZoomTest::theKeysAndTheWheelStepThroughTheZoom()
     QTest::keyClick(input, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(h.form.Zoom().Percent(), 100);
     QTest::keyClick(input, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(h.form.Zoom().Percent(), 100); // no step below 100 %
+    QCOMPARE(h.form.Zoom().Percent(), 85);
+    QTest::keyClick(input, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 75);
+    QTest::keyClick(input, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 75); // no step below 75 %
+    QTest::keyClick(input, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(h.form.Zoom().Percent(), 100);
 
     // Over a memo the wheel zooms with Ctrl, in whole notches, and scrolls without.
     const QPoint middle = input->viewport()->rect().center();
@@ -315,7 +323,7 @@ void ZoomTest::theKeysAndTheWheelStepThroughTheZoom()
     wheel(60, Qt::ControlModifier);
     QCOMPARE(h.form.Zoom().Percent(), 125);
     wheel(-240, Qt::ControlModifier);
-    QCOMPARE(h.form.Zoom().Percent(), 100);
+    QCOMPARE(h.form.Zoom().Percent(), 85);
     QCOMPARE(input->verticalScrollBar()->value(), topRow);
     QCOMPARE(QApplication::focusWidget(), input);
 }
@@ -339,10 +347,12 @@ void ZoomTest::fullScreenPicksTheStepThatFits_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("percent");
+    QTest::addColumn<QSize>("window"); // as it started, and is again after full screen
 
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << 100;
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 125;
-    QTest::newRow("2560 x 1600") << QSize(2560, 1600) << 175;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 85 << QSize(827, 691);
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << 85 << QSize(827, 691);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 125 << QSize(973, 813);
+    QTest::newRow("2560 x 1600") << QSize(2560, 1600) << 175 << QSize(973, 813);
 }
 
 // A copy of this program on a screen of that size, as a projector gives it.
@@ -350,6 +360,7 @@ void ZoomTest::fullScreenPicksTheStepThatFits()
 {
     QFETCH(QSize, screen);
     QFETCH(int, percent);
+    QFETCH(QSize, window);
     QTemporaryDir folder;
     const QString config = folder.filePath(QStringLiteral("screen.json"));
     QFile file(config);
@@ -366,7 +377,7 @@ void ZoomTest::fullScreenPicksTheStepThatFits()
     QVERIFY2(copy.waitForFinished(60'000), "the copy did not finish within a minute");
     QCOMPARE(copy.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(copy.readAllStandardOutput()).trimmed(),
-             QStringLiteral("%1 full screen, back to 973x813").arg(percent));
+             QStringLiteral("%1 full screen, back to %2x%3").arg(percent).arg(window.width()).arg(window.height()));
 }
 
 void ZoomTest::theZoomStaysForTheNextStart()
