@@ -263,7 +263,9 @@ void ExerciseWindow::BuildFields()
         edit->setAccessibleDescription(sentence_->text());
         edit->setFont(Sized(AnswerFont(), 16));
         edit->setWhatsThis(WhatsThis("Hier schreibst du das Ergebnis dieses Schritts. Leerzeichen zwischen den "
-                                     "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben."));
+                                     "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben. Die "
+                                     "Eingabetaste prüft es; Alt+R lässt einen Bildschirmleser die Rückmeldung noch "
+                                     "einmal sagen."));
         auto* label = new QLabel(name + u':', this);
         label->setBuddy(edit);
         fields_->addRow(label, edit);
