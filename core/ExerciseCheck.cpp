@@ -6,6 +6,7 @@
 
 #include "Base64Stage.h"
 #include "ExerciseStages.h"
+#include "Stages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -157,6 +158,41 @@ std::optional<std::vector<std::size_t>> SlippedItems(const std::vector<std::stri
     return slipped;
 }
 
+// Bits cut into 6-bit groups, the last filled up with zero bits.
+std::vector<std::string> SixBitGroupsOf(std::string bits)
+{
+    while (bits.size() % kSixBitGroupBits != 0)
+        bits += '0';
+    std::vector<std::string> groups;
+    for (std::size_t at = 0; at < bits.size(); at += kSixBitGroupBits)
+        groups.push_back(bits.substr(at, kSixBitGroupBits));
+    return groups;
+}
+
+// The Base64 characters of 6-bit groups.
+std::string Base64Of(const std::vector<std::string>& groups)
+{
+    std::string code;
+    for (const std::string& group : groups)
+        code += kBase64Alphabet[std::stoul(group, nullptr, 2)];
+    return code;
+}
+
+// A number in base 2, with at least width digits.
+std::string Binary(unsigned value, std::size_t width)
+{
+    std::string digits;
+    for (; value > 0; value /= 2)
+        digits.insert(digits.begin(), static_cast<char>('0' + value % 2));
+    return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+std::string WithoutMarks(std::string code)
+{
+    std::erase(code, '=');
+    return code;
+}
+
 // How a learner is told which byte is meant. Encoding, by the character it
 // belongs to: "Zeichen 2 („u“)", in UTF-8 "Byte 3 (von „ä“)" for a byte of a
 // longer character. Decoding, where the characters are still to be found: "Byte 2".
@@ -257,17 +293,20 @@ private:
     {
         switch (stage_) {
         case Stage::HexCodes:
-            return {&Checker::ZeroBytesForMarks, &Checker::OtherCharset, &Checker::Decimal, &Checker::OneItemWrong,
-                    &Checker::BlanksInsideItems};
+            return {&Checker::ZeroBytesForMarks, &Checker::PaddingBitsKept, &Checker::AsciiBytesCarried,
+                    &Checker::OtherCharset, &Checker::Decimal, &Checker::BitsReversedCarried,
+                    &Checker::OneItemWrong, &Checker::BlanksInsideItems};
         case Stage::Bits:
-            return {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::OtherCharset,
-                    &Checker::LeadingZeroDropped, &Checker::BitsReversed, &Checker::OneItemWrong,
-                    &Checker::BlanksInsideItems};
+            return {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::AsciiBytesCarried,
+                    &Checker::OtherCharset, &Checker::DecimalCarried, &Checker::LeadingZeroDropped,
+                    &Checker::BitsReversed, &Checker::OneItemWrong, &Checker::BlanksInsideItems};
         case Stage::SixBitGroups:
-            return {&Checker::ZeroGroupsForMarks, &Checker::CutInEights, &Checker::ZeroBitsMissing,
-                    &Checker::BlanksInsideItems};
+            return {&Checker::ZeroGroupsForMarks, &Checker::ValuesOffByOneCarried, &Checker::AsciiCodesCarried,
+                    &Checker::OtherCharset, &Checker::CutInEights, &Checker::ZeroBitsMissing,
+                    &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::BlanksInsideItems};
         case Stage::Base64:
-            return {&Checker::MarksWrong, &Checker::AlphabetOffByOne};
+            return {&Checker::MarksWrong, &Checker::OtherCharset, &Checker::ZeroBitsMissingCarried,
+                    &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::AlphabetOffByOne};
         default:
             return {};
         }
@@ -285,6 +324,31 @@ private:
         default:
             return codeCharacters_;
         }
+    }
+
+    // A stage's items in texts.
+    const std::vector<std::string>& ItemsOf(const StageTexts& texts) const
+    {
+        switch (stage_) {
+        case Stage::HexCodes:
+            return texts.hexCodes;
+        case Stage::Bits:
+            return texts.bytes;
+        default:
+            return texts.groups;
+        }
+    }
+
+    // Whether an answer holds what the later stages make of bits a slip has
+    // changed: their 6-bit groups, or their Base64 characters ("=" or not).
+    bool CarriesBits(const Answer& answer, const std::string& bits) const
+    {
+        const std::vector<std::string> groups = SixBitGroupsOf(bits);
+        if (bits == Concatenated(texts_.bytes))
+            return false;
+        if (stage_ == Stage::SixBitGroups)
+            return answer.joined == Concatenated(groups);
+        return stage_ == Stage::Base64 && WithoutMarks(answer.joined) == Base64Of(groups);
     }
 
     std::string OtherCharsetBytes() const
@@ -326,14 +390,21 @@ private:
         if (direction_ != Direction::Decode || texts_.marks == 0
             || answer.joined != Concatenated(texts_.groups) + Repeated("000000", texts_.marks))
             return std::nullopt;
-        return "Am Ende steht eine Gruppe 000000 zu viel: „=“ hat keinen Wert und keine Bits. Lass es beim "
-               "Dekodieren weg.";
+        const std::string tooMany = texts_.marks == 1 ? "Am Ende steht eine Gruppe 000000 zu viel"
+                                                       : "Am Ende stehen " + Number(texts_.marks) + " Gruppen 000000 zu viel";
+        return tooMany + ": „=“ hat keinen Wert und keine Bits. Lass es beim Dekodieren weg.";
     }
 
+    // The padding bits written as bits at the end, or as one more hex code ("0" or "00").
     Feedback PaddingBitsKept(const Answer& answer) const
     {
-        if (direction_ != Direction::Decode || texts_.paddingBits == 0
-            || answer.joined != Concatenated(texts_.bytes) + Repeated("0", texts_.paddingBits))
+        if (direction_ != Direction::Decode || texts_.paddingBits == 0)
+            return std::nullopt;
+        const std::string& joined = answer.joined;
+        const bool kept = stage_ == Stage::Bits
+            ? joined == Concatenated(texts_.bytes) + Repeated("0", texts_.paddingBits)
+            : joined == Concatenated(texts_.hexCodes) + "0" || joined == Concatenated(texts_.hexCodes) + "00";
+        if (!kept)
             return std::nullopt;
         return "Die letzten " + Number(texts_.paddingBits) + " Bits sind Padding-Bits und gehören zu keinem Byte: "
                "lass sie weg.";
@@ -342,8 +413,11 @@ private:
     // Encoding in the other character set, where a character's bytes differ.
     Feedback OtherCharset(const Answer& answer) const
     {
-        const std::vector<std::string>& other = stage_ == Stage::HexCodes ? other_.hexCodes : other_.bytes;
-        if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes() || answer.joined != Concatenated(other))
+        if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes())
+            return std::nullopt;
+        const bool other = stage_ == Stage::Base64 ? WithoutMarks(answer.joined) == WithoutMarks(other_.code)
+                                                   : answer.joined == Concatenated(ItemsOf(other_));
+        if (!other)
             return std::nullopt;
         const std::size_t byte = FirstCharsetDifference();
         const std::string character = Quoted(place_.CharacterOfByte(byte));
@@ -410,8 +484,7 @@ private:
         }
         if (!first)
             return std::nullopt;
-        return place_.OfByte(*first) + " hat nur " + Number(written)
-               + " Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits.";
+        return LeadingZeroFeedback(*first, written);
     }
 
     Feedback BitsReversed(const Answer& answer) const
@@ -424,8 +497,116 @@ private:
         });
         if (!slipped)
             return std::nullopt;
-        return "Die Bits von " + place_.OfByte(slipped->front())
+        return BitsReversedFeedback(slipped->front());
+    }
+
+    // The bits of a code written in decimal, each digit as four bits.
+    Feedback DecimalCarried(const Answer& answer) const
+    {
+        if (direction_ != Direction::Encode)
+            return std::nullopt;
+        std::vector<std::string> decimalBits;
+        for (const char byte : task_.bytes) {
+            std::string bits;
+            for (const char digit : Number(static_cast<unsigned char>(byte)))
+                bits += Binary(static_cast<unsigned>(digit - '0'), 4);
+            decimalBits.push_back(bits);
+        }
+        std::optional<std::size_t> first;
+        if (const auto slipped = SlippedItems(answer.items, texts_.bytes, [&](std::size_t index, const std::string& item) {
+                return item == decimalBits[index];
+            }))
+            first = slipped->front();
+        else if (answer.joined == Concatenated(decimalBits))
+            first = 0;
+        if (!first)
+            return std::nullopt;
+        return "Die Bits von " + place_.OfByte(*first) + " kommen von "
+               + Number(static_cast<unsigned char>(task_.bytes[*first]))
+               + ", dem Code im Zehnersystem (dezimal). Schreibe die Bits des Hex-Codes " + texts_.hexCodes[*first]
+               + ": jede Hex-Ziffer als vier Bits.";
+    }
+
+    std::string LeadingZeroFeedback(std::size_t byte, std::size_t written) const
+    {
+        return place_.OfByte(byte) + " hat nur " + Number(written)
+               + " Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits.";
+    }
+
+    // Bytes of seven bits carried on into the groups and the code.
+    Feedback LeadingZeroCarried(const Answer& answer) const
+    {
+        if (direction_ != Direction::Encode)
+            return std::nullopt;
+        std::string sevenBits;
+        std::optional<std::size_t> first;
+        for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
+            const std::string& bits = texts_.bytes[byte];
+            sevenBits += bits[0] == '0' ? bits.substr(1) : bits;
+            if (bits[0] == '0' && !first)
+                first = byte;
+        }
+        if (!first || !CarriesBits(answer, sevenBits))
+            return std::nullopt;
+        return LeadingZeroFeedback(*first, 7);
+    }
+
+    std::string BitsReversedFeedback(std::size_t byte) const
+    {
+        return "Die Bits von " + place_.OfByte(byte)
                + " stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht links.";
+    }
+
+    // Reversed bytes carried on: into the groups and the code when encoding,
+    // into the hex codes when decoding.
+    Feedback BitsReversedCarried(const Answer& answer) const
+    {
+        std::string reversed;
+        std::vector<std::string> reversedHex;
+        std::optional<std::size_t> first;
+        for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
+            const std::string bits(texts_.bytes[byte].rbegin(), texts_.bytes[byte].rend());
+            reversed += bits;
+            reversedHex.push_back(HexOf(bits));
+            if (bits != texts_.bytes[byte] && !first)
+                first = byte;
+        }
+        if (!first)
+            return std::nullopt;
+        if (direction_ == Direction::Encode)
+            return CarriesBits(answer, reversed) ? Feedback(BitsReversedFeedback(*first)) : std::nullopt;
+        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.hexCodes);
+        if (stage_ != Stage::HexCodes || !items)
+            return std::nullopt;
+        const auto slipped = SlippedItems(*items, texts_.hexCodes, [&](std::size_t index, const std::string& item) {
+            return item == reversedHex[index];
+        });
+        return slipped ? Feedback(BitsReversedFeedback(slipped->front())) : std::nullopt;
+    }
+
+    static std::string HexOf(const std::string& bits)
+    {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        const unsigned value = static_cast<unsigned>(std::stoul(bits, nullptr, 2));
+        return {kDigits[value / 16], kDigits[value % 16]};
+    }
+
+    // The last group looked up with its bits short of six.
+    Feedback ZeroBitsMissingCarried(const Answer& answer) const
+    {
+        const std::size_t padding = texts_.paddingBits;
+        if (direction_ != Direction::Encode || padding == 0)
+            return std::nullopt;
+        const std::string bits = Concatenated(texts_.bytes);
+        const std::string shortGroup = bits.substr(bits.size() - (kSixBitGroupBits - padding));
+        std::string code = texts_.code.substr(0, texts_.groups.size() - 1);
+        code += kBase64Alphabet[std::stoul(shortGroup, nullptr, 2)];
+        if (WithoutMarks(answer.joined) == code)
+            return "Das letzte Zeichen kommt von einer Gruppe mit nur " + Number(kSixBitGroupBits - padding)
+                   + " Bits: hänge " + Number(padding) + " Null-Bits an, damit sie sechs Bits hat.";
+        if (CarriesBits(answer, Repeated("0", padding) + bits))
+            return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
+        return std::nullopt;
     }
 
     // The right characters, but a blank inside a code, byte or group.
@@ -525,30 +706,81 @@ private:
         return "„=“ hat keinen Wert: es zeigt nur an, dass am Ende Bits fehlen. Lass es beim Dekodieren weg.";
     }
 
+    std::string AsciiFeedback(std::size_t index) const
+    {
+        const std::string character = Quoted(task_.code.substr(index, 1));
+        return Number(static_cast<unsigned char>(task_.code[index])) + " ist der ASCII-Code von " + character
+               + ", nicht sein Wert in Base64. Suche " + character + " im Base64-Alphabet: A ist 0, B ist 1.";
+    }
+
     Feedback AsciiCodes(const std::vector<std::string>& numbers) const
     {
         const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
             return item == Number(static_cast<unsigned char>(task_.code[index]));
         });
-        if (!slipped)
+        return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
+    }
+
+    // ASCII codes for values, carried into the groups: written in base 2.
+    Feedback AsciiCodesCarried(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode)
             return std::nullopt;
-        const std::size_t index = slipped->front();
-        return numbers[index] + " ist der ASCII-Code von " + Quoted(task_.code.substr(index, 1))
-               + ", nicht sein Wert in Base64. Suche " + Quoted(task_.code.substr(index, 1))
-               + " im Base64-Alphabet: A ist 0, B ist 1.";
+        const auto slipped = SlippedItems(answer.items, texts_.groups, [this](std::size_t index, const std::string& item) {
+            const auto ascii = static_cast<unsigned char>(task_.code[index]);
+            return item == Binary(ascii, 0) || item == Binary(ascii, 8);
+        });
+        return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
+    }
+
+    // The code's own characters as bytes, their ASCII codes, "=" with them or not.
+    Feedback AsciiBytesCarried(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode)
+            return std::nullopt;
+        for (const std::string& characters : {task_.code, WithoutMarks(task_.code)}) {
+            const StageTexts ascii = StageTextsOf(characters);
+            if (answer.joined == Concatenated(ItemsOf(ascii)))
+                return "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im "
+                       "Base64-Alphabet (A ist 0, B ist 1) und schreibe seinen Wert als sechs Bits.";
+        }
+        return std::nullopt;
+    }
+
+    std::string OffByOneFeedback(std::size_t index) const
+    {
+        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
+               + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
+    }
+
+    // Whether a written value is one off the value of group index.
+    bool OneOff(std::size_t index, unsigned written) const
+    {
+        const unsigned value = static_cast<unsigned>(std::stoul(texts_.values[index]));
+        return written == value + 1 || written + 1 == value;
     }
 
     Feedback ValuesOffByOne(const std::vector<std::string>& numbers) const
     {
         const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
-            const std::string& value = texts_.values[index];
-            return item == Number(std::stoul(value) + 1) || (value != "0" && item == Number(std::stoul(value) - 1));
+            unsigned written = 0;
+            const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), written);
+            return error == std::errc() && end == item.data() + item.size() && OneOff(index, written);
         });
-        if (!slipped)
+        return slipped ? Feedback(OffByOneFeedback(slipped->front())) : std::nullopt;
+    }
+
+    // Values one off, carried into the groups.
+    Feedback ValuesOffByOneCarried(const Answer& answer) const
+    {
+        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.groups);
+        if (direction_ != Direction::Decode || !items)
             return std::nullopt;
-        const std::size_t index = slipped->front();
-        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
-               + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
+        const auto slipped = SlippedItems(*items, texts_.groups, [this](std::size_t index, const std::string& item) {
+            return item.size() == kSixBitGroupBits && item.find_first_not_of("01") == std::string::npos
+                && OneOff(index, static_cast<unsigned>(std::stoul(item, nullptr, 2)));
+        });
+        return slipped ? Feedback(OffByOneFeedback(slipped->front())) : std::nullopt;
     }
 
     Feedback OneValueWrong(const std::vector<std::string>& numbers) const

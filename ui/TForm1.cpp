@@ -83,12 +83,13 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     ui->setupUi(this);
     trace = new TraceOverlay(state, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
                                      ui->BASE64Memo}, this);
-    move(382, 125);
     SetUpStatusBar();
     ConnectHandlers();
     ConnectHelp();
     formZoom = new FormZoom(this);
     zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), [this](int percent) { formZoom->Apply(percent / 100.0); });
+    // Where the classroom's screens have room; a small laptop's gets the whole window smaller.
+    zoom->PlaceOnScreen(QPoint(382, 125));
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     ui->InputMemo->setFocus();
 }

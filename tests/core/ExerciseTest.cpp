@@ -165,7 +165,64 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"noDigitAndAWrongCode", "Arm", k1252, kEncode, Stage::HexCodes, "4l 72 6E", 1,
                    "An Stelle 2 stimmt etwas nicht. Prüfe deine Antwort von dort an. Dort gehört „1“ hin."},
         AnswerCase{"twoWrongCharacters", "Bär", k1252, kDecode, Stage::Text, "Bor!", 0,
-                   "An Stelle 2 stimmt etwas nicht. Prüfe deine Antwort von dort an."}),
+                   "An Stelle 2 stimmt etwas nicht. Prüfe deine Antwort von dort an."},
+        // A slip carried on into the stages after it is named there with the same word.
+        AnswerCase{"decimalCodesCarriedIntoBits", "Arm", k1252, kEncode, Stage::Bits,
+                   "01100101 000100010100 000100001001", 0,
+                   "Die Bits von Zeichen 1 („A“) kommen von 65, dem Code im Zehnersystem (dezimal). Schreibe die Bits "
+                   "des Hex-Codes 41: jede Hex-Ziffer als vier Bits."},
+        AnswerCase{"utf8CarriedIntoGroups", "Bär", k1252, kEncode, Stage::SixBitGroups,
+                   "010000 101100 001110 100100 011100 100000", 0,
+                   "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
+                   "ein Byte."},
+        AnswerCase{"utf8CarriedIntoTheCode", "Bär", k1252, kEncode, Stage::Base64, "QsOkcg==", 0,
+                   "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
+                   "ein Byte."},
+        AnswerCase{"windows1252CarriedIntoTheCode", "Bär", kUtf8, kEncode, Stage::Base64, "QuRy", 0,
+                   "Das ist Windows-1252: dort ist „ä“ ein Byte. Hier gilt UTF-8, da wird es zu zwei Bytes."},
+        AnswerCase{"sevenBitBytesCarriedIntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
+                   "100000 111100 101101 101000", 0,
+                   "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
+        AnswerCase{"sevenBitBytesCarriedIntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "g8to", 0,
+                   "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
+        AnswerCase{"bitsReversedCarriedIntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
+                   "100000 100100 111010 110110", 0,
+                   "Die Bits von Zeichen 1 („A“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
+                   "steht links."},
+        AnswerCase{"bitsReversedCarriedIntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "gk62", 0,
+                   "Die Bits von Zeichen 1 („A“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
+                   "steht links."},
+        AnswerCase{"zeroBitsMissingCarriedIntoTheCode", "Ei", k1252, kEncode, Stage::Base64, "RWJ=", 0,
+                   "Das letzte Zeichen kommt von einer Gruppe mit nur 4 Bits: hänge 2 Null-Bits an, damit sie sechs "
+                   "Bits hat."},
+        AnswerCase{"zeroBitsInFrontCarriedIntoTheCode", "Ei", k1252, kEncode, Stage::Base64, "EVp", 0,
+                   "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an."},
+        AnswerCase{"valueOnePlaceOffCarriedIntoGroups", "Arm", k1252, kDecode, Stage::SixBitGroups,
+                   "010000 010111 001001 101110", 0,
+                   "Der Wert von Zeichen 4 („t“) ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, "
+                   "B ist 1."},
+        AnswerCase{"asciiCodesCarriedIntoGroups", "Ei", k1252, kDecode, Stage::SixBitGroups,
+                   "1010010 1010111 1101011", 0,
+                   "82 ist der ASCII-Code von „R“, nicht sein Wert in Base64. Suche „R“ im Base64-Alphabet: A ist 0, "
+                   "B ist 1."},
+        AnswerCase{"asciiCodesCarriedIntoBits", "Ei", k1252, kDecode, Stage::Bits,
+                   "01010010 01010111 01101011 00111101", 0,
+                   "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im Base64-Alphabet (A "
+                   "ist 0, B ist 1) und schreibe seinen Wert als sechs Bits."},
+        AnswerCase{"asciiCodesCarriedIntoHexCodes", "Ei", k1252, kDecode, Stage::HexCodes, "52 57 6B", 0,
+                   "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im Base64-Alphabet (A "
+                   "ist 0, B ist 1) und schreibe seinen Wert als sechs Bits."},
+        AnswerCase{"twoMarksAsGroupsOfZeros", "Affe", k1252, kDecode, Stage::SixBitGroups,
+                   "010000 010110 011001 100110 011001 010000 000000 000000", 0,
+                   "Am Ende stehen 2 Gruppen 000000 zu viel: „=“ hat keinen Wert und keine Bits. Lass es beim "
+                   "Dekodieren weg."},
+        AnswerCase{"paddingBitsKeptAsAHexCode", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 00", 0,
+                   "Die letzten 4 Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg."},
+        AnswerCase{"paddingBitsKeptAsAHexDigit", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 0", 0,
+                   "Die letzten 4 Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg."},
+        AnswerCase{"bitsReversedCarriedIntoHexCodes", "Arm", k1252, kDecode, Stage::HexCodes, "82 4E B6", 0,
+                   "Die Bits von Byte 1 stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht "
+                   "links."}),
     Name);
 
 class RightAnswer : public testing::TestWithParam<AnswerCase> {};
