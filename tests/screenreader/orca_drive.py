@@ -227,11 +227,16 @@ def the_exercises(orca):
     task = r"Aufgabe 1: Kodiere „Arm“ in Base64\."
     orca.press("F2", "F2 says the window and the task", r"Übungen – Base64-Werkstatt\.", r"Hex-Codes: text\.", task)
     orca.press("KP_Enter", "Where am I repeats the task", r"Hex-Codes: text\.", task)
+    orca.press("Tab", "each field says its name and the task", r"Bits: text\.", task)
+    orca.press("shift+Tab", "each field says its name and the task", r"Hex-Codes: text\.", task)
     orca.type("65 114 109", "typing")
     slip = r"65 ist der Code von Zeichen 1 \(„A“\) im Zehnersystem \(dezimal\)\. Schreibe jeden Code mit zwei " \
            r"Hex-Ziffern, also 41\."
     orca.press("Return", "a slip is named", slip)
     orca.press("alt+r", "Alt+R repeats the feedback", slip)
+    orca.press("shift+Tab", "away from the answer", r"Neue Aufgabe push button\.")
+    orca.press("Tab", "back, the whole answer read", r"Hex-Codes: text\.", r"65 114 109 selected\.", task)
+    orca.press("ctrl+Left", "the answer word by word", r"109")
     orca.press("ctrl+a", "the slip selected, to be typed over", handled="object:text-selection-changed")
     stages = [("41726D", r"Bits: text\."), ("010000010111001001101101", r"6-Bit-Gruppen: text\."),
               ("010000010111001001101101", r"Base64: text\.")]
@@ -245,12 +250,14 @@ def the_exercises(orca):
     orca.press("Return", "where to save it", r"Klassensatz speichern dialog.*", modal=True)
     orca.press("Return", "the class set saved", r"Klassensatz mit 30 Blättern gespeichert\.")
     orca.press("alt+n", "Neue Aufgabe says the new task", r"Hex-Codes: text\.", r"Aufgabe 2: Kodiere „Ei“ in Base64\.")
+    orca.press("alt+d", "Dekodieren says the task it makes", r"Aufgabe 2: Dekodiere „RWk=“\.")
+    orca.press("alt+a", "to the task's number", r"Aufgabe Nr\.: Aufgabe Nummer 2 spin button\.")
+    orca.press("Up", "another number says its task", r"Aufgabe 3: Dekodiere „QWZmZQ==“\.")
     orca.press("ctrl+plus", "a zoom step is said", r"125 Prozent")
     orca.press("ctrl+0", "back to 100 %", r"100 Prozent")
     orca.press("F1", "F1 opens the handbook at its section", r"Handbuch – Base64-Werkstatt\.", r"Üben")
     orca.press("Down", "the handbook is read line by line", r"F2 öffnet das Fenster „Übungen“.*")
-    orca.press("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r"Hex-Codes: text\.",
-               r"Aufgabe 2: Kodiere „Ei“ in Base64\.")
+    orca.press("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r".*Aufgabe Nummer 3.*")
 
 
 SESSIONS = {"window": the_window, "exercises": the_exercises}

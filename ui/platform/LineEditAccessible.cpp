@@ -88,20 +88,20 @@ public:
     {
         return Answer(Boundaries(Placed(offset), type), startOffset, endOffset);
     }
+    // As Qt's text edits answer: from the item before or after, where there is none from this one.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                              int* endOffset) const override
     {
         const int position = Placed(offset);
         const std::pair<int, int> at = Boundaries(position, type);
-        return Answer(at.first > 0 ? Boundaries(at.first - 1, type) : std::pair{0, 0}, startOffset, endOffset);
+        return Answer(Boundaries(PlacedOr(position, at.first - 1), type), startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                             int* endOffset) const override
     {
-        const std::pair<int, int> at = Boundaries(Placed(offset), type);
-        const int length = characterCount();
-        return Answer(at.second < length ? Boundaries(at.second, type) : std::pair{length, length}, startOffset,
-                      endOffset);
+        const int position = Placed(offset);
+        const std::pair<int, int> at = Boundaries(position, type);
+        return Answer(Boundaries(PlacedOr(position, at.second), type), startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -142,7 +142,11 @@ private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 
     // An offset outside the text (-1, -2) stands for the caret.
-    int Placed(int offset) const { return offset >= 0 && offset <= characterCount() ? offset : cursorPosition(); }
+    int Placed(int offset) const { return PlacedOr(cursorPosition(), offset); }
+    int PlacedOr(int position, int offset) const
+    {
+        return offset >= 0 && offset <= characterCount() ? offset : position;
+    }
 
     std::pair<int, int> Boundaries(int position, QAccessible::TextBoundaryType type) const
     {
