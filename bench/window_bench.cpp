@@ -16,7 +16,7 @@
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
 #include "Dialogs.h"
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 #include "Memo.h"
 
 #include <QAccessible>

@@ -10,7 +10,7 @@
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
 #include "Stages.h"
-#include "platform/MemoryHeadroom.h"
+#include "MemoryHeadroom.h"
 
 #include <QApplication>
 

@@ -26,7 +26,6 @@ renice -n -5 $$ > /dev/null 2>&1 || true
 
 # A class set the session saves lands here, not in the user's home.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data HOME=$work/home
-mkdir "$HOME"
 
 start_orca() {
     # Orca runs once per user: wait for one that is still ending (an earlier run's), and
@@ -45,6 +44,7 @@ start_orca() {
 # earlier session's Orca may still be registered for keys there): whether Orca said
 # what it must.
 attempt() {
+    rm -rf "$HOME" && mkdir "$HOME" # nothing saved by an earlier attempt
     start_accessibility_bus
     start_orca
     LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &

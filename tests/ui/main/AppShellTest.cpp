@@ -4,7 +4,7 @@
 #include "ReplacedDialogs.h"
 #include "TForm1.h"
 #include "WorkingState.h"
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 #include "Memo.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowZoom.h"
 
-#include "platform/Announce.h"
+#include "Announce.h"
 
 #include <QApplication>
 #include <QScreen>

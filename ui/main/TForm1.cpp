@@ -17,10 +17,10 @@
 #include "Windows1252.h"
 #include "Worksheet.h"
 #include "WorksheetPages.h"
-#include "platform/Announce.h"
-#include "platform/Label.h"
-#include "platform/MemoryHeadroom.h"
-#include "platform/OverrideCursor.h"
+#include "Announce.h"
+#include "Label.h"
+#include "MemoryHeadroom.h"
+#include "OverrideCursor.h"
 #include "ui_TForm1.h"
 
 #include <QKeyEvent>

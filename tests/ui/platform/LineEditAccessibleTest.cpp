@@ -3,7 +3,7 @@
 // plain text edit holding the same line: every character, word, sentence and
 // line at every offset, and the whole text as one run of attributes. Qt 6.4's
 // own line edit searches some words for ever and reports empty runs.
-#include "platform/LineEditAccessible.h"
+#include "LineEditAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormHarness.h"
 
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 #include "LineBreaks.h"
 #include "Memo.h"
-#include "platform/RadioGroup.h"
-#include "platform/StatusBar.h"
+#include "RadioGroup.h"
+#include "StatusBar.h"
 
 #include <QCheckBox>
 #include <QLabel>

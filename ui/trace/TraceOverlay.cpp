@@ -3,7 +3,7 @@
 
 #include "Memo.h"
 #include "TracePath.h"
-#include "platform/Announce.h"
+#include "Announce.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -17,7 +17,7 @@
 namespace {
 
 // Highlight colours, each at least 3:1 against its memo's background and
-// 4.5:1 against its own text (tests/ui/TraceTest.cpp measures them).
+// 4.5:1 against its own text (tests/ui/trace/TraceTest.cpp measures them).
 struct Colours {
     QColor background;
     QColor text;

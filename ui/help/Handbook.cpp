@@ -2,7 +2,7 @@
 #include "Handbook.h"
 
 #include "WindowZoom.h"
-#include "platform/Announce.h"
+#include "Announce.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "FormZoom.h"
 
 #include "Memo.h"
-#include "platform/StatusBar.h"
+#include "StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

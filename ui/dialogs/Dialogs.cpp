@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 
-#include "platform/OverrideCursor.h"
+#include "OverrideCursor.h"
 
 #include <QApplication>
 #include <QDir>

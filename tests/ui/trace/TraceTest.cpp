@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormHarness.h"
 
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 #include "Memo.h"
 
 #include <QAccessible>

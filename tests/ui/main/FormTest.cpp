@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormHarness.h"
 
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 #include "Memo.h"
-#include "platform/RadioGroup.h"
-#include "platform/StatusBar.h"
+#include "RadioGroup.h"
+#include "StatusBar.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "ExerciseWindow.h"
 #include "FormHarness.h"
 #include "Memo.h"
-#include "platform/BitBtn.h"
+#include "BitBtn.h"
 
 #include <QAccessible>
 #include <QApplication>

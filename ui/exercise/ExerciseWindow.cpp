@@ -7,7 +7,7 @@
 #include "Handbook.h"
 #include "HandlerErrors.h"
 #include "WindowZoom.h"
-#include "platform/Announce.h"
+#include "Announce.h"
 
 #include <QApplication>
 #include <QButtonGroup>
