@@ -2,7 +2,7 @@
 // Speed of the encoding stages on random bytes, and of coreutils base64 on the
 // same bytes in the same run.
 #include "MemoryTuning.h"
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -100,3 +100,48 @@ void StartNewRun(WorkingState& state)
 {
     state.GroupCount = 0;
 }
+
+void Convert(WorkingState& state, std::string_view input)
+{
+    CountInput(state, input);
+    BuildHexText(state, input);
+    BuildBitText(state);
+}
+
+std::string EncodeBase64(WorkingState& state, bool withMarks)
+{
+    std::string sixBitGroups = PadIntoSixBitGroups(state);
+    BuildBase64Text(state, withMarks);
+    return sixBitGroups;
+}
+
+namespace {
+
+// A text cut into items of size characters.
+std::vector<std::string> Cut(const std::string& text, std::size_t size)
+{
+    std::vector<std::string> items;
+    for (std::size_t at = 0; at < text.size(); at += size)
+        items.push_back(text.substr(at, size));
+    return items;
+}
+
+} // namespace
+
+StageItems RunStages(std::string_view bytes, bool withMarks)
+{
+    WorkingState state;
+    Convert(state, bytes);
+    StageItems items;
+    items.hexCodes = Cut(state.HexString, kHexCodeDigits);
+    items.bytes = Cut(state.BitString, kByteBits);
+    EncodeBase64(state, withMarks);
+    items.groups = Cut(state.BitString, kSixBitGroupBits);
+    items.code = state.Base64String;
+    items.paddingBits = state.PaddingBitCount;
+    items.marks = items.code.size() - items.groups.size();
+    for (const char character : items.code.substr(0, items.groups.size()))
+        items.values.push_back(std::to_string(kBase64Alphabet.find(character)));
+    items.ratioPercent = bytes.empty() ? 0.0 : ComputeRatioPercent(state, items.code.size());
+    return items;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One function per step that the learner sees. Each returns what its step
 // shows and keeps the working state's bookkeeping (the emptying of a text
@@ -48,6 +49,27 @@ std::string PadIntoSixBitGroups(WorkingState& state);
 const std::string& BuildBase64Text(WorkingState& state, bool withMarks);
 // RatioPercent := outputLength / InputCharCount * 100; returns it.
 double ComputeRatioPercent(WorkingState& state, std::uint64_t outputLength);
+
+// The buttons' steps in their order. The conversion of input (Windows-1252
+// bytes): InputCharCount, HexString and BitString rebuilt.
+void Convert(WorkingState& state, std::string_view input);
+// The Base64 stage: BitString padded, Base64String rebuilt; returns the
+// padded bits in 6-bit groups.
+std::string EncodeBase64(WorkingState& state, bool withMarks);
+
+// Every stage of some bytes at once, as the buttons make them, each cut into
+// its items by the group sizes above.
+struct StageItems {
+    std::vector<std::string> hexCodes; // per byte, two upper-case hex digits
+    std::vector<std::string> bytes;    // per byte, eight bits
+    std::vector<std::string> groups;   // per 6-bit group, the padding bits included
+    std::vector<std::string> values;   // per 6-bit group, its value 0 to 63 in decimal
+    std::string code;                  // Base64, with its "=" marks if asked for
+    std::uint64_t paddingBits = 0;
+    std::uint64_t marks = 0;
+    double ratioPercent = 0.0;
+};
+StageItems RunStages(std::string_view bytes, bool withMarks);
 
 // How many characters each stage puts into the boxes, so that it can be
 // refused before it starts when the memory would not suffice: the

@@ -1,34 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Worksheet.h"
 
-#include "Base64Stage.h"
 #include "Stages.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint64_t kBlockBytes = 3;
-constexpr std::uint64_t kBlockCharacters = 4;
+constexpr std::size_t kBlockBytes = 3;
+constexpr std::size_t kBlockGroups = 4;
 
-// The row of block index: its slice of every stage text.
-WorksheetRow RowOf(const WorkingState& state, std::string_view bytes, std::uint64_t index)
+template <typename Item>
+std::vector<Item> Slice(const std::vector<Item>& items, std::size_t first, std::size_t count)
+{
+    const std::size_t begin = std::min(first, items.size());
+    return {items.begin() + static_cast<std::ptrdiff_t>(begin),
+            items.begin() + static_cast<std::ptrdiff_t>(std::min(begin + count, items.size()))};
+}
+
+// The row of block index: its slice of every stage.
+WorksheetRow RowOf(const StageItems& stages, std::string_view bytes, std::size_t index)
 {
     WorksheetRow row;
-    const std::uint64_t first = kBlockBytes * index;
-    const std::uint64_t end = std::min<std::uint64_t>(first + kBlockBytes, bytes.size());
-    row.bytes = bytes.substr(first, end - first);
-    for (std::uint64_t byte = first; byte < end; ++byte) {
-        row.hex.push_back(state.HexString.substr(2 * byte, 2));
-        row.bits.push_back(state.BitString.substr(8 * byte, 8));
-    }
-    const std::uint64_t firstGroup = kBlockCharacters * index;
-    const std::uint64_t endGroup = std::min<std::uint64_t>(firstGroup + kBlockCharacters, state.BitString.size() / 6);
-    for (std::uint64_t group = firstGroup; group < endGroup; ++group) {
-        row.groups.push_back(state.BitString.substr(6 * group, 6));
-        row.values.push_back(std::to_string(kBase64Alphabet.find(state.Base64String[group])));
-    }
-    row.code = state.Base64String.substr(firstGroup, kBlockCharacters);
+    row.bytes = bytes.substr(kBlockBytes * index, kBlockBytes);
+    row.hex = Slice(stages.hexCodes, kBlockBytes * index, kBlockBytes);
+    row.bits = Slice(stages.bytes, kBlockBytes * index, kBlockBytes);
+    row.groups = Slice(stages.groups, kBlockGroups * index, kBlockGroups);
+    row.values = Slice(stages.values, kBlockGroups * index, kBlockGroups);
+    row.code = stages.code.substr(std::min(kBlockGroups * index, stages.code.size()), kBlockGroups);
     return row;
 }
 
@@ -40,21 +39,13 @@ Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t ma
     sheet.inputBytes = bytes.size();
     const std::string_view shown = bytes.substr(0, std::min<std::uint64_t>(bytes.size(), kBlockBytes * maxRows));
     sheet.shownBytes = shown.size();
-
-    // The steps as the buttons run them.
-    WorkingState state;
-    CountInput(state, shown);
-    BuildHexText(state, shown);
-    BuildBitText(state);
-    sheet.bits = state.BitString.size();
-    PadIntoSixBitGroups(state);
-    BuildBase64Text(state, withMarks);
-    sheet.paddingBits = state.PaddingBitCount;
-    sheet.groups = state.GroupCount;
-    sheet.codeLength = state.Base64String.size();
-    sheet.ratioPercent = ComputeRatioPercent(state, sheet.codeLength);
-
-    for (std::uint64_t index = 0; kBlockBytes * index < shown.size(); ++index)
-        sheet.rows.push_back(RowOf(state, shown, index));
+    const StageItems stages = RunStages(shown, withMarks);
+    sheet.bits = kByteBits * stages.bytes.size();
+    sheet.paddingBits = stages.paddingBits;
+    sheet.groups = stages.groups.size();
+    sheet.codeLength = stages.code.size();
+    sheet.ratioPercent = stages.ratioPercent;
+    for (std::size_t index = 0; kBlockBytes * index < shown.size(); ++index)
+        sheet.rows.push_back(RowOf(stages, shown, index));
     return sheet;
 }

@@ -3,7 +3,7 @@
 // count is exact. Qt's own hex and Base64 are linked only here, as the oracle.
 #include "InsertSeparators.h"
 #include "Require.h"
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <QByteArray>
 

@@ -8,7 +8,7 @@
 // Input: one byte of flags (marks, grouped, padding shown, source box), the
 // caret's anchor and position as two little-endian 16-bit numbers, then the text.
 #include "Require.h"
-#include "StageRun.h"
+#include "Stages.h"
 #include "Trace.h"
 
 #include <algorithm>

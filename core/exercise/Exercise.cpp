@@ -61,7 +61,7 @@ ExerciseTask ExerciseTaskNumbered(int number, Charset charset)
     task.word = WordsInTaskOrder()[static_cast<std::size_t>(number - 1)];
     task.charset = charset;
     task.bytes = charset == Charset::Utf8 ? task.word : Windows1252Of(task.word);
-    task.code = StageTextsOf(task.bytes).code;
+    task.code = RunStages(task.bytes, true).code;
     return task;
 }
 
@@ -111,7 +111,7 @@ const char* StageName(Stage stage)
 
 std::string Solution(const ExerciseTask& task, Direction, Stage stage)
 {
-    const StageTexts texts = StageTextsOf(task.bytes);
+    const StageItems texts = RunStages(task.bytes, true);
     switch (stage) {
     case Stage::Values:
         return Joined(texts.values);

@@ -260,8 +260,8 @@ public:
         , stage_(stage)
         , typed_(typed)
         , wrongTriesBefore_(wrongTriesBefore)
-        , texts_(StageTextsOf(task.bytes))
-        , other_(StageTextsOf(OtherCharsetBytes()))
+        , texts_(RunStages(task.bytes, true))
+        , other_(RunStages(OtherCharsetBytes(), true))
         , place_(task, direction)
     {
     }
@@ -327,7 +327,7 @@ private:
     }
 
     // A stage's items in texts.
-    const std::vector<std::string>& ItemsOf(const StageTexts& texts) const
+    const std::vector<std::string>& ItemsOf(const StageItems& texts) const
     {
         switch (stage_) {
         case Stage::HexCodes:
@@ -739,7 +739,7 @@ private:
         if (direction_ != Direction::Decode)
             return std::nullopt;
         for (const std::string& characters : {task_.code, WithoutMarks(task_.code)}) {
-            const StageTexts ascii = StageTextsOf(characters);
+            const StageItems ascii = RunStages(characters, true);
             if (answer.joined == Concatenated(ItemsOf(ascii)))
                 return "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im "
                        "Base64-Alphabet (A ist 0, B ist 1) und schreibe seinen Wert als sechs Bits.";
@@ -811,8 +811,8 @@ private:
     const Stage stage_;
     const std::string_view typed_;
     const int wrongTriesBefore_;
-    const StageTexts texts_;
-    const StageTexts other_; // of the word's bytes in the other character set
+    const StageItems texts_;
+    const StageItems other_; // of the word's bytes in the other character set
     const std::vector<std::string> codeCharacters_ = Characters(texts_.code);
     const Place place_;
 };

@@ -1,27 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseStages.h"
 
-#include "Base64Stage.h"
-#include "Stages.h"
-
 #include <stdexcept>
-
-namespace {
-
-// A grouped text cut at its blanks.
-std::vector<std::string> Items(std::string_view grouped)
-{
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (start < grouped.size()) {
-        const std::size_t blank = std::min(grouped.find(' ', start), grouped.size());
-        items.emplace_back(grouped.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return items;
-}
-
-} // namespace
 
 std::string Windows1252Of(std::string_view utf8)
 {
@@ -37,24 +17,6 @@ std::string Windows1252Of(std::string_view utf8)
         }
     }
     return bytes;
-}
-
-StageTexts StageTextsOf(std::string_view bytes)
-{
-    WorkingState state;
-    CountInput(state, bytes);
-    BuildHexText(state, bytes);
-    BuildBitText(state);
-    StageTexts texts;
-    texts.hexCodes = Items(HexTextIn(state, TextForm::Grouped));
-    texts.bytes = Items(BitTextIn(state, TextForm::Grouped));
-    texts.groups = Items(PadIntoSixBitGroups(state));
-    texts.code = BuildBase64Text(state, true);
-    texts.paddingBits = state.PaddingBitCount;
-    texts.marks = texts.code.size() - state.GroupCount;
-    for (const char character : texts.code.substr(0, state.GroupCount))
-        texts.values.push_back(std::to_string(kBase64Alphabet.find(character)));
-    return texts;
 }
 
 std::string Joined(const std::vector<std::string>& items)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Base64Stage.h"
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 

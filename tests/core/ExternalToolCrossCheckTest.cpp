@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pipeline against coreutils, an implementation of its own.
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 

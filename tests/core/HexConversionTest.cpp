@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HexConversion.h"
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StageRun.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 

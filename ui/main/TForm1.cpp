@@ -255,13 +255,13 @@ void TForm1::ConvertInput(const std::string& input)
     ui->BASE64Btn->setEnabled(true);
     ui->SeperateBtn->setEnabled(true);
     ui->UTF8BitstreamMemo->Clear();
-    const QString charCount = QString::number(CountInput(state, input));
+    Convert(state, input);
+    const QString charCount = QString::number(state.InputCharCount);
     SetPanel(ValuePanel::InputChars, charCount);
     SetLabelCaption(*ui->CharacterCounterLbl, charCount);
-    const std::string& hexText = BuildHexText(state, input);
     SetPanel(ValuePanel::HexCodes, QString::number(HexCodeCount(state)));
-    ShowText(*ui->UTF8HEXMemo, hexText, TextForm::Block);
-    ShowText(*ui->UTF8BitstreamMemo, BuildBitText(state), TextForm::Block);
+    ShowText(*ui->UTF8HEXMemo, state.HexString, TextForm::Block);
+    ShowText(*ui->UTF8BitstreamMemo, state.BitString, TextForm::Block);
     trace->InputConverted();
     spokenResult = ConvertedSpeech(state.InputCharCount);
 }
@@ -303,15 +303,14 @@ void TForm1::BASE64BtnClick()
         return;
     ui->UTFBtn->setEnabled(false);
     ui->BASE64Btn->setEnabled(false);
-    const std::string sixBitGroups = PadIntoSixBitGroups(state);
+    const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
+    const std::string sixBitGroups = EncodeBase64(state, withMarks);
     ui->BASE64BitstreamMemo->Clear();
     ShowText(*ui->BASE64BitstreamMemo, sixBitGroups, TextForm::Grouped);
-
-    const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
-    const std::string& base64Text = BuildBase64Text(state, withMarks);
+    // The notice comes while the code box still shows its earlier text.
     if (!withMarks)
         ShowNotice(QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), kNoticeCaption);
-    ShowText(*ui->BASE64Memo, base64Text, TextForm::Block);
+    ShowText(*ui->BASE64Memo, state.Base64String, TextForm::Block);
 
     ui->BASE64Edit->setText(QString::number(ui->BASE64Memo->Text().size()));
     SetPanel(ValuePanel::PaddingBits, QString::number(state.PaddingBitCount));
