@@ -109,7 +109,7 @@ const char* StageName(Stage stage)
     return "";
 }
 
-std::string Solution(const ExerciseTask& task, Direction, Stage stage)
+std::string Solution(const ExerciseTask& task, Stage stage)
 {
     const StageItems texts = RunStages(task.bytes, true);
     switch (stage) {

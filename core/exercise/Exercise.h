@@ -39,7 +39,7 @@ const std::vector<Stage>& StagesOf(Direction direction);
 // "Hex-Codes", "Bits", "6-Bit-Gruppen", "Base64", "Werte", "Text".
 const char* StageName(Stage stage);
 // A stage's answer as the program writes it: groups with a blank between them.
-std::string Solution(const ExerciseTask& task, Direction direction, Stage stage);
+std::string Solution(const ExerciseTask& task, Stage stage);
 
 struct StageCheck {
     bool right = false;

@@ -18,11 +18,18 @@ namespace {
 
 using Feedback = std::optional<std::string>;
 
-// An answer as typed: its items (split at blanks, and for values at commas)
-// and its characters without any blank.
+// How a stage's answer is read.
+enum class Reading {
+    Groups,    // items between blanks, compared without the blanks
+    HexGroups, // the same, the hex digits a to f read as A to F
+    Numbers,   // items between blanks, commas or semicolons, each a number without leading zeros
+    Exact,     // character by character, as typed
+};
+
+// An answer as read: its items, and its characters without any blank.
 struct Answer {
     std::vector<std::string> items;
-    std::string joined;
+    std::string withoutBlanks;
 };
 
 // A blank at a place of a UTF-8 text, and how many bytes it takes.
@@ -32,22 +39,56 @@ bool IsBlank(std::string_view text, std::size_t at, std::size_t& length)
     return length == 2 || text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r';
 }
 
-Answer Parse(std::string_view typed, bool commas, bool upperCase)
+bool IsSeparator(std::string_view text, std::size_t at, std::size_t& length, Reading reading)
 {
+    return IsBlank(text, at, length) || (reading == Reading::Numbers && (text[at] == ',' || text[at] == ';'));
+}
+
+// A number as typed, without leading zeros; anything else as it is.
+std::string AsNumber(const std::string& item)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+    return error == std::errc() && end == item.data() + item.size() ? std::to_string(value) : item;
+}
+
+bool IsLeadByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> Characters(std::string_view text)
+{
+    std::vector<std::string> characters;
+    for (const char byte : text) {
+        if (IsLeadByte(byte) || characters.empty())
+            characters.emplace_back();
+        characters.back() += byte;
+    }
+    return characters;
+}
+
+Answer Read(std::string_view typed, Reading reading)
+{
+    if (reading == Reading::Exact)
+        return {Characters(typed), std::string(typed)};
     Answer answer;
     std::string item;
     const auto endItem = [&] {
         if (!item.empty())
-            answer.items.push_back(std::exchange(item, {}));
+            answer.items.push_back(reading == Reading::Numbers ? AsNumber(std::exchange(item, {})) : std::exchange(item, {}));
     };
     for (std::size_t at = 0; at < typed.size();) {
         std::size_t length = 1;
-        if (IsBlank(typed, at, length) || (commas && (typed[at] == ',' || typed[at] == ';'))) {
+        if (IsSeparator(typed, at, length, reading)) {
             endItem();
         } else {
-            const char character = upperCase && typed[at] >= 'a' && typed[at] <= 'f' ? typed[at] - 'a' + 'A' : typed[at];
+            const char typedCharacter = typed[at];
+            const bool lowerHex = reading == Reading::HexGroups && typedCharacter >= 'a' && typedCharacter <= 'f';
+            const char character = lowerHex ? static_cast<char>(typedCharacter - 'a' + 'A') : typedCharacter;
             item += character;
-            answer.joined += character;
+            answer.withoutBlanks += character;
         }
         at += length;
     }
@@ -81,23 +122,6 @@ std::string Concatenated(const std::vector<std::string>& items)
     return text;
 }
 
-bool IsLeadByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-// The characters of a UTF-8 text, each as its bytes.
-std::vector<std::string> Characters(std::string_view text)
-{
-    std::vector<std::string> characters;
-    for (const char byte : text) {
-        if (IsLeadByte(byte) || characters.empty())
-            characters.emplace_back();
-        characters.back() += byte;
-    }
-    return characters;
-}
-
 // Cuts a text into items of size characters; none if it does not divide.
 std::optional<std::vector<std::string>> Cut(std::string_view text, std::size_t size, std::size_t count)
 {
@@ -116,7 +140,7 @@ std::optional<std::vector<std::string>> ItemsLike(const Answer& answer, const st
     if (answer.items.size() == expected.size())
         return answer.items;
     if (answer.items.size() == 1 && !expected.empty())
-        return Cut(answer.joined, expected.front().size(), expected.size());
+        return Cut(answer.withoutBlanks, expected.front().size(), expected.size());
     return std::nullopt;
 }
 
@@ -268,63 +292,98 @@ public:
 
     StageCheck Check() const
     {
-        if (Parse(typed_, true, false).joined.empty())
+        if (Read(typed_, Reading::Numbers).withoutBlanks.empty())
             return {false, false, "Trag zuerst deine Antwort ein."};
-        if (stage_ == Stage::Text)
-            return CheckText();
-        if (stage_ == Stage::Values)
-            return CheckValues();
-        const Answer answer = Parse(typed_, false, stage_ == Stage::HexCodes);
-        const std::vector<std::string>& expected = ExpectedItems();
-        if (answer.joined == Concatenated(expected) && BlanksBetweenItems(answer.items, expected))
+        const StageRules& rules = RulesOf(stage_);
+        const Answer answer = Read(typed_, rules.reading);
+        const std::vector<std::string>& expected = (this->*rules.expected)();
+        if (IsRight(answer, expected, rules.reading))
             return {true, true, "Richtig."};
-        for (const auto& slip : Slips()) {
+        for (const Slip slip : rules.slips) {
             if (Feedback feedback = (this->*slip)(answer))
                 return {false, true, *feedback};
         }
-        return {false, true, FirstWrongPlace(Characters(answer.joined), Characters(Concatenated(expected)),
+        const bool byItem = rules.reading == Reading::Numbers;
+        return {false, true, FirstWrongPlace(byItem ? answer.items : Characters(answer.withoutBlanks),
+                                             byItem ? expected : Characters(Concatenated(expected)),
                                              wrongTriesBefore_)};
     }
 
 private:
     using Slip = Feedback (Checker::*)(const Answer&) const;
 
-    std::vector<Slip> Slips() const
+    // What a stage asks for, and the slips tried on a wrong answer, most telling first.
+    struct StageRules {
+        Reading reading;
+        const std::vector<std::string>& (Checker::*expected)() const;
+        std::vector<Slip> slips;
+    };
+
+    static const StageRules& RulesOf(Stage stage)
     {
-        switch (stage_) {
+        static const StageRules kHexCodes{
+            Reading::HexGroups, &Checker::HexCodes,
+            {&Checker::ZeroBytesForMarks, &Checker::PaddingBitsKept, &Checker::AsciiBytesCarried,
+             &Checker::OtherCharset, &Checker::Decimal, &Checker::BitsReversedCarried, &Checker::OneItemWrong,
+             &Checker::BlanksInsideItems}};
+        static const StageRules kBits{
+            Reading::Groups, &Checker::Bytes,
+            {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::AsciiBytesCarried,
+             &Checker::OtherCharset, &Checker::DecimalCarried, &Checker::LeadingZeroDropped, &Checker::BitsReversed,
+             &Checker::OneItemWrong, &Checker::BlanksInsideItems}};
+        static const StageRules kSixBitGroups{
+            Reading::Groups, &Checker::Groups,
+            {&Checker::ZeroGroupsForMarks, &Checker::ValuesOffByOneCarried, &Checker::AsciiCodesCarried,
+             &Checker::OtherCharset, &Checker::CutInEights, &Checker::ZeroBitsMissing, &Checker::LeadingZeroCarried,
+             &Checker::BitsReversedCarried, &Checker::BlanksInsideItems}};
+        static const StageRules kBase64{
+            Reading::Groups, &Checker::CodeCharacters,
+            {&Checker::MarksWrong, &Checker::OtherCharset, &Checker::ZeroBitsMissingCarried,
+             &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::AlphabetOffByOne}};
+        static const StageRules kValues{
+            Reading::Numbers, &Checker::Values,
+            {&Checker::ZeroValuesForMarks, &Checker::AsciiCodes, &Checker::ValuesOffByOne, &Checker::OneValueWrong}};
+        static const StageRules kText{Reading::Exact, &Checker::WordCharacters, {&Checker::OneCharacterWrong}};
+        switch (stage) {
         case Stage::HexCodes:
-            return {&Checker::ZeroBytesForMarks, &Checker::PaddingBitsKept, &Checker::AsciiBytesCarried,
-                    &Checker::OtherCharset, &Checker::Decimal, &Checker::BitsReversedCarried,
-                    &Checker::OneItemWrong, &Checker::BlanksInsideItems};
+            return kHexCodes;
         case Stage::Bits:
-            return {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::AsciiBytesCarried,
-                    &Checker::OtherCharset, &Checker::DecimalCarried, &Checker::LeadingZeroDropped,
-                    &Checker::BitsReversed, &Checker::OneItemWrong, &Checker::BlanksInsideItems};
+            return kBits;
         case Stage::SixBitGroups:
-            return {&Checker::ZeroGroupsForMarks, &Checker::ValuesOffByOneCarried, &Checker::AsciiCodesCarried,
-                    &Checker::OtherCharset, &Checker::CutInEights, &Checker::ZeroBitsMissing,
-                    &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::BlanksInsideItems};
+            return kSixBitGroups;
         case Stage::Base64:
-            return {&Checker::MarksWrong, &Checker::OtherCharset, &Checker::ZeroBitsMissingCarried,
-                    &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::AlphabetOffByOne};
-        default:
-            return {};
+            return kBase64;
+        case Stage::Values:
+            return kValues;
+        case Stage::Text:
+            break;
         }
+        return kText;
     }
 
-    const std::vector<std::string>& ExpectedItems() const
+    static bool IsRight(const Answer& answer, const std::vector<std::string>& expected, Reading reading)
     {
-        switch (stage_) {
-        case Stage::HexCodes:
-            return texts_.hexCodes;
-        case Stage::Bits:
-            return texts_.bytes;
-        case Stage::SixBitGroups:
-            return texts_.groups;
-        default:
-            return codeCharacters_;
+        switch (reading) {
+        case Reading::Numbers:
+            return answer.items == expected;
+        case Reading::Exact:
+            return answer.withoutBlanks == Concatenated(expected);
+        case Reading::Groups:
+        case Reading::HexGroups:
+            break;
         }
+        return answer.withoutBlanks == Concatenated(expected) && BlanksBetweenItems(answer.items, expected);
     }
+
+    const std::vector<std::string>& HexCodes() const { return texts_.hexCodes; }
+    const std::vector<std::string>& Bytes() const { return texts_.bytes; }
+    const std::vector<std::string>& Groups() const { return texts_.groups; }
+    const std::vector<std::string>& Values() const { return texts_.values; }
+    const std::vector<std::string>& CodeCharacters() const { return codeCharacters_; }
+    const std::vector<std::string>& WordCharacters() const { return wordCharacters_; }
+
+    // The items the stage asks for.
+    const std::vector<std::string>& ExpectedItems() const { return (this->*RulesOf(stage_).expected)(); }
 
     // A stage's items in texts.
     const std::vector<std::string>& ItemsOf(const StageItems& texts) const
@@ -347,8 +406,8 @@ private:
         if (bits == Concatenated(texts_.bytes))
             return false;
         if (stage_ == Stage::SixBitGroups)
-            return answer.joined == Concatenated(groups);
-        return stage_ == Stage::Base64 && WithoutMarks(answer.joined) == Base64Of(groups);
+            return answer.withoutBlanks == Concatenated(groups);
+        return stage_ == Stage::Base64 && WithoutMarks(answer.withoutBlanks) == Base64Of(groups);
     }
 
     std::string OtherCharsetBytes() const
@@ -377,7 +436,7 @@ private:
         const std::size_t added = ZeroBytesAdded();
         const std::string zero = stage_ == Stage::HexCodes ? "00" : "00000000";
         if (direction_ != Direction::Decode || added == 0
-            || answer.joined != Concatenated(ExpectedItems()) + Repeated(zero, added))
+            || answer.withoutBlanks != Concatenated(ExpectedItems()) + Repeated(zero, added))
             return std::nullopt;
         const std::string tooMany = added == 1
             ? "Das letzte Byte (" + zero + ") ist zu viel: es kommt von einem „=“, als Wert 0 gelesen."
@@ -388,7 +447,7 @@ private:
     Feedback ZeroGroupsForMarks(const Answer& answer) const
     {
         if (direction_ != Direction::Decode || texts_.marks == 0
-            || answer.joined != Concatenated(texts_.groups) + Repeated("000000", texts_.marks))
+            || answer.withoutBlanks != Concatenated(texts_.groups) + Repeated("000000", texts_.marks))
             return std::nullopt;
         const std::string tooMany = texts_.marks == 1 ? "Am Ende steht eine Gruppe 000000 zu viel"
                                                        : "Am Ende stehen " + Number(texts_.marks) + " Gruppen 000000 zu viel";
@@ -400,7 +459,7 @@ private:
     {
         if (direction_ != Direction::Decode || texts_.paddingBits == 0)
             return std::nullopt;
-        const std::string& joined = answer.joined;
+        const std::string& joined = answer.withoutBlanks;
         const bool kept = stage_ == Stage::Bits
             ? joined == Concatenated(texts_.bytes) + Repeated("0", texts_.paddingBits)
             : joined == Concatenated(texts_.hexCodes) + "0" || joined == Concatenated(texts_.hexCodes) + "00";
@@ -415,8 +474,8 @@ private:
     {
         if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes())
             return std::nullopt;
-        const bool other = stage_ == Stage::Base64 ? WithoutMarks(answer.joined) == WithoutMarks(other_.code)
-                                                   : answer.joined == Concatenated(ItemsOf(other_));
+        const bool other = stage_ == Stage::Base64 ? WithoutMarks(answer.withoutBlanks) == WithoutMarks(other_.code)
+                                                   : answer.withoutBlanks == Concatenated(ItemsOf(other_));
         if (!other)
             return std::nullopt;
         const std::size_t byte = FirstCharsetDifference();
@@ -479,7 +538,7 @@ private:
                 if (bits[0] == '0' && !first)
                     first = byte;
             }
-            if (answer.joined != sevenBits)
+            if (answer.withoutBlanks != sevenBits)
                 first.reset();
         }
         if (!first)
@@ -517,7 +576,7 @@ private:
                 return item == decimalBits[index];
             }))
             first = slipped->front();
-        else if (answer.joined == Concatenated(decimalBits))
+        else if (answer.withoutBlanks == Concatenated(decimalBits))
             first = 0;
         if (!first)
             return std::nullopt;
@@ -601,7 +660,7 @@ private:
         const std::string shortGroup = bits.substr(bits.size() - (kSixBitGroupBits - padding));
         std::string code = texts_.code.substr(0, texts_.groups.size() - 1);
         code += kBase64Alphabet[std::stoul(shortGroup, nullptr, 2)];
-        if (WithoutMarks(answer.joined) == code)
+        if (WithoutMarks(answer.withoutBlanks) == code)
             return "Das letzte Zeichen kommt von einer Gruppe mit nur " + Number(kSixBitGroupBits - padding)
                    + " Bits: hänge " + Number(padding) + " Null-Bits an, damit sie sechs Bits hat.";
         if (CarriesBits(answer, Repeated("0", padding) + bits))
@@ -612,7 +671,7 @@ private:
     // The right characters, but a blank inside a code, byte or group.
     Feedback BlanksInsideItems(const Answer& answer) const
     {
-        if (answer.joined != Concatenated(ExpectedItems()))
+        if (answer.withoutBlanks != Concatenated(ExpectedItems()))
             return std::nullopt;
         return "Die Zeichen stimmen, aber ein Leerzeichen steht mitten in einer Gruppe. Setze Leerzeichen nur "
                "zwischen die Gruppen, oder lass sie weg.";
@@ -627,7 +686,7 @@ private:
                 return std::nullopt;
         }
         const std::string bits = Concatenated(texts_.bytes);
-        if (answer.joined != bits && answer.joined != Concatenated(texts_.groups))
+        if (answer.withoutBlanks != bits && answer.withoutBlanks != Concatenated(texts_.groups))
             return std::nullopt;
         return "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs.";
     }
@@ -638,18 +697,18 @@ private:
         const std::string bits = Concatenated(texts_.bytes);
         if (direction_ != Direction::Encode || padding == 0)
             return std::nullopt;
-        if (answer.joined == bits)
+        if (answer.withoutBlanks == bits)
             return "Die letzte Gruppe hat nur " + Number(6 - padding) + " Bits: hänge " + Number(padding)
                    + " Null-Bits an, damit sie sechs Bits hat.";
-        if (answer.joined == Repeated("0", padding) + bits)
+        if (answer.withoutBlanks == Repeated("0", padding) + bits)
             return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
         return std::nullopt;
     }
 
     Feedback MarksWrong(const Answer& answer) const
     {
-        const std::size_t typedMarks = std::count(answer.joined.begin(), answer.joined.end(), '=');
-        std::string withoutMarks = answer.joined;
+        const std::size_t typedMarks = std::count(answer.withoutBlanks.begin(), answer.withoutBlanks.end(), '=');
+        std::string withoutMarks = answer.withoutBlanks;
         std::erase(withoutMarks, '=');
         if (withoutMarks != texts_.code.substr(0, texts_.groups.size()) || typedMarks == texts_.marks)
             return std::nullopt;
@@ -660,7 +719,7 @@ private:
 
     Feedback AlphabetOffByOne(const Answer& answer) const
     {
-        const std::vector<std::string> typed = Characters(answer.joined);
+        const std::vector<std::string> typed = Characters(answer.withoutBlanks);
         const auto slipped = SlippedItems(typed, codeCharacters_, [](std::size_t, const std::string& item) {
             return item.size() == 1;
         });
@@ -677,28 +736,9 @@ private:
                + " ist im Alphabet um eine Stelle verrutscht. Zähle im Base64-Alphabet von 0 an: A ist 0, B ist 1.";
     }
 
-    StageCheck CheckValues() const
+    Feedback ZeroValuesForMarks(const Answer& answer) const
     {
-        const Answer answer = Parse(typed_, true, false);
-        const std::vector<std::string>& expected = texts_.values;
-        std::vector<std::string> numbers; // as numbers, without leading zeros
-        for (const std::string& item : answer.items) {
-            unsigned value = 0;
-            const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-            numbers.push_back(error == std::errc() && end == item.data() + item.size() ? Number(value) : item);
-        }
-        if (numbers == expected)
-            return {true, true, "Richtig."};
-        for (const auto& slip : {&Checker::ZeroValuesForMarks, &Checker::AsciiCodes, &Checker::ValuesOffByOne,
-                                 &Checker::OneValueWrong}) {
-            if (Feedback feedback = (this->*slip)(numbers))
-                return {false, true, *feedback};
-        }
-        return {false, true, FirstWrongPlace(numbers, expected, wrongTriesBefore_)};
-    }
-
-    Feedback ZeroValuesForMarks(const std::vector<std::string>& numbers) const
-    {
+        const std::vector<std::string>& numbers = answer.items;
         std::vector<std::string> withZeros = texts_.values;
         withZeros.insert(withZeros.end(), texts_.marks, "0");
         if (texts_.marks == 0 || numbers != withZeros)
@@ -713,9 +753,9 @@ private:
                + ", nicht sein Wert in Base64. Suche " + character + " im Base64-Alphabet: A ist 0, B ist 1.";
     }
 
-    Feedback AsciiCodes(const std::vector<std::string>& numbers) const
+    Feedback AsciiCodes(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
+        const auto slipped = SlippedItems(answer.items, texts_.values, [this](std::size_t index, const std::string& item) {
             return item == Number(static_cast<unsigned char>(task_.code[index]));
         });
         return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
@@ -740,7 +780,7 @@ private:
             return std::nullopt;
         for (const std::string& characters : {task_.code, WithoutMarks(task_.code)}) {
             const StageItems ascii = RunStages(characters, true);
-            if (answer.joined == Concatenated(ItemsOf(ascii)))
+            if (answer.withoutBlanks == Concatenated(ItemsOf(ascii)))
                 return "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im "
                        "Base64-Alphabet (A ist 0, B ist 1) und schreibe seinen Wert als sechs Bits.";
         }
@@ -760,9 +800,9 @@ private:
         return written == value + 1 || written + 1 == value;
     }
 
-    Feedback ValuesOffByOne(const std::vector<std::string>& numbers) const
+    Feedback ValuesOffByOne(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(numbers, texts_.values, [this](std::size_t index, const std::string& item) {
+        const auto slipped = SlippedItems(answer.items, texts_.values, [this](std::size_t index, const std::string& item) {
             unsigned written = 0;
             const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), written);
             return error == std::errc() && end == item.data() + item.size() && OneOff(index, written);
@@ -783,9 +823,9 @@ private:
         return slipped ? Feedback(OffByOneFeedback(slipped->front())) : std::nullopt;
     }
 
-    Feedback OneValueWrong(const std::vector<std::string>& numbers) const
+    Feedback OneValueWrong(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(numbers, texts_.values, [](std::size_t, const std::string&) { return true; });
+        const auto slipped = SlippedItems(answer.items, texts_.values, [](std::size_t, const std::string&) { return true; });
         if (!slipped || slipped->size() != 1)
             return std::nullopt;
         const std::size_t index = slipped->front();
@@ -793,17 +833,13 @@ private:
                + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
     }
 
-    StageCheck CheckText() const
+    Feedback OneCharacterWrong(const Answer& answer) const
     {
-        if (typed_ == task_.word)
-            return {true, true, "Richtig."};
-        const std::vector<std::string> typed = Characters(typed_);
-        const std::vector<std::string> expected = Characters(task_.word);
-        const auto slipped = SlippedItems(typed, expected, [](std::size_t, const std::string&) { return true; });
-        if (slipped && slipped->size() == 1)
-            return {false, true, "Zeichen " + Number(slipped->front() + 1)
-                                     + " stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist."};
-        return {false, true, FirstWrongPlace(typed, expected, wrongTriesBefore_)};
+        const auto slipped = SlippedItems(answer.items, wordCharacters_, [](std::size_t, const std::string&) { return true; });
+        if (!slipped || slipped->size() != 1)
+            return std::nullopt;
+        return "Zeichen " + Number(slipped->front() + 1)
+               + " stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist.";
     }
 
     const ExerciseTask& task_;
@@ -814,6 +850,7 @@ private:
     const StageItems texts_;
     const StageItems other_; // of the word's bytes in the other character set
     const std::vector<std::string> codeCharacters_ = Characters(texts_.code);
+    const std::vector<std::string> wordCharacters_ = Characters(task_.word);
     const Place place_;
 };
 

@@ -340,7 +340,7 @@ void ExerciseWindow::ShowNextSolution()
         Tell(QStringLiteral("Alle Schritte sind schon gelöst. „Neue Aufgabe“ zeigt die nächste."), focusWidget());
         return;
     }
-    field->edit->setText(FromUtf8(Solution(task_, CurrentDirection(), field->stage)));
+    field->edit->setText(FromUtf8(Solution(task_, field->stage)));
     MarkSolved(*field);
     QWidget* about = focusWidget();
     if (StageField* next = FirstUnsolved()) {

@@ -129,7 +129,7 @@ public:
                               .arg(task.number)
                               .arg(FromUtf8(encode ? task.word : task.code), FromUtf8(encode ? task.code : task.word));
             for (const Stage stage : onTheWay)
-                row += QStringLiteral(" | ") + FromUtf8(Solution(task, direction, stage));
+                row += QStringLiteral(" | ") + FromUtf8(Solution(task, stage));
             sheet_.Paragraph(row, SheetPainter::Font(Family::Mono, 8));
         }
     }

@@ -76,18 +76,16 @@ TEST_P(EveryTask, HasTheStagesOfOtherImplementations)
         const std::string hex = qtBytes.toHex(' ').toUpper().toStdString();
         const std::string byteBits = Grouped(qtBytes, 8);
         const std::string groups = Grouped(qtBytes, 6);
-        for (const Direction direction : {Direction::Encode, Direction::Decode}) {
-            ASSERT_EQ(Solution(task, direction, Stage::HexCodes), hex) << task.word;
-            ASSERT_EQ(Solution(task, direction, Stage::Bits), byteBits) << task.word;
-            ASSERT_EQ(Solution(task, direction, Stage::SixBitGroups), groups) << task.word;
-        }
-        ASSERT_EQ(Solution(task, Direction::Encode, Stage::Base64), qtBytes.toBase64().toStdString());
-        ASSERT_EQ(Solution(task, Direction::Decode, Stage::Values), Grouped(qtBytes, 6, true)) << task.word;
-        ASSERT_EQ(Solution(task, Direction::Decode, Stage::Text), task.word);
+        ASSERT_EQ(Solution(task, Stage::HexCodes), hex) << task.word;
+        ASSERT_EQ(Solution(task, Stage::Bits), byteBits) << task.word;
+        ASSERT_EQ(Solution(task, Stage::SixBitGroups), groups) << task.word;
+        ASSERT_EQ(Solution(task, Stage::Base64), qtBytes.toBase64().toStdString());
+        ASSERT_EQ(Solution(task, Stage::Values), Grouped(qtBytes, 6, true)) << task.word;
+        ASSERT_EQ(Solution(task, Stage::Text), task.word);
         // And every solution, typed in, is right.
         for (const Direction direction : {Direction::Encode, Direction::Decode}) {
             for (const Stage stage : StagesOf(direction))
-                ASSERT_TRUE(CheckStage(task, direction, stage, Solution(task, direction, stage), 0).right)
+                ASSERT_TRUE(CheckStage(task, direction, stage, Solution(task, stage), 0).right)
                     << task.word << " " << StageName(stage);
         }
     }
