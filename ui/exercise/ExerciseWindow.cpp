@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Handbook.h"
 #include "HandlerErrors.h"
+#include "LayoutWindowScaler.h"
 #include "WindowZoom.h"
 #include "Announce.h"
 
@@ -50,6 +51,13 @@ QFont AnswerFont()
     return QFont(QStringLiteral("Liberation Mono"));
 }
 
+QFont Font(QFont font, int pixels, bool bold = false)
+{
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHandbook, QWidget* parent)
@@ -90,18 +98,15 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
                 lastField_ = field.edit;
         }
     });
-    ApplyFonts();
+    SetFonts();
     ShowTask(1);
     ShowSolvedCount();
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [openHandbook] { openHandbook(QStringLiteral("üben")); });
     OpenWhatsThisLinks(*this, openHandbook);
     resize(std::max(720, sizeHint().width()), sizeHint().height());
-    zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), [this](int percent) {
-        scale_ = percent / 100.0;
-        ApplyFonts();
-        resize(zoom_->BaseSize() * scale_);
-    });
+    scaler_ = new LayoutWindowScaler(this);
+    zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), *scaler_);
 }
 
 ExerciseWindow::~ExerciseWindow()
@@ -194,22 +199,12 @@ QWidget* ExerciseWindow::MakeButtons()
     return row;
 }
 
-QFont ExerciseWindow::Sized(const QFont& font, int pixels, bool bold) const
+// The window's fonts at 100 %: its text, the task, the feedback; the answers' are the fields' own.
+void ExerciseWindow::SetFonts()
 {
-    QFont sized = font;
-    sized.setPixelSize(qRound(pixels * scale_));
-    sized.setBold(bold);
-    return sized;
-}
-
-// The window's fonts at its zoom: its text, the task, the feedback, the answers.
-void ExerciseWindow::ApplyFonts()
-{
-    setFont(Sized(TextFont(), 14));
-    sentence_->setFont(Sized(TextFont(), 18, true));
-    feedback_->setFont(Sized(TextFont(), 15));
-    for (const StageField& field : stages_)
-        field.edit->setFont(Sized(AnswerFont(), 16));
+    setFont(Font(TextFont(), 14));
+    sentence_->setFont(Font(TextFont(), 18, true));
+    feedback_->setFont(Font(TextFont(), 15));
 }
 
 Direction ExerciseWindow::CurrentDirection() const
@@ -257,11 +252,11 @@ void ExerciseWindow::BuildFields()
     for (const Stage stage : StagesOf(CurrentDirection())) {
         const QString name = QString::fromUtf8(StageName(stage));
         auto* edit = new AnswerField(this);
+        edit->setFont(Font(AnswerFont(), 16));
         edit->setObjectName(name + QStringLiteral("Field"));
         edit->setAccessibleName(name);
         // Said with the field's name as it gets the focus, and on "Where am I".
         edit->setAccessibleDescription(sentence_->text());
-        edit->setFont(Sized(AnswerFont(), 16));
         edit->setWhatsThis(WhatsThis("Hier schreibst du das Ergebnis dieses Schritts. Leerzeichen zwischen den "
                                      "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben. Die "
                                      "Eingabetaste prüft es; Alt+R lässt einen Bildschirmleser die Rückmeldung noch "
@@ -269,6 +264,10 @@ void ExerciseWindow::BuildFields()
         auto* label = new QLabel(name + u':', this);
         label->setBuddy(edit);
         fields_->addRow(label, edit);
+        if (scaler_) { // not while the window is made: the scaler takes every control there is then
+            scaler_->Add(label);
+            scaler_->Add(edit);
+        }
         stages_.push_back({stage, label, edit});
         connect(edit, &QLineEdit::returnPressed, this, [this, stage] { Check(stage); });
     }

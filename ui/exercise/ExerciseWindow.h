@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class LayoutWindowScaler;
 class WindowZoom;
 
 // "Übungen": a window of its own beside the main window, where the learner
@@ -68,8 +69,7 @@ private:
     enum class Tone { Neutral, Right, Wrong };
     void Tell(const QString& feedback, QWidget* about, Tone tone = Tone::Neutral);
     void ShowSolvedCount();
-    void ApplyFonts();
-    QFont Sized(const QFont& font, int pixels, bool bold = false) const;
+    void SetFonts();
 
     QButtonGroup* directions_;
     QButtonGroup* charsets_;
@@ -83,6 +83,6 @@ private:
     QMetaObject::Connection focusTracking_;
     ExerciseTask task_;
     int solvedByLearner_ = 0;
+    LayoutWindowScaler* scaler_ = nullptr;
     WindowZoom* zoom_;
-    qreal scale_ = 1.0;
 };

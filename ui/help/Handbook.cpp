@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Handbook.h"
 
+#include "LayoutWindowScaler.h"
 #include "WindowZoom.h"
 #include "Announce.h"
 
@@ -85,13 +86,7 @@ Handbook::Handbook(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(720, 640);
-    const QFont text = browser_->font();
-    zoom_ = new WindowZoom(this, QStringLiteral("Handbuch"), [this, text](int percent) {
-        QFont zoomed = text;
-        zoomed.setPointSizeF(text.pointSizeF() * percent / 100.0);
-        browser_->setFont(zoomed);
-        resize(zoom_->BaseSize() * (percent / 100.0));
-    });
+    zoom_ = new WindowZoom(this, QStringLiteral("Handbuch"), *new LayoutWindowScaler(this));
 }
 
 QList<QTextBlock> Handbook::Headings() const

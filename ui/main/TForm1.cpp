@@ -2,7 +2,7 @@
 #include "TForm1.h"
 
 #include "ExerciseWindow.h"
-#include "FormZoom.h"
+#include "PlacedWindowScaler.h"
 #include "WindowZoom.h"
 #include "Handbook.h"
 #include "Dialogs.h"
@@ -86,8 +86,8 @@ TForm1::TForm1(WorkingState& workingState, QWidget* parent)
     SetUpStatusBar();
     ConnectHandlers();
     ConnectHelp();
-    formZoom = new FormZoom(this);
-    zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), [this](int percent) { formZoom->Apply(percent / 100.0); });
+    scaler = new PlacedWindowScaler(this);
+    zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), *scaler);
     // Where the classroom's screens have room; a small laptop's gets the whole window smaller.
     zoom->PlaceOnScreen(QPoint(382, 125));
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);

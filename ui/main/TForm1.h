@@ -12,7 +12,7 @@
 
 struct WorkingState;
 class ExerciseWindow;
-class FormZoom;
+class PlacedWindowScaler;
 class WindowZoom;
 class Handbook;
 class Memo;
@@ -77,7 +77,7 @@ private:
     QString spokenResult; // what a screen reader says once the handler is done
     Handbook* handbook = nullptr; // F1; a window of its own
     ExerciseWindow* exercises = nullptr; // F2; a window of its own
-    FormZoom* formZoom;
+    PlacedWindowScaler* scaler;
     WindowZoom* zoom;
     struct Restore {
         int percent;

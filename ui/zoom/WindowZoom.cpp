@@ -2,6 +2,7 @@
 #include "WindowZoom.h"
 
 #include "Announce.h"
+#include "WindowScaler.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -39,11 +40,11 @@ int LargestFittingStep(QSize size, QSize frame, QSize available)
     return largest;
 }
 
-WindowZoom::WindowZoom(QWidget* window, const QString& name, std::function<void(int percent)> apply)
+WindowZoom::WindowZoom(QWidget* window, const QString& name, WindowScaler& scaler)
     : QObject(window)
     , window_(window)
     , name_(name)
-    , apply_(std::move(apply))
+    , scaler_(scaler)
     , baseSize_(window->size())
 {
     // The keys and the wheel are taken before any control of the window sees
@@ -97,7 +98,7 @@ void WindowZoom::ApplyStep(int step)
     if (step == percent_)
         return;
     percent_ = step;
-    apply_(step);
+    scaler_.Apply(step / 100.0);
     KeepOnScreen();
 }
 

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 
 class QKeyEvent;
 class QWidget;
@@ -19,15 +18,18 @@ inline constexpr int kZoomSteps[] = {75, 85, 100, 125, 150, 175, 200};
 // into available, frame margins not zooming with it; the smallest step if none does.
 int LargestFittingStep(QSize size, QSize frame, QSize available);
 
-// Zooms one window in steps: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and
+class WindowScaler;
+
+// The zoom of one window, in steps: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and
 // Ctrl+mouse wheel anywhere over it, never beyond the largest step that fits
-// the screen it is on. apply lays the window out at a percentage. The step
-// stays for the next start, under name in the program's settings.
+// the screen it is on; a screen reader hears each step. scaler lays the
+// window out at a step. The step stays for the next start, under name in the
+// program's settings.
 class WindowZoom : public QObject {
     Q_OBJECT
 
 public:
-    WindowZoom(QWidget* window, const QString& name, std::function<void(int percent)> apply);
+    WindowZoom(QWidget* window, const QString& name, WindowScaler& scaler);
 
     int Percent() const { return percent_; }
     // The largest step that fits the window's screen.
@@ -57,7 +59,7 @@ private:
 
     QWidget* window_;
     QString name_;
-    std::function<void(int)> apply_;
+    WindowScaler& scaler_;
     QSize baseSize_; // the window's size at 100 %
     int percent_ = 100;
     int wheelTurn_ = 0; // of the wheel, not yet a whole notch

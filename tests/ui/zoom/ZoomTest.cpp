@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -412,6 +414,15 @@ void ZoomTest::theHandbookAndTheExercisesZoomOnTheirOwn()
     QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(exercises.Zoom().Percent(), 150);
     QCOMPARE(field->font().pixelSize(), answer * 3 / 2);
+    // The fields of a new task, and their names, made at the step, not twice scaled.
+    const int name = exercises.findChild<QLabel*>(QStringLiteral("SolvedCountLabel"))->font().pixelSize();
+    exercises.NextTask();
+    QLineEdit* newField = exercises.Field(Stage::HexCodes);
+    QVERIFY(newField != field);
+    QCOMPARE(newField->font().pixelSize(), answer * 3 / 2);
+    const auto* newName = qobject_cast<QLabel*>(exercises.findChild<QFormLayout*>()->labelForField(newField));
+    QVERIFY(newName);
+    QCOMPARE(newName->font().pixelSize(), name);
     QCOMPARE(handbook.Zoom().Percent(), 125);
     QCOMPARE(h.form.Zoom().Percent(), 100);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormZoom.h"
+#include "PlacedWindowScaler.h"
 
 #include "Memo.h"
 #include "StatusBar.h"
@@ -55,15 +55,6 @@ QString ScaledStyleSheet(const QString& styleSheet, qreal scale)
     return scaled + styleSheet.mid(from);
 }
 
-QFont ScaledFont(QFont font, qreal scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(Scaled(font.pixelSize(), scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 // A control its parent places itself: a scroll area's viewport and bars,
 // what a layout holds, the status bar's panels.
 bool PlacedByParent(const QWidget* widget)
@@ -83,7 +74,7 @@ bool PlacedByParent(const QWidget* widget)
 
 } // namespace
 
-FormZoom::FormZoom(QMainWindow* window)
+PlacedWindowScaler::PlacedWindowScaler(QMainWindow* window)
     : QObject(window)
     , window_(window)
     , windowSize_(window->size())
@@ -95,7 +86,7 @@ FormZoom::FormZoom(QMainWindow* window)
         Remember(widget);
 }
 
-void FormZoom::Remember(QWidget* widget)
+void PlacedWindowScaler::Remember(QWidget* widget)
 {
     Control control;
     control.widget = widget;
@@ -116,7 +107,7 @@ void FormZoom::Remember(QWidget* widget)
     controls_.push_back(control);
 }
 
-bool FormZoom::eventFilter(QObject* watched, QEvent* event)
+bool PlacedWindowScaler::eventFilter(QObject* watched, QEvent* event)
 {
     if (!applying_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         for (Control& control : controls_) {
@@ -129,7 +120,7 @@ bool FormZoom::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void FormZoom::Apply(qreal scale)
+void PlacedWindowScaler::Apply(qreal scale)
 {
     applying_ = true;
     scale_ = scale;

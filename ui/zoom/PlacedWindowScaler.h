@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "WindowScaler.h"
+
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -19,13 +21,13 @@ class ZoomStyle;
 // panels and the style's own sizes (scroll bars, frames, indicators) grow
 // with it. What the window shows stays: texts, carets, selections, focus.
 // It remembers the window as it is at 100 % when made.
-class FormZoom : public QObject {
+class PlacedWindowScaler : public QObject, public WindowScaler {
     Q_OBJECT
 
 public:
-    explicit FormZoom(QMainWindow* window);
+    explicit PlacedWindowScaler(QMainWindow* window);
 
-    void Apply(qreal scale);
+    void Apply(qreal scale) override;
 
 protected:
     // A control the program places or sizes anew (a label fitted to its
