@@ -1,34 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pipeline against coreutils, an implementation of its own.
+#include "Coreutils.h"
 #include "Stages.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 
-#include <unistd.h>
-
 namespace {
-
-// Runs a coreutils encoder on bytes and returns what it prints, without line breaks.
-std::string RunEncoder(const std::string& command, const std::string& bytes)
-{
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / ("base64-werkstatt-" + std::to_string(::getpid()));
-    std::ofstream(input, std::ios::binary) << bytes;
-    std::string output;
-    if (FILE* pipe = ::popen((command + " -w0 " + input.string()).c_str(), "r")) {
-        char buffer[65536];
-        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, read);
-        EXPECT_EQ(::pclose(pipe), 0) << command;
-    }
-    std::filesystem::remove(input);
-    return output;
-}
 
 struct Pipeline {
     WorkingState state;
@@ -70,15 +49,15 @@ TEST(ExternalToolCrossCheck, HexAndBitsMatchBasenc)
 {
     for (const std::string& bytes : SampleInputs()) {
         Pipeline pipeline(bytes);
-        ASSERT_EQ(pipeline.state.HexString, RunEncoder("basenc --base16", bytes)) << bytes.size();
-        ASSERT_EQ(pipeline.state.BitString, RunEncoder("basenc --base2msbf", bytes)) << bytes.size();
+        ASSERT_EQ(pipeline.state.HexString, Coreutils("basenc --base16 -w0", bytes)) << bytes.size();
+        ASSERT_EQ(pipeline.state.BitString, Coreutils("basenc --base2msbf -w0", bytes)) << bytes.size();
     }
 }
 
 TEST(ExternalToolCrossCheck, Base64MatchesCoreutilsWithAndWithoutMarks)
 {
     for (const std::string& bytes : SampleInputs()) {
-        const std::string expected = RunEncoder("base64", bytes);
+        const std::string expected = Coreutils("base64 -w0", bytes);
         ASSERT_EQ(Pipeline(bytes).Base64(true), expected) << bytes.size();
         ASSERT_EQ(Pipeline(bytes).Base64(false), WithoutMarks(expected)) << bytes.size();
     }
@@ -91,7 +70,7 @@ TEST(ExternalToolCrossCheck, Base64MatchesCoreutilsForEveryShortLength)
         std::string bytes(length, '\0');
         for (char& byte : bytes)
             byte = static_cast<char>(random());
-        ASSERT_EQ(Pipeline(bytes).Base64(true), RunEncoder("base64", bytes)) << length;
+        ASSERT_EQ(Pipeline(bytes).Base64(true), Coreutils("base64 -w0", bytes)) << length;
     }
 }
 

@@ -120,26 +120,31 @@ QWidget* ExerciseWindow::MakeChoices()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto group = [&](const QString& title, const QStringList& names, const QString& objectPrefix,
-                           QButtonGroup*& buttons, const char* whatsThis) {
+    // A choice's radio buttons have the ids of its enum's values, the first chosen.
+    const auto group = [&](const QString& title, const QList<QPair<QString, int>>& choices,
+                           const QString& objectPrefix, QButtonGroup*& buttons, const char* whatsThis) {
         auto* box = new QGroupBox(title, row);
         box->setWhatsThis(WhatsThis(whatsThis));
         auto* boxLayout = new QHBoxLayout(box);
         buttons = new QButtonGroup(box);
-        for (int index = 0; index < names.size(); ++index) {
-            auto* button = new QRadioButton(names[index], box);
-            button->setObjectName(objectPrefix + QString::number(index));
-            buttons->addButton(button, index);
+        for (const auto& [caption, id] : choices) {
+            auto* button = new QRadioButton(caption, box);
+            button->setObjectName(objectPrefix + QString::number(id));
+            buttons->addButton(button, id);
             boxLayout->addWidget(button);
         }
-        buttons->button(0)->setChecked(true);
+        buttons->button(choices.front().second)->setChecked(true);
         layout->addWidget(box);
     };
-    group(QStringLiteral("Richtung"), {QStringLiteral("&Kodieren"), QStringLiteral("&Dekodieren")},
+    group(QStringLiteral("Richtung"),
+          {{QStringLiteral("&Kodieren"), static_cast<int>(Direction::Encode)},
+           {QStringLiteral("&Dekodieren"), static_cast<int>(Direction::Decode)}},
           QStringLiteral("DirectionRadio"), directions_,
           "Kodieren: ein Wort Schritt für Schritt in Base64 verwandeln. Dekodieren: einen Base64-Code Schritt für "
           "Schritt zurück in sein Wort.");
-    group(QStringLiteral("Zeichensatz"), {QStringLiteral("&Windows-1252"), QStringLiteral("&UTF-8")},
+    group(QStringLiteral("Zeichensatz"),
+          {{QStringLiteral("&Windows-1252"), static_cast<int>(Charset::Windows1252)},
+           {QStringLiteral("&UTF-8"), static_cast<int>(Charset::Utf8)}},
           QStringLiteral("CharsetRadio"), charsets_,
           "In Windows-1252 ist jedes Zeichen ein Byte, auch „ä“. In UTF-8 werden Umlaute und „ß“ zu zwei Bytes.");
     number_ = new QSpinBox(row);
@@ -209,12 +214,12 @@ void ExerciseWindow::SetFonts()
 
 Direction ExerciseWindow::CurrentDirection() const
 {
-    return directions_->checkedId() == 1 ? Direction::Decode : Direction::Encode;
+    return static_cast<Direction>(directions_->checkedId());
 }
 
 Charset ExerciseWindow::CurrentCharset() const
 {
-    return charsets_->checkedId() == 1 ? Charset::Utf8 : Charset::Windows1252;
+    return static_cast<Charset>(charsets_->checkedId());
 }
 
 void ExerciseWindow::ShowWindow()
@@ -277,20 +282,19 @@ void ExerciseWindow::BuildFields()
 
 QLineEdit* ExerciseWindow::Field(Stage stage) const
 {
-    for (const StageField& field : stages_) {
-        if (field.stage == stage)
-            return field.edit;
-    }
-    return nullptr;
+    const StageField* field = FieldOf(stage);
+    return field ? field->edit : nullptr;
+}
+
+const ExerciseWindow::StageField* ExerciseWindow::FieldOf(Stage stage) const
+{
+    const auto field = std::find_if(stages_.begin(), stages_.end(), [stage](const StageField& f) { return f.stage == stage; });
+    return field != stages_.end() ? &*field : nullptr;
 }
 
 ExerciseWindow::StageField* ExerciseWindow::FieldOf(Stage stage)
 {
-    for (StageField& field : stages_) {
-        if (field.stage == stage)
-            return &field;
-    }
-    return nullptr;
+    return const_cast<StageField*>(std::as_const(*this).FieldOf(stage));
 }
 
 ExerciseWindow::StageField* ExerciseWindow::FirstUnsolved()
@@ -365,10 +369,9 @@ void ExerciseWindow::RepeatFeedback()
 void ExerciseWindow::Tell(const QString& feedback, QWidget* about, Tone tone)
 {
     // The words say it; the colour only helps the eye (both at least 7:1 on the window's grey).
-    static const QColor kColours[] = {palette().color(QPalette::WindowText), QColor(0x00, 0x50, 0x00),
-                                      QColor(0x8B, 0x00, 0x00)};
+    const QColor colour[] = {palette().color(QPalette::WindowText), QColor(0x00, 0x50, 0x00), QColor(0x8B, 0x00, 0x00)};
     QPalette colours = feedback_->palette();
-    colours.setColor(QPalette::WindowText, kColours[static_cast<int>(tone)]);
+    colours.setColor(QPalette::WindowText, colour[static_cast<int>(tone)]);
     feedback_->setPalette(colours);
     feedback_->setText(feedback);
     Announce(about, feedback);

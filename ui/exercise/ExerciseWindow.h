@@ -63,6 +63,7 @@ private:
     void ChangeTask(int number);
     void BuildFields();
     Charset CurrentCharset() const;
+    const StageField* FieldOf(Stage stage) const;
     StageField* FieldOf(Stage stage);
     StageField* FirstUnsolved();
     void MarkSolved(StageField& field);

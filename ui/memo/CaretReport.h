@@ -42,6 +42,8 @@ public:
 
     // What the action turned out to be: set before it ends.
     Plan& plan() { return plan_; }
+    // Nothing to report of the caret and the selection: the action did not touch them.
+    void Cancel();
 
 private:
     void ReportCaret();

@@ -63,8 +63,7 @@ void Memo::mousePressEvent(QMouseEvent* event)
                 SetCursorPosition(position, QTextCursor::KeepAnchor);
         } else if (cursor_.hasSelection() && position >= cursor_.selectionStart() && position <= cursor_.selectionEnd()) {
             mightStartDrag_ = true; // a press on the selection may drag it
-            report.plan().caret = CaretReport::Caret::None;
-            report.plan().selection = CaretReport::Selection::None;
+            report.Cancel();
             return;
         } else {
             SetCursorPosition(position);

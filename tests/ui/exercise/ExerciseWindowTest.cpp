@@ -8,6 +8,7 @@
 #include "ExerciseWindow.h"
 #include "Handbook.h"
 #include "Memo.h"
+#include "QtStageModel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,36 +19,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The answers to every stage of a word's task, from Qt's hex and Base64.
-struct Model {
-    QString hex, bits, groups, code, values;
-
-    explicit Model(const QByteArray& bytes)
-    {
-        hex = QString::fromLatin1(bytes.toHex(' ').toUpper());
-        QString allBits;
-        for (const char byte : bytes)
-            allBits += QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
-        QStringList bytesBits, groupList, valueList;
-        for (qsizetype at = 0; at < allBits.size(); at += 8)
-            bytesBits << allBits.mid(at, 8);
-        while (allBits.size() % 6 != 0)
-            allBits += u'0';
-        for (qsizetype at = 0; at < allBits.size(); at += 6) {
-            groupList << allBits.mid(at, 6);
-            valueList << QString::number(allBits.mid(at, 6).toInt(nullptr, 2));
-        }
-        bits = bytesBits.join(u' ');
-        groups = groupList.join(u' ');
-        values = valueList.join(u' ');
-        code = QString::fromLatin1(bytes.toBase64());
-    }
-};
-
-} // namespace
 
 class ExerciseWindowTest : public QObject {
     Q_OBJECT
@@ -146,7 +117,7 @@ void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
 
 void ExerciseWindowTest::anEncodingTaskSolvedStageByStage()
 {
-    const Model model(QByteArray::fromStdString(exercises->Task().bytes));
+    const QtStageModel model(QByteArray::fromStdString(exercises->Task().bytes));
     const std::pair<Stage, QString> stages[] = {{Stage::HexCodes, model.hex.toLower()},
                                                 {Stage::Bits, QString(model.bits).remove(u' ')},
                                                 {Stage::SixBitGroups, model.groups},
@@ -171,7 +142,7 @@ void ExerciseWindowTest::aDecodingTaskSolvedStageByStage()
     QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text(),
              QStringLiteral("Aufgabe 1: Dekodiere „%1“.").arg(code));
     const QByteArray bytes = QByteArray::fromBase64(code.toLatin1());
-    const Model model(bytes);
+    const QtStageModel model(bytes);
     exercises->Field(Stage::Values)->setFocus();
     const std::pair<Stage, QString> stages[] = {{Stage::Values, model.values},
                                                 {Stage::SixBitGroups, model.groups},
@@ -210,7 +181,7 @@ void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
 
 void ExerciseWindowTest::theSolutionIsShownStageByStage()
 {
-    const Model model(QByteArray::fromStdString(exercises->Task().bytes));
+    const QtStageModel model(QByteArray::fromStdString(exercises->Task().bytes));
 
     // A button's access key clicks it a moment later, as Qt shows the press.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier); // "Lösung zeigen"
@@ -410,7 +381,7 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
             continue;
         const ExerciseTask task =
             ExerciseTaskNumbered(numbers[sheet], utf8 ? Charset::Utf8 : Charset::Windows1252);
-        const Model model(QByteArray::fromStdString(task.bytes));
+        const QtStageModel model(QByteArray::fromStdString(task.bytes));
         const qsizetype bytes = model.hex.split(u' ').size();
         const qsizetype groups = model.groups.split(u' ').size();
         QList<QList<int>> expected; // characters per box, line by line
