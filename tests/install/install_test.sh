@@ -20,5 +20,5 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 grep -qx 'Categories=Education;ComputerScience;' "$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48'
-zcat "$prefix/share/doc/base64-werkstatt/changelog.gz" | head -n 1 | grep -q '^base64-werkstatt (0.2) '
+zcat "$prefix/share/doc/base64-werkstatt/changelog.gz" | head -n 1 | grep -q '^base64-werkstatt (0.3) '
 echo "install layout ok"

@@ -14,7 +14,7 @@ inline constexpr int kValuePanelWidth = 50;
 
 inline constexpr StatusPanelPair kStatusPanelPairs[] = {
     {ValuePanel::InputChars, "Zeichenanzahl Eingabetext", 150},
-    {ValuePanel::HexCodes, "Anzahl Headezimal-Codes", 150},
+    {ValuePanel::HexCodes, "Anzahl Headezimal-Codes", 150}, // "Headezimal": as the panel has always read, on purpose
     {ValuePanel::InputBits, "Anzahl Input-Bits", 120},
     {ValuePanel::SixBitGroups, "Anzahl 6-Bit Gruppen", 150},
     {ValuePanel::PaddingBits, "Anzahl Padding-Bits", 130},

@@ -308,7 +308,7 @@ void TForm1::BASE64BtnClick()
     ui->BASE64BitstreamMemo->Clear();
     ShowText(*ui->BASE64BitstreamMemo, sixBitGroups, TextForm::Grouped);
     // The notice comes while the code box still shows its earlier text.
-    if (!withMarks)
+    if (!withMarks) // "wrden": as the notice has always read, on purpose
         ShowNotice(QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), kNoticeCaption);
     ShowText(*ui->BASE64Memo, state.Base64String, TextForm::Block);
 

@@ -38,7 +38,7 @@ public:
     ~TForm1() override;
 
     void UTFBtnClick();      // the conversion
-    void SeperateBtnClick(); // the separator toggle
+    void SeperateBtnClick(); // the separator toggle ("Seperate": the control's name as always spelled, on purpose)
     void RetryBtnClick();    // the reset
     void BASE64BtnClick();   // the Base64 stage
     void DelTextBtnClick();  // the clearing of the input
