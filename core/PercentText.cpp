@@ -2,8 +2,8 @@
 #include "PercentText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -27,10 +27,12 @@ void IncrementDigits(std::string& digits)
 
 std::string FormatPercent(double value)
 {
+    // printf writes a double's exact decimal value when asked for enough digits
+    // (glibc's and the browser build's musl alike; std::to_chars for doubles is
+    // missing from the latter's C++ library).
     std::array<char, 400 + kExactFractionDigits> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, kExactFractionDigits);
-    const std::string_view exact(buffer.data(), error == std::errc{} ? end : buffer.data());
+    const int written = std::snprintf(buffer.data(), buffer.size(), "%.*f", kExactFractionDigits, value);
+    const std::string_view exact(buffer.data(), written > 0 ? static_cast<std::size_t>(written) : 0);
     if (!std::isfinite(value))
         return std::string(exact);
 

@@ -1,36 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows1252.h"
 
+#include "InputText.h" // the code page
+
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// Bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves unassigned stand
-// for the C1 controls of the same value, as in ICU; every other byte is Latin-1.
-// Qt's encoder cannot say which character it could not encode, and its
-// decoder reserves twice the length of a text: both are written here.
-constexpr std::array<char16_t, 32> kHighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-bool IsLatin1Byte(char32_t codePoint)
-{
-    return codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF);
-}
-
-std::optional<char> ByteFor(char32_t codePoint)
-{
-    if (IsLatin1Byte(codePoint))
-        return static_cast<char>(codePoint);
-    const auto* found = std::find(kHighControlRange.begin(), kHighControlRange.end(), codePoint);
-    if (found == kHighControlRange.end())
-        return std::nullopt;
-    return static_cast<char>(0x80 + (found - kHighControlRange.begin()));
-}
 
 bool IsSurrogatePairAt(QStringView text, qsizetype index)
 {
@@ -49,7 +24,7 @@ Windows1252Text ToWindows1252(QStringView text)
         const char32_t codePoint = length == 2
             ? QChar::surrogateToUcs4(text[index], text[index + 1])
             : text[index].unicode();
-        if (const auto byte = ByteFor(codePoint)) {
+        if (const auto byte = Windows1252Byte(codePoint)) {
             result.bytes.push_back(*byte);
             index += length;
             continue;
@@ -95,7 +70,8 @@ std::size_t FirstInHighControlRange(std::string_view bytes)
 QString FromWindows1252(std::string_view bytes)
 {
     // Qt's windows-1252 decoder gives the same text but reserves twice its
-    // length, which a bit text of eight million characters feels.
+    // length, which a bit text of eight million characters feels; and Qt's
+    // encoder cannot say which character it could not encode.
     QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     const std::size_t first = FirstInHighControlRange(bytes);
     if (first == bytes.size())
@@ -103,7 +79,7 @@ QString FromWindows1252(std::string_view bytes)
     QChar* characters = text.data();
     for (std::size_t at = first; at < bytes.size(); ++at) {
         if (InHighControlRange(bytes[at]))
-            characters[at] = QChar(kHighControlRange[static_cast<unsigned char>(bytes[at]) - 0x80]);
+            characters[at] = QChar(static_cast<char16_t>(CodePointOf(bytes[at])));
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "Handbook.h"
 #include "Dialogs.h"
 #include "HandlerErrors.h"
+#include "InputText.h"
 #include "LineBreaks.h"
 #include "LocalizedPercent.h"
 #include "PercentText.h"
@@ -39,7 +40,6 @@ const QString kUnknownValue = QStringLiteral("???");
 // The separator toggle's only state is its caption, which names what the next press does.
 const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
 const QString kBlockTextCaption = QStringLiteral("Blocktext");
-const QString kEmptyInputNotice = QStringLiteral("Die Eingabeseite darf nicht leer sein!");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
@@ -52,22 +52,12 @@ QFont WindowFont()
     return font;
 }
 
-// "U+202E": the code point of a character, which names it even where it cannot be seen.
-QString CodePoint(const QString& character)
+QString RefusalOf(const UnmappableCharacter& unmappable)
 {
-    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                : character[0].unicode();
-    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
-}
-
-QString UnmappableNotice(const UnmappableCharacter& unmappable)
-{
-    // The character stands between isolate marks (U+2068, U+2069), so one that
-    // turns the writing direction cannot turn the rest of the message.
-    return QStringLiteral("Das Zeichen „\u2068%1\u2069“ (%2) an Position %3 ist im Zeichensatz Windows-1252 nicht "
-                          "enthalten.")
-        .arg(unmappable.character, CodePoint(unmappable.character))
-        .arg(unmappable.position);
+    const QString& character = unmappable.character;
+    const char32_t codePoint = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                     : character[0].unicode();
+    return QString::fromStdString(UnmappableNotice({character.toStdString(), codePoint, unmappable.position}));
 }
 
 } // namespace
@@ -216,7 +206,7 @@ std::optional<std::string> TForm1::ReadInput()
 {
     Windows1252Text input = ToWindows1252(WithCrLfLineBreaks(ui->InputMemo->Text()));
     if (input.unmappable) {
-        ShowNotice(UnmappableNotice(*input.unmappable), kRefusedCaption);
+        ShowNotice(RefusalOf(*input.unmappable), kRefusedCaption);
         return std::nullopt;
     }
     return std::move(input.bytes);
@@ -231,11 +221,7 @@ void TForm1::UTFBtnClick()
     if (!input)
         return;
     if (input->size() > kInputCeiling) {
-        ShowNotice(QStringLiteral("Der Eingabetext hat %1 Zeichen; umgewandelt werden höchstens %2 Zeichen "
-                                  "(ein Zeilenumbruch zählt zwei).")
-                       .arg(input->size())
-                       .arg(kInputCeiling),
-                   kRefusedCaption);
+        ShowNotice(QString::fromStdString(CeilingNotice(input->size())), kRefusedCaption);
         return;
     }
     if (RefusedForMemory(CharactersShownByConversion(input->size())))
@@ -243,7 +229,7 @@ void TForm1::UTFBtnClick()
 
     ui->DelTextBtn->setEnabled(false);
     if (input->empty())
-        ShowNotice(kEmptyInputNotice, kRefusedCaption);
+        ShowNotice(QString::fromUtf8(kEmptyInputNotice), kRefusedCaption);
     else
         ConvertInput(*input);
     SetPanel(ValuePanel::InputBits, QString::number(state.BitString.size()));
@@ -347,7 +333,7 @@ void TForm1::WorksheetRequested()
     if (!input)
         return;
     if (input->empty()) {
-        ShowNotice(kEmptyInputNotice, kRefusedCaption);
+        ShowNotice(QString::fromUtf8(kEmptyInputNotice), kRefusedCaption);
         return;
     }
     const Worksheet sheet = MakeWorksheet(*input, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);

@@ -30,7 +30,7 @@ QList<BlockCharacter> CharactersOf(const WorksheetRow& row)
 {
     QList<BlockCharacter> characters;
     for (std::size_t byte = 0; byte < row.bytes.size(); ++byte)
-        characters.append({CharacterAbbreviation(row.bytes[byte]), static_cast<int>(byte), 1});
+        characters.append({QString::fromStdString(CharacterAbbreviation(row.bytes[byte])), static_cast<int>(byte), 1});
     return characters;
 }
 

@@ -169,8 +169,9 @@ const TraceOverlay::Box& TraceOverlay::BoxFor(TracedText text) const
 
 QString TraceOverlay::Describe(const TraceRun& run, const BitRange& bits) const
 {
-    return DescribeTrace(state_, run, bits,
-                         {TakesPart(BoxFor(TracedText::SixBitGroups), run), TakesPart(BoxFor(TracedText::Base64), run)});
+    return QString::fromStdString(DescribeTrace(
+        state_, run, bits,
+        {TakesPart(BoxFor(TracedText::SixBitGroups), run), TakesPart(BoxFor(TracedText::Base64), run)}));
 }
 
 bool TraceOverlay::TakesPart(const Box& box, const TraceRun& run) const

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterNames.h"
 
-#include "Windows1252.h"
+#include "InputText.h"
 
 namespace {
 
@@ -28,23 +28,23 @@ const Unseen* UnseenOf(char byte)
     return code < 0x20 || code == 0x7F ? &kControl : nullptr;
 }
 
-QString Itself(char byte)
+std::string Itself(char byte)
 {
-    return FromWindows1252(std::string_view(&byte, 1));
+    return Utf8OfWindows1252(std::string_view(&byte, 1));
 }
 
 } // namespace
 
-QString CharacterName(char byte)
+std::string CharacterName(char byte)
 {
     if (const Unseen* unseen = UnseenOf(byte))
-        return QString::fromUtf8(unseen->name);
-    return QStringLiteral("„%1“").arg(Itself(byte));
+        return unseen->name;
+    return "„" + Itself(byte) + "“";
 }
 
-QString CharacterAbbreviation(char byte)
+std::string CharacterAbbreviation(char byte)
 {
     if (const Unseen* unseen = UnseenOf(byte))
-        return QString::fromUtf8(unseen->abbreviation);
+        return unseen->abbreviation;
     return Itself(byte);
 }

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts as a learner types them (UTF-8) and as the stages take them: one
+// Windows-1252 byte per character, every line break CR LF. The page in the
+// browser reads its input box so; the desktop window reads it through Qt,
+// and its tests hold Qt's (ICU's) code page and this one to each other.
+
+// The byte of a code point in Windows-1252, if it has one. The five bytes
+// the code page leaves free stand for U+0081, U+008D, U+008F, U+0090, U+009D.
+std::optional<char> Windows1252Byte(char32_t codePoint);
+// The code point of a Windows-1252 byte.
+char32_t CodePointOf(char byte);
+// Windows-1252 bytes as UTF-8.
+std::string Utf8OfWindows1252(std::string_view bytes);
+
+struct RefusedCharacter {
+    std::string character;  // UTF-8; a lone surrogate as three bytes
+    char32_t codePoint = 0;
+    std::uint64_t position = 0; // from 1, counted in bytes of the text before it
+};
+struct InputBytes {
+    std::string bytes;
+    // The first character without a Windows-1252 code; bytes is then incomplete.
+    std::optional<RefusedCharacter> unmappable;
+};
+// A CR LF pair, a lone CR or LF, a line separator (U+2028) and a paragraph
+// separator (U+2029) each become CR LF. Bytes that are no UTF-8 read as U+FFFD.
+InputBytes ReadInputText(std::string_view utf8);
+
+// The notices of a refused conversion.
+// „Das Zeichen „…“ (U+…) an Position … ist im Zeichensatz Windows-1252 nicht enthalten.“
+std::string UnmappableNotice(const RefusedCharacter& unmappable);
+std::string CeilingNotice(std::uint64_t characters);
+inline constexpr std::string_view kEmptyInputNotice = "Die Eingabeseite darf nicht leer sein!";
