@@ -82,6 +82,11 @@ std::string TaskSentence(const ExerciseTask& task, Direction direction)
     return "Dekodiere „" + task.code + "“.";
 }
 
+std::string TaskHeading(const ExerciseTask& task, Direction direction)
+{
+    return "Aufgabe " + std::to_string(task.number) + ": " + TaskSentence(task, direction);
+}
+
 const std::vector<Stage>& StagesOf(Direction direction)
 {
     static const std::vector<Stage> encoding = {Stage::HexCodes, Stage::Bits, Stage::SixBitGroups, Stage::Base64};

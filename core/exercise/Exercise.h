@@ -34,6 +34,8 @@ std::vector<ExerciseTask> ClassSetTasks(int first, int learners, Charset charset
 
 // "Kodiere „Kuh“ in Base64." or "Dekodiere „S3Vo“."
 std::string TaskSentence(const ExerciseTask& task, Direction direction);
+// "Aufgabe 7: Kodiere „Kuh“ in Base64."
+std::string TaskHeading(const ExerciseTask& task, Direction direction);
 // The stages of a direction in the order a learner does them.
 const std::vector<Stage>& StagesOf(Direction direction);
 // "Hex-Codes", "Bits", "6-Bit-Gruppen", "Base64", "Werte", "Text".

@@ -235,7 +235,7 @@ void ExerciseWindow::ShowTask(int number)
 {
     task_ = ExerciseTaskNumbered(number, CurrentCharset());
     number_->setValue(number);
-    sentence_->setText(QStringLiteral("Aufgabe %1: %2").arg(number).arg(FromUtf8(TaskSentence(task_, CurrentDirection()))));
+    sentence_->setText(FromUtf8(TaskHeading(task_, CurrentDirection())));
     BuildFields();
     feedback_->clear();
 }

@@ -1,0 +1,657 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: the workshop, the exercises, the handbook and the class set. It
+// reads its controls, asks the core (WebAssembly) and writes its controls;
+// every stage, slip, task and sentence comes from the core, as in the
+// desktop program.
+"use strict";
+
+(async function () {
+    const core = await WerkstattCore();
+    const $ = (id) => document.getElementById(id);
+
+    // ---- Sections ---------------------------------------------------------------------------------------------
+
+    const sections = ["werkstatt", "uebungen", "handbuch"];
+
+    function showSection() {
+        const wanted = location.hash.slice(1);
+        const shown = sections.includes(wanted) ? wanted : handbookAnchors.has(wanted) ? "handbuch" : "werkstatt";
+        for (const name of sections) {
+            $(name).hidden = name !== shown;
+            const tab = $("tab-" + name);
+            if (name === shown)
+                tab.setAttribute("aria-current", "page");
+            else
+                tab.removeAttribute("aria-current");
+        }
+        if (shown === "handbuch" && handbookAnchors.has(wanted))
+            document.getElementById(wanted).scrollIntoView();
+    }
+
+    // ---- Telling the learner ----------------------------------------------------------------------------------
+
+    // A notice, modal as the desktop's message box; resolves once closed, the focus back where it was.
+    function notice(text, caption) {
+        const dialog = $("notice");
+        const before = document.activeElement;
+        $("notice-caption").textContent = caption;
+        $("notice-text").textContent = text;
+        dialog.showModal();
+        $("notice-ok").focus();
+        return new Promise((resolve) => {
+            dialog.addEventListener("close", () => {
+                if (before)
+                    before.focus();
+                resolve();
+            }, {once: true});
+        });
+    }
+
+    // Said by a screen reader: the live region takes a new text each time.
+    function announce(text) {
+        const region = $("announcement");
+        region.textContent = "";
+        requestAnimationFrame(() => { region.textContent = text; });
+    }
+
+    // ---- The workshop -----------------------------------------------------------------------------------------
+
+    const workshop = new core.Workshop();
+    const insertCaption = "Trennzeichen einfügen";
+    const blockCaption = "Blocktext";
+    const unknown = "???";
+    const memos = ["InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"].map($);
+    // What each box shows of the run: 0 nothing, 1 the block form, 2 the grouped form.
+    const shown = [0, 0, 0, 0, 0];
+    let padded = false; // the Base64 stage has padded the bits
+    let paddingShown = false; // the bit box shows them padded
+    let convertedBytes = 0;
+
+    function setPanel(number, text) {
+        $("panel" + number).textContent = text;
+    }
+
+    function showText(box, text, form) {
+        memos[box].value = text;
+        shown[box] = text.length > 0 ? form : 0;
+        if (box === 2)
+            paddingShown = padded;
+        paint(box, null);
+    }
+
+    function withMarks() {
+        return document.querySelector("input[name=padding]:checked").value === "1";
+    }
+
+    async function convertClick() {
+        const result = workshop.convert($("InputMemo").value);
+        if (result.refusal !== undefined) {
+            await notice(result.refusal, "Achtung");
+            return;
+        }
+        $("DelTextBtn").disabled = true;
+        if (result.empty !== undefined) {
+            await notice(result.empty, "Achtung");
+            setPanel(5, String(workshop.bitCount()));
+            return;
+        }
+        $("UTFBtn").disabled = true;
+        $("BASE64Btn").disabled = false;
+        $("SeperateBtn").disabled = false;
+        showText(2, "", 0);
+        setPanel(1, String(result.characters));
+        $("CharacterCounterLbl").textContent = String(result.characters);
+        setPanel(3, String(result.hexCodes));
+        convertedBytes = result.characters;
+        shown[0] = 1;
+        padded = false;
+        showText(1, result.hex, 1);
+        showText(2, result.bitText, 1);
+        setPanel(5, String(result.bits));
+        $("UTF8HEXMemo").focus();
+        announce(result.characters + " Zeichen in Hex-Code und Bitmuster umgewandelt.");
+    }
+
+    function toggleClick() {
+        const button = $("SeperateBtn");
+        // Each half reads the caption anew, so the second sees what the first set.
+        for (const [box, text, grouping] of [[1, (g) => workshop.hexText(g), insertCaption],
+                                             [2, (g) => workshop.bitText(g), blockCaption]]) {
+            const grouped = button.textContent === grouping;
+            button.textContent = grouped ? blockCaption : insertCaption;
+            showText(box, text(grouped), grouped ? 2 : 1);
+        }
+        const caption = button.textContent;
+        announce((caption === blockCaption ? "Trennzeichen eingefügt" : "Trennzeichen entfernt")
+                 + ". Die Schaltfläche heißt jetzt " + caption + ".");
+    }
+
+    async function base64Click() {
+        $("UTFBtn").disabled = true;
+        $("BASE64Btn").disabled = true;
+        const marks = withMarks();
+        const result = workshop.encodeBase64(marks);
+        padded = true; // the bit box shows them padded once it shows them anew
+        showText(3, result.groups, 2);
+        if (!marks) // "wrden": as the notice has always read, on purpose
+            await notice("Es wrden keine zusätzlichen Zero-Bits eingetragen!", "Hinweis");
+        showText(4, result.code, 1);
+        $("BASE64Edit").textContent = String(result.code.length);
+        setPanel(9, String(result.paddingBits));
+        $("PercentLbl").textContent = result.percent.replace(".", ",");
+        setPanel(7, String(result.groupCount));
+        $("BASE64Memo").focus();
+        const code = result.code;
+        announce(code.length <= 40 ? "BASE64-Code: " + code
+                                   : "BASE64-Code, " + code.length + " Zeichen: " + code.slice(0, 40) + " …");
+    }
+
+    function retryClick() {
+        workshop.reset();
+        for (const number of [1, 3, 5, 7, 9])
+            setPanel(number, unknown);
+        $("CharacterCounterLbl").textContent = "0";
+        $("DelTextBtn").disabled = false;
+        $("UTFBtn").disabled = false;
+        $("SeperateBtn").disabled = false;
+        $("SeperateBtn").textContent = insertCaption;
+        for (const box of [1, 2, 4, 3, 0])
+            showText(box, "", 0);
+        $("BASE64Edit").textContent = "0";
+        $("TracePath").textContent = "";
+        announce("Zurückgesetzt, alle Felder sind leer.");
+    }
+
+    function clearClick() {
+        showText(0, "", 0);
+        $("InputMemo").focus();
+        announce("Eingabetext gelöscht.");
+    }
+
+    // ---- The trace --------------------------------------------------------------------------------------------
+
+    // The input box counts bytes: a line break is CR LF.
+    const lineBreaks = /[\n\u2028\u2029]/g;
+
+    function inputBytesBefore(text, index) {
+        const before = text.slice(0, index).match(lineBreaks);
+        return index + (before ? before.length : 0);
+    }
+
+    function inputIndexOf(text, byte) {
+        let index = 0;
+        for (let bytes = 0; bytes < byte && index < text.length; ++index)
+            bytes += /[\n\u2028\u2029]/.test(text[index]) ? 2 : 1;
+        return index;
+    }
+
+    // The input takes part while it holds what was converted.
+    function shownNow() {
+        const input = $("InputMemo").value;
+        const inputTakesPart = shown[0] > 0 && inputBytesBefore(input, input.length) === convertedBytes;
+        return [inputTakesPart ? 1 : 0, shown[1], shown[2], shown[3], shown[4]];
+    }
+
+    function paint(box, range) {
+        const memo = memos[box];
+        const backdrop = memo.previousElementSibling;
+        const text = memo.value;
+        if (!range || range[0] >= range[1]) {
+            backdrop.replaceChildren(document.createTextNode(text));
+            return;
+        }
+        const mark = document.createElement("mark");
+        mark.textContent = text.slice(range[0], range[1]);
+        backdrop.replaceChildren(document.createTextNode(text.slice(0, range[0])), mark,
+                                 document.createTextNode(text.slice(range[1])));
+        backdrop.scrollTop = memo.scrollTop;
+    }
+
+    let lastPath = "";
+
+    // The items at [from, to) of a box, followed through every other box.
+    function trace(box, from, to) {
+        const now = shownNow();
+        if (now[box] === 0) {
+            clearTrace();
+            return;
+        }
+        if (box === 0) {
+            const input = $("InputMemo").value;
+            from = inputBytesBefore(input, from);
+            to = inputBytesBefore(input, to);
+        }
+        const result = workshop.trace(box, from, to, now, paddingShown);
+        if (!result) {
+            clearTrace();
+            return;
+        }
+        for (let other = 0; other < memos.length; ++other) {
+            let range = other === box || now[other] === 0 ? null : result.ranges[other];
+            if (range && other === 0) {
+                const input = $("InputMemo").value;
+                range = [inputIndexOf(input, range[0]), inputIndexOf(input, range[1])];
+            }
+            paint(other, range);
+        }
+        if (result.path !== lastPath) {
+            lastPath = result.path;
+            $("TracePath").textContent = result.path;
+        }
+    }
+
+    function clearTrace() {
+        for (let box = 0; box < memos.length; ++box)
+            paint(box, null);
+        lastPath = "";
+        $("TracePath").textContent = "";
+    }
+
+    function traceFocused() {
+        const box = memos.indexOf(document.activeElement);
+        if (box >= 0)
+            trace(box, document.activeElement.selectionStart, document.activeElement.selectionEnd);
+    }
+
+    // The character under the pointer: found in the backdrop, which holds the same text in the same place.
+    function indexAtPoint(memo, x, y) {
+        memo.style.pointerEvents = "none";
+        const caret = document.caretRangeFromPoint(x, y);
+        memo.style.pointerEvents = "";
+        const backdrop = memo.previousElementSibling;
+        if (!caret || !backdrop.contains(caret.startContainer))
+            return null;
+        let index = caret.startOffset;
+        for (let node = backdrop.firstChild; node; node = node.nextSibling) {
+            if (node === caret.startContainer || node.contains(caret.startContainer))
+                return index;
+            index += node.textContent.length;
+        }
+        return null;
+    }
+
+    // ---- The exercises ----------------------------------------------------------------------------------------
+
+    const exercise = {number: 1, fields: [], solvedByLearner: 0, lastField: null, task: null};
+
+    function direction() {
+        return Number(document.querySelector("input[name=direction]:checked").value);
+    }
+
+    function charset() {
+        return Number(document.querySelector("input[name=charset]:checked").value);
+    }
+
+    function tell(text, tone) {
+        const feedback = $("FeedbackLabel");
+        feedback.className = "feedback" + (tone ? " " + tone : "");
+        feedback.textContent = text;
+    }
+
+    function showTask(number) {
+        exercise.number = number;
+        exercise.task = core.task(number, charset(), direction());
+        $("TaskNumberBox").value = String(number);
+        $("TaskLabel").textContent = exercise.task.heading;
+        const form = $("fields");
+        form.replaceChildren();
+        exercise.fields = [];
+        for (const stage of core.stages(direction())) {
+            const label = document.createElement("label");
+            const input = document.createElement("input");
+            input.id = "field-" + stage.stage;
+            input.autocomplete = "off";
+            input.spellcheck = false;
+            input.setAttribute("aria-describedby", "TaskLabel");
+            label.htmlFor = input.id;
+            label.textContent = stage.name + ":";
+            const field = {stage: stage.stage, name: stage.name, input, label, solved: false, wrongTries: 0};
+            input.addEventListener("keydown", (event) => {
+                if (event.key === "Enter") {
+                    event.preventDefault();
+                    check(field);
+                }
+            });
+            input.addEventListener("focus", () => { exercise.lastField = field; });
+            form.append(label, input);
+            exercise.fields.push(field);
+        }
+        exercise.lastField = null;
+        tell("", "");
+    }
+
+    function firstUnsolved() {
+        return exercise.fields.find((field) => !field.solved);
+    }
+
+    function markSolved(field) {
+        field.solved = true;
+        field.input.readOnly = true;
+        field.label.textContent = field.name + ": ✓";
+    }
+
+    function showSolvedCount() {
+        $("SolvedCountLabel").textContent = "Gelöste Schritte: " + exercise.solvedByLearner;
+    }
+
+    function check(field) {
+        if (field.solved)
+            return;
+        const result = core.check(exercise.number, charset(), direction(), field.stage, field.input.value,
+                                  field.wrongTries);
+        if (!result.right) {
+            if (result.answered)
+                ++field.wrongTries;
+            tell(result.feedback, "wrong");
+            return;
+        }
+        ++exercise.solvedByLearner;
+        showSolvedCount();
+        markSolved(field);
+        const next = firstUnsolved();
+        if (next)
+            next.input.focus();
+        tell(next ? "Richtig." : "Richtig. Die Aufgabe ist gelöst.", "right");
+    }
+
+    function showNextSolution() {
+        const field = firstUnsolved();
+        if (!field) {
+            tell("Alle Schritte sind schon gelöst. „Neue Aufgabe“ zeigt die nächste.", "");
+            return;
+        }
+        field.input.value = core.solution(exercise.number, charset(), field.stage);
+        markSolved(field);
+        const next = firstUnsolved();
+        if (next)
+            next.input.focus();
+        tell("Die Lösung für „" + field.name + "“ steht jetzt im Feld.", "");
+    }
+
+    function nextTask() {
+        showTask(exercise.number % core.taskCount() + 1);
+        exercise.fields[0].input.focus();
+        announce(exercise.task.heading);
+    }
+
+    function changeTask(number) {
+        showTask(number);
+        announce(exercise.task.heading);
+    }
+
+    // ---- The class set ----------------------------------------------------------------------------------------
+
+    // The sizes of the desktop's sheets, in millimetres.
+    const square = 5;
+    const boxHeight = 7.5;
+    const gap = 2;
+    const rowPitch = boxHeight + 2.5;
+    const givenRow = 5.5;
+    const labelWidth = 32;
+    const boxWidth = (characters) => characters * square + 2;
+    const itemLeft = (index, characters) => labelWidth + index * (boxWidth(characters) + gap);
+    const itemCentre = (index, characters) => itemLeft(index, characters) + boxWidth(characters) / 2;
+
+    function element(tag, className, text) {
+        const made = document.createElement(tag);
+        if (className)
+            made.className = className;
+        if (text !== undefined)
+            made.textContent = text;
+        return made;
+    }
+
+    function placed(made, left, top, width, height) {
+        Object.assign(made.style, {left: left + "mm", top: top + "mm", width: width + "mm"});
+        if (height !== undefined)
+            made.style.height = height + "mm";
+        return made;
+    }
+
+    // A row of boxes: each box centred under the item it comes from.
+    function boxRow(block, name, top, count, characters, centre) {
+        block.append(placed(element("span", "name", name), 0, top, labelWidth));
+        for (let index = 0; index < count; ++index)
+            block.append(placed(element("span", "cell"), centre(index) - boxWidth(characters) / 2, top,
+                                boxWidth(characters)));
+    }
+
+    function givenRowOf(block, name, items) {
+        block.append(placed(element("span", "name", name), 0, 0, labelWidth));
+        for (const [text, left, width] of items)
+            block.append(placed(element("span", "given", text), left, 0, width, givenRow));
+    }
+
+    // Each character of the word over its bytes in block index, as far as they lie in it.
+    function charactersIn(task, utf8, index) {
+        const items = [];
+        let byte = 0;
+        for (const character of task.word) {
+            const bytes = utf8 ? new TextEncoder().encode(character).length : 1;
+            const from = Math.max(byte, 3 * index);
+            const to = Math.min(byte + bytes, 3 * index + 3);
+            if (from < to) {
+                const left = itemLeft(from - 3 * index, 8);
+                items.push([character, left, itemLeft(to - 1 - 3 * index, 8) + boxWidth(8) - left]);
+            }
+            byte += bytes;
+        }
+        return items;
+    }
+
+    function sheetBlock(task, block, index, encoding, utf8) {
+        const made = element("div", "block");
+        const bytes = block.hex.length;
+        const groups = block.groups.length;
+        const byteCentre = (at) => itemCentre(at, 8);
+        const groupCentre = (at) => itemCentre(at, 6);
+        if (encoding) {
+            givenRowOf(made, "Zeichen", charactersIn(task, utf8, index));
+            boxRow(made, "Hex-Codes", givenRow, bytes, 2, byteCentre);
+            boxRow(made, "Bits", givenRow + rowPitch, bytes, 8, byteCentre);
+            boxRow(made, "6-Bit-Gruppen", givenRow + 2 * rowPitch, groups, 6, groupCentre);
+            boxRow(made, "Base64", givenRow + 3 * rowPitch, block.code.length, 1, groupCentre);
+        } else {
+            givenRowOf(made, "Base64", [...block.code].map((character, at) =>
+                [character, itemLeft(at, 6), boxWidth(6)]));
+            boxRow(made, "Werte", givenRow, block.values.length, 2, groupCentre);
+            boxRow(made, "6-Bit-Gruppen", givenRow + rowPitch, groups, 6, groupCentre);
+            boxRow(made, "Bits", givenRow + 2 * rowPitch, bytes, 8, byteCentre);
+            boxRow(made, "Hex-Codes", givenRow + 3 * rowPitch, bytes, 2, byteCentre);
+        }
+        made.style.height = givenRow + 3 * rowPitch + boxHeight + "mm";
+        return made;
+    }
+
+    function alphabet() {
+        const made = element("div", "alphabet");
+        const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        [...letters].forEach((letter, value) => made.append(element("span", "", letter + "=" + value)));
+        return made;
+    }
+
+    const charsetNames = ["Windows-1252", "UTF-8"];
+
+    function sheet(number, encoding, set) {
+        const task = core.task(number, set, encoding ? 0 : 1);
+        const made = element("section", "sheet");
+        made.append(element("h1", "", "Übungsblatt Base64 – Aufgabe " + number),
+                    element("p", "", "Name: ______________________________     Datum: ______________"),
+                    element("p", "", "Zeichensatz: " + charsetNames[set]),
+                    element("p", "sentence", task.sentence),
+                    element("p", "instructions", encoding
+                        ? "Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in Gruppen zu "
+                          + "sechs, die letzte mit Null-Bits aufgefüllt, und suche zu jeder Gruppe das Base64-Zeichen. "
+                          + "Fülle den Code mit „=“ auf, bis seine Länge durch vier teilbar ist. In jedes Kästchen "
+                          + "kommt ein Zeichen."
+                        : "Suche zu jedem Zeichen des Codes seinen Wert im Base64-Alphabet („=“ hat keinen). Schreibe "
+                          + "jeden Wert als sechs Bits, teile die Bits in Bytes zu acht (übrige Padding-Bits fallen "
+                          + "weg), schreibe jedes Byte als Hex-Code und lies den Text ab. In jedes Kästchen kommt ein "
+                          + "Zeichen."));
+        core.blocks(number, set).forEach((block, index) =>
+            made.append(sheetBlock(task, block, index, encoding, set === 1)));
+        if (!encoding) {
+            const text = element("div", "block");
+            const characters = [...task.word].length;
+            boxRow(text, "Text", 0, characters, 1, (at) => itemCentre(at, 1));
+            text.style.height = boxHeight + "mm";
+            made.append(text);
+        }
+        made.append(element("h2", "", "Das Base64-Alphabet"), alphabet(),
+                    element("p", "", "Prüfen im Programm: Übungen (F2), Aufgabe " + number + ", "
+                                     + (encoding ? "Kodieren" : "Dekodieren") + ", Zeichensatz " + charsetNames[set] + "."));
+        return made;
+    }
+
+    function solutions(numbers, encoding, set) {
+        const made = element("section", "sheet solutions");
+        made.append(element("h1", "", "Lösungen des Klassensatzes"),
+                    element("p", "", encoding ? "Aufgabe: Wort → Base64 | Hex-Codes"
+                                              : "Aufgabe: Code → Text | Werte | Hex-Codes"));
+        const hexStage = 1;
+        const valuesStage = 0;
+        for (const number of numbers) {
+            const task = core.task(number, set, encoding ? 0 : 1);
+            let row = number + ": " + (encoding ? task.word + " → " + task.code : task.code + " → " + task.word);
+            for (const stage of encoding ? [hexStage] : [valuesStage, hexStage])
+                row += " | " + core.solution(number, set, stage);
+            made.append(element("p", "", row));
+        }
+        return made;
+    }
+
+    function printClassSet() {
+        const learners = Math.min(40, Math.max(1, Number($("Learners").value) || 30));
+        const numbers = core.classSet(exercise.number, learners, charset());
+        const encoding = direction() === 0;
+        const sheets = $("sheets");
+        sheets.replaceChildren(...numbers.map((number) => sheet(number, encoding, charset())),
+                               solutions(numbers, encoding, charset()));
+        announce("Klassensatz mit " + learners + " Blättern zum Drucken bereit.");
+        window.print();
+    }
+
+    // ---- The handbook -----------------------------------------------------------------------------------------
+
+    // The anchor of a heading, as the desktop's handbook names it.
+    function headingAnchor(heading) {
+        return [...heading.toLowerCase()].map((c) => /[\p{L}\p{N}-]/u.test(c) ? c : c === " " ? "-" : "").join("");
+    }
+
+    // The handbook's Markdown: headings, paragraphs, lists, bold and links.
+    function inline(text, into) {
+        const pattern = /\*\*(.+?)\*\*|\[(.+?)\]\((.+?)\)/g;
+        let at = 0;
+        for (const match of text.matchAll(pattern)) {
+            into.append(text.slice(at, match.index));
+            if (match[1] !== undefined) {
+                into.append(element("strong", "", match[1]));
+            } else {
+                const link = element("a", "", match[2]);
+                link.href = match[3];
+                into.append(link);
+            }
+            at = match.index + match[0].length;
+        }
+        into.append(text.slice(at));
+    }
+
+    const handbookAnchors = new Set();
+
+    function renderHandbook() {
+        const target = $("HandbookText");
+        let list = null;
+        let paragraph = null;
+        const flush = () => {
+            if (paragraph)
+                inline(paragraph.text, paragraph.element);
+            paragraph = null;
+        };
+        for (const line of $("handbook-source").textContent.split("\n")) {
+            const heading = line.match(/^(#{1,3}) (.*)$/);
+            if (heading) {
+                flush();
+                list = null;
+                const made = element("h" + (heading[1].length + 1), "", heading[2]);
+                made.id = headingAnchor(heading[2]);
+                handbookAnchors.add(made.id);
+                target.append(made);
+            } else if (line.startsWith("- ")) {
+                flush();
+                if (!list)
+                    target.append(list = element("ul"));
+                paragraph = {element: element("li"), text: line.slice(2)};
+                list.append(paragraph.element);
+            } else if (line.trim() === "") {
+                flush();
+                list = null;
+            } else if (paragraph) {
+                paragraph.text += " " + line.trim();
+            } else {
+                paragraph = {element: element("p"), text: line};
+                target.append(paragraph.element);
+            }
+        }
+        flush();
+    }
+
+    // ---- Wiring -----------------------------------------------------------------------------------------------
+
+    renderHandbook();
+    window.addEventListener("hashchange", showSection);
+    showSection();
+
+    $("UTFBtn").addEventListener("click", convertClick);
+    $("SeperateBtn").addEventListener("click", toggleClick);
+    $("BASE64Btn").addEventListener("click", base64Click);
+    $("RetryBtn").addEventListener("click", retryClick);
+    $("DelTextBtn").addEventListener("click", clearClick);
+    document.addEventListener("selectionchange", traceFocused);
+    memos.forEach((memo, box) => {
+        memo.addEventListener("focus", traceFocused);
+        memo.addEventListener("scroll", () => { memo.previousElementSibling.scrollTop = memo.scrollTop; });
+        memo.addEventListener("input", () => paint(box, null));
+        memo.addEventListener("mousemove", (event) => {
+            const index = indexAtPoint(memo, event.clientX, event.clientY);
+            if (index !== null)
+                trace(box, index, index);
+        });
+        memo.addEventListener("mouseleave", () => {
+            if (document.activeElement === memo)
+                traceFocused();
+            else
+                clearTrace();
+        });
+    });
+
+    for (const name of ["direction", "charset"]) {
+        for (const radio of document.querySelectorAll("input[name=" + name + "]"))
+            radio.addEventListener("change", () => changeTask(exercise.number));
+    }
+    $("TaskNumberBox").max = String(core.taskCount());
+    $("TaskNumberBox").addEventListener("change", () => {
+        const number = Number($("TaskNumberBox").value);
+        if (Number.isInteger(number) && number >= 1 && number <= core.taskCount() && number !== exercise.number)
+            changeTask(number);
+        else
+            $("TaskNumberBox").value = String(exercise.number);
+    });
+    $("CheckBtn").addEventListener("click", () => {
+        const field = exercise.lastField || firstUnsolved();
+        if (field)
+            check(field);
+    });
+    $("SolutionBtn").addEventListener("click", showNextSolution);
+    $("NextTaskBtn").addEventListener("click", nextTask);
+    $("ClassSetBtn").addEventListener("click", printClassSet);
+    document.addEventListener("keydown", (event) => {
+        // Alt+R: the last feedback again, as in the desktop's exercises.
+        if (event.altKey && event.key.toLowerCase() === "r" && !$("uebungen").hidden) {
+            event.preventDefault();
+            announce($("FeedbackLabel").textContent || exercise.task.heading);
+        }
+    });
+    showTask(1);
+    paint(0, null);
+    document.body.dataset.ready = "true";
+})();
