@@ -90,6 +90,14 @@ std::string Utf8OfWindows1252(std::string_view bytes)
     return text;
 }
 
+std::string Utf8OfCodePoints(std::u32string_view codePoints)
+{
+    std::string text;
+    for (const char32_t codePoint : codePoints)
+        AppendUtf8(text, codePoint);
+    return text;
+}
+
 InputBytes ReadInputText(std::string_view utf8)
 {
     InputBytes input;

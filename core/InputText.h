@@ -18,6 +18,8 @@ std::optional<char> Windows1252Byte(char32_t codePoint);
 char32_t CodePointOf(char byte);
 // Windows-1252 bytes as UTF-8.
 std::string Utf8OfWindows1252(std::string_view bytes);
+// Code points as UTF-8; a lone surrogate (a browser's text may hold one) as three bytes of its own.
+std::string Utf8OfCodePoints(std::u32string_view codePoints);
 
 struct RefusedCharacter {
     std::string character;  // UTF-8; a lone surrogate as three bytes

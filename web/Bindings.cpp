@@ -30,11 +30,14 @@ val Strings(const std::vector<std::string>& items)
 // The page's working state: what the window's click handlers hand on.
 class Workshop {
 public:
-    // The conversion: a refusal's notice, or the counts and the texts in block form.
-    val Convert(const std::string& text)
+    // The conversion: a refusal's notice, or the counts and the texts in block form. The
+    // text comes as its code points (a Uint32Array): embind's own strings would pair a
+    // lone surrogate with the character after it.
+    val Convert(const val& codePoints)
     {
         val result = val::object();
-        const InputBytes input = ReadInputText(text);
+        const std::vector<std::uint32_t> codes = emscripten::convertJSArrayToNumberVector<std::uint32_t>(codePoints);
+        const InputBytes input = ReadInputText(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())));
         if (input.unmappable) {
             result.set("refusal", UnmappableNotice(*input.unmappable));
             return result;

@@ -14,7 +14,7 @@
     const sections = ["werkstatt", "uebungen", "handbuch"];
 
     function showSection() {
-        const wanted = location.hash.slice(1);
+        const wanted = decodeURIComponent(location.hash.slice(1));
         const shown = sections.includes(wanted) ? wanted : handbookAnchors.has(wanted) ? "handbuch" : "werkstatt";
         for (const name of sections) {
             $(name).hidden = name !== shown;
@@ -83,8 +83,17 @@
         return document.querySelector("input[name=padding]:checked").value === "1";
     }
 
+    // A text's code points; a lone surrogate is one of its own.
+    function codePointsOf(text) {
+        const codes = new Uint32Array(text.length);
+        let count = 0;
+        for (const character of text)
+            codes[count++] = character.codePointAt(0);
+        return codes.subarray(0, count);
+    }
+
     async function convertClick() {
-        const result = workshop.convert($("InputMemo").value);
+        const result = workshop.convert(codePointsOf($("InputMemo").value));
         if (result.refusal !== undefined) {
             await notice(result.refusal, "Achtung");
             return;

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a learner uses it, loaded from file:// in Debian's Chromium:
+// the stages, the refusals, the trace, the exercises by keyboard, the class
+// set printed to PDF and read back with pdftotext, accessibility (axe-core),
+// reflow to 320 CSS pixels and zoom to 200 %.
+//   node page_test.js Base64-Werkstatt.html
+"use strict";
+const {execFileSync} = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {runCases, check, equal} = require("./browser");
+
+const file = process.argv[2];
+const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+const value = (page, id) => page.inputValue("#" + id);
+const text = (page, id) => page.textContent("#" + id);
+
+// Set inside the page: the way to it (JSON) would turn a lone surrogate into U+FFFD.
+async function typeInput(page, input) {
+    const units = [...Array(input.length).keys()].map((at) => input.charCodeAt(at));
+    await page.evaluate((codes) => {
+        document.getElementById("InputMemo").value = String.fromCharCode(...codes);
+    }, units);
+}
+
+// The notice box: its caption and text; closed with OK.
+async function takeNotice(page) {
+    await page.waitForSelector("#notice[open]");
+    const notice = {caption: await text(page, "notice-caption"), text: await text(page, "notice-text")};
+    await page.click("#notice-ok");
+    await page.waitForSelector("#notice:not([open])", {state: "attached"});
+    return notice;
+}
+
+// No violation of WCAG 2.1 A and AA (and best practice) in the page as it stands.
+async function axe(page, state) {
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => {
+        const result = await window.axe.run(document, {runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa",
+                                                                 "best-practice"]});
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+    equal(violations.join("; "), "", "axe in " + state);
+}
+
+// Nothing wider than the viewport: no sideways scrolling, no control cut off.
+async function reflows(page, what) {
+    const overflow = await page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const cut = [...document.querySelectorAll("button, input, textarea, label, h1, h2, p, legend, a")]
+            .filter((e) => e.getClientRects().length > 0)
+            .filter((e) => { const r = e.getBoundingClientRect(); return r.left < -1 || r.right > width + 1; })
+            .map((e) => e.id || e.tagName + " " + e.textContent.slice(0, 20));
+        return {scroll: document.documentElement.scrollWidth - width, cut};
+    });
+    check(overflow.scroll <= 0, `${what}: ${overflow.scroll} px to scroll sideways`);
+    equal(overflow.cut.join(", "), "", what + ": cut off");
+}
+
+const cases = [
+    ["the page starts as the window does", async (page) => {
+        check((await value(page, "InputMemo")).startsWith("„Das maximale Volumen subterraner \n"), "start text");
+        equal(await text(page, "panel1"), "???", "panel 1");
+        check(await page.isEnabled("#UTFBtn"), "UTF-8 button enabled");
+        check(await page.isDisabled("#BASE64Btn"), "BASE64 button disabled");
+        check(await page.isDisabled("#SeperateBtn"), "toggle disabled");
+        equal(await text(page, "SeperateBtn"), "Trennzeichen einfügen", "toggle caption");
+    }],
+
+    ["the start text converts as in the window: 235 characters", async (page) => {
+        await page.click("#UTFBtn");
+        equal(await text(page, "panel1"), "235", "characters");
+        check((await value(page, "UTF8HEXMemo")).startsWith("84446173"), "„ is 84");
+    }],
+
+    ["a conversion, the toggle both ways, Base64 with padding", async (page) => {
+        await typeInput(page, "Man");
+        await page.click("#UTFBtn");
+        equal(await value(page, "UTF8HEXMemo"), "4D616E", "hex");
+        equal(await value(page, "UTF8BitstreamMemo"), "010011010110000101101110", "bits");
+        equal([await text(page, "panel1"), await text(page, "panel3"), await text(page, "panel5")].join(" "),
+              "3 3 24", "counters");
+        check(await page.isDisabled("#UTFBtn") && await page.isDisabled("#DelTextBtn"), "conversion once");
+        await page.click("#SeperateBtn");
+        equal(await value(page, "UTF8HEXMemo"), "4D 61 6E", "grouped hex");
+        equal(await value(page, "UTF8BitstreamMemo"), "01001101 01100001 01101110", "grouped bits");
+        equal(await text(page, "SeperateBtn"), "Blocktext", "caption");
+        await page.click("#SeperateBtn");
+        equal(await value(page, "UTF8HEXMemo"), "4D616E", "block hex again");
+        await page.click("#BASE64Btn");
+        equal(await value(page, "BASE64BitstreamMemo"), "010011 010110 000101 101110", "groups");
+        equal(await value(page, "BASE64Memo"), "TWFu", "code");
+        equal(await text(page, "BASE64Edit"), "4", "length");
+        equal(await text(page, "PercentLbl"), "133,33", "ratio");
+        equal([await text(page, "panel7"), await text(page, "panel9")].join(" "), "4 0", "groups, padding bits");
+    }],
+
+    ["Base64 without padding: the notice first, then the code", async (page) => {
+        await page.check("input[name=padding][value='0']");
+        await typeInput(page, "AB");
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        const notice = await takeNotice(page);
+        equal(notice.caption, "Hinweis", "caption");
+        equal(notice.text, "Es wrden keine zusätzlichen Zero-Bits eingetragen!", "notice");
+        equal(await value(page, "BASE64Memo"), "QUI", "code without marks");
+        equal(await text(page, "PercentLbl"), "150,00", "ratio");
+        equal(await text(page, "panel9"), "2", "padding bits");
+    }],
+
+    ["Wiederholen and Eingabetext löschen", async (page) => {
+        await typeInput(page, "AB");
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        await page.click("#RetryBtn");
+        for (const id of ["InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"])
+            equal(await value(page, id), "", id);
+        equal(await text(page, "panel1"), "???", "panel 1");
+        check(await page.isEnabled("#UTFBtn") && await page.isEnabled("#SeperateBtn"), "buttons back");
+        await typeInput(page, "xyz");
+        await page.click("#DelTextBtn");
+        equal(await value(page, "InputMemo"), "", "input cleared");
+    }],
+
+    ["a refusal names the character and converts nothing, the input kept", async (page) => {
+        for (const [input, named] of [["a→b", "„\u2068→\u2069“ (U+2192) an Position 2"],
+                                      ["x😀", "(U+1F600) an Position 2"],
+                                      ["ab\u202Ecd", "(U+202E) an Position 3"],
+                                      ["a\uD800b", "(U+D800) an Position 2"],
+                                      ["Zeile 1\nŁ", "(U+0141) an Position 10"]]) {
+            await typeInput(page, input);
+            await page.click("#UTFBtn");
+            const notice = await takeNotice(page);
+            equal(notice.caption, "Achtung", "caption");
+            check(notice.text.includes(named), `"${notice.text}" names ${named}`);
+            const kept = await page.evaluate(() => [...document.getElementById("InputMemo").value].length);
+            equal(kept, [...input].length, "input kept");
+            equal(await value(page, "UTF8HEXMemo"), "", "nothing converted");
+            check(await page.isEnabled("#UTFBtn"), "conversion still possible");
+        }
+    }],
+
+    ["an empty text, a NUL and ten megabytes", async (page) => {
+        await typeInput(page, "");
+        await page.click("#UTFBtn");
+        equal((await takeNotice(page)).text, "Die Eingabeseite darf nicht leer sein!", "empty");
+        await page.click("#RetryBtn");
+        await typeInput(page, "a\u0000b");
+        await page.click("#UTFBtn");
+        equal(await value(page, "UTF8HEXMemo"), "610062", "NUL is byte 00");
+        await page.click("#RetryBtn");
+        const huge = "x".repeat(10 * 1024 * 1024);
+        await page.evaluate((t) => { document.getElementById("InputMemo").value = t; }, huge);
+        await page.click("#UTFBtn");
+        const notice = await takeNotice(page);
+        check(notice.text.includes("10485760 Zeichen") && notice.text.includes("höchstens 1000000"), notice.text);
+        equal((await value(page, "InputMemo")).length, huge.length, "input kept");
+    }],
+
+    ["the trace by caret: every box shows the item's part, the path in words", async (page) => {
+        await typeInput(page, "Man");
+        await page.click("#UTFBtn");
+        await page.click("#SeperateBtn");
+        await page.click("#BASE64Btn");
+        await page.focus("#UTF8HEXMemo");
+        await page.evaluate(() => document.getElementById("UTF8HEXMemo").setSelectionRange(3, 3));
+        await page.waitForFunction(() => document.getElementById("TracePath").textContent.includes("Zeichen 2"));
+        equal(await text(page, "TracePath"), "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
+              + "(010110, 000101) → Base64 „W“, „F“", "path");
+        const marked = await page.evaluate(() => [...document.querySelectorAll(".backdrop mark")]
+            .map((m) => m.closest(".memo").querySelector("textarea").id + "=" + m.textContent));
+        equal(marked.join(" "), "InputMemo=a UTF8BitstreamMemo=01100001 BASE64BitstreamMemo=010110 000101 "
+              + "BASE64Memo=WF", "marked");
+    }],
+
+    ["the trace by pointer", async (page) => {
+        await typeInput(page, "Man");
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        const box = await page.locator("#BASE64Memo").boundingBox();
+        // The first character of the code, a little inside the box's padding.
+        await page.mouse.move(box.x + 12, box.y + 14);
+        await page.waitForFunction(() => document.getElementById("TracePath").textContent.length > 0);
+        check((await text(page, "TracePath")).startsWith("Zeichen 1 „M“ = Hex 4D"), await text(page, "TracePath"));
+    }],
+
+    ["a whole encoding exercise by keyboard", async (page) => {
+        await page.click("#tab-uebungen");
+        equal(await text(page, "TaskLabel"), "Aufgabe 1: Kodiere „Arm“ in Base64.", "task");
+        await page.focus("#field-1");
+        await page.keyboard.type("65 114 109");
+        await page.keyboard.press("Enter");
+        check((await text(page, "FeedbackLabel")).includes("(dezimal)"), "the slip named");
+        await page.keyboard.press("Control+A");
+        for (const answer of ["41 72 6d", "010000010111001001101101", "010000 010111 001001 101101", "QXJt"]) {
+            await page.keyboard.type(answer);
+            await page.keyboard.press("Enter");
+        }
+        equal(await text(page, "FeedbackLabel"), "Richtig. Die Aufgabe ist gelöst.", "solved");
+        equal(await text(page, "SolvedCountLabel"), "Gelöste Schritte: 4", "count");
+    }],
+
+    ["a whole decoding exercise by keyboard, a solution shown, a new task", async (page) => {
+        await page.click("#tab-uebungen");
+        await page.check("input[name=direction][value='1']");
+        equal(await text(page, "TaskLabel"), "Aufgabe 1: Dekodiere „QXJt“.", "task");
+        await page.focus("#field-0");
+        for (const answer of ["16 23 9 45", "010000 010111 001001 101101", "01000001 01110010 01101101"]) {
+            await page.keyboard.type(answer);
+            await page.keyboard.press("Enter");
+        }
+        await page.click("#SolutionBtn");
+        equal(await value(page, "field-1"), "41 72 6D", "solution shown");
+        await page.keyboard.type("Arm");
+        await page.keyboard.press("Enter");
+        equal(await text(page, "FeedbackLabel"), "Richtig. Die Aufgabe ist gelöst.", "solved");
+        equal(await text(page, "SolvedCountLabel"), "Gelöste Schritte: 4", "a shown solution does not count");
+        await page.click("#NextTaskBtn");
+        equal(await text(page, "TaskLabel"), "Aufgabe 2: Dekodiere „RWk=“.", "next task");
+        equal(await page.evaluate(() => document.activeElement.id), "field-0", "focus in the first field");
+    }],
+
+    ["a class set printed to PDF, read back with pdftotext", async (page) => {
+        await page.click("#tab-uebungen");
+        await page.fill("#Learners", "3");
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.click("#ClassSetBtn");
+        const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-")), "Klassensatz.pdf");
+        await page.pdf({path: pdf, format: "A4", preferCSSPageSize: true});
+        const printed = execFileSync("pdftotext", ["-layout", pdf, "-"], {encoding: "utf8"});
+        const pages = printed.split("\f").filter((p) => p.trim());
+        for (const number of [1, 2, 3])
+            check(printed.includes("Übungsblatt Base64 – Aufgabe " + number), "sheet " + number);
+        check(pages.length >= 4, pages.length + " pages");
+        check(pages[pages.length - 1].includes("Lösungen des Klassensatzes"), "solutions last");
+        for (const row of ["1: Arm → QXJt | 41 72 6D", "2: Ei → RWk= | 45 69", "3: Affe → QWZmZQ== | 41 66 66 65"])
+            check(printed.includes(row), row);
+    }],
+
+    ["the handbook, from the same Markdown as the desktop's", async (page) => {
+        await page.click("#tab-handbuch");
+        equal(await page.textContent("#HandbookText h2"), "Handbuch der Base64-Werkstatt", "title");
+        check(await page.isVisible("#üben"), "the section Üben");
+        await page.click("a[href='#üben']");
+        check(await page.isVisible("#üben"), "its link");
+    }],
+
+    ["axe-core finds no violation in any state", async (page) => {
+        await axe(page, "the start");
+        await typeInput(page, "Man");
+        await page.click("#UTFBtn");
+        await page.click("#SeperateBtn");
+        await page.click("#BASE64Btn");
+        await page.focus("#UTF8HEXMemo");
+        await axe(page, "a traced result");
+        await page.check("input[name=padding][value='0']");
+        await page.click("#RetryBtn");
+        await typeInput(page, "AB");
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        await page.waitForSelector("#notice[open]");
+        await axe(page, "a notice");
+        await page.click("#notice-ok");
+        await page.click("#tab-uebungen");
+        await page.focus("#field-1");
+        await page.keyboard.type("65");
+        await page.keyboard.press("Enter");
+        await axe(page, "the exercises after a slip");
+        await page.click("#tab-handbuch");
+        await axe(page, "the handbook");
+        await page.setViewportSize({width: 320, height: 640});
+        await page.click("#tab-werkstatt");
+        await axe(page, "320 pixels wide");
+    }],
+
+    ["reflow to 320 CSS pixels and zoom to 200 %: nothing scrolls sideways or is cut off", async (page) => {
+        for (const [width, height, zoom] of [[320, 640, 1], [640, 400, 2]]) {
+            await page.setViewportSize({width, height});
+            // 200 % zoom of a 1280-pixel window: 640 CSS pixels wide.
+            for (const tab of ["werkstatt", "uebungen", "handbuch"]) {
+                await page.click("#tab-" + tab);
+                await reflows(page, `${tab} at ${width} CSS pixels (zoom ${zoom * 100} %)`);
+            }
+        }
+    }],
+
+    ["everything by keyboard, the focus always visible", async (page) => {
+        await page.focus("#InputMemo");
+        const seen = [];
+        // Tab through the workshop to the end of the page.
+        for (let step = 0; step < 20; ++step) {
+            await page.keyboard.press("Tab");
+            const focused = await page.evaluate(() => {
+                const e = document.activeElement;
+                if (e === document.body)
+                    return null;
+                const style = getComputedStyle(e);
+                return {id: e.id || e.name, outline: style.outlineStyle !== "none" && style.outlineWidth !== "0px"};
+            });
+            if (!focused)
+                break;
+            check(focused.outline, focused.id + " shows no focus");
+            seen.push(focused.id);
+        }
+        equal(seen.join(" "), "DelTextBtn UTFBtn UTF8HEXMemo UTF8BitstreamMemo RetryBtn padding BASE64BitstreamMemo "
+              + "BASE64Memo", "the focus order");
+    }],
+];
+
+runCases(file, cases).catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
