@@ -24,4 +24,5 @@ dpkg-deb -x "$deb" "$contents"
 id=io.github.base64_werkstatt.Base64Werkstatt
 appstreamcli validate --no-net "$contents/usr/share/metainfo/$id.metainfo.xml" || status=1
 desktop-file-validate "$contents/usr/share/applications/$id.desktop" || status=1
+[ -s "$contents/usr/share/base64-werkstatt/Base64-Werkstatt.html" ] || { echo "the page is not in the package"; status=1; }
 exit "$status"

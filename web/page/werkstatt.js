@@ -60,7 +60,134 @@
     const insertCaption = "Trennzeichen einfügen";
     const blockCaption = "Blocktext";
     const unknown = "???";
-    const memos = ["InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"].map($);
+    // A result box: read-only, with a caret to move through it, its text in
+    // pieces of whole groups that the browser lays out only in view; the
+    // traced part marked.
+    class ResultBox {
+        constructor(element) {
+            this.element = element;
+            this.text = "";
+            this.piece = 4096;
+            this.marked = [];
+            // Read only, but with a caret: nothing typed, pasted, cut or dropped changes it.
+            element.addEventListener("beforeinput", (event) => event.preventDefault());
+            element.addEventListener("drop", (event) => event.preventDefault());
+        }
+
+        // Pieces of 4095 characters keep groups of 3, 7 and 9 whole, of 4096 those of 2 and 8.
+        set(text, grouped) {
+            this.text = text;
+            this.piece = grouped ? 4095 : 4096;
+            this.marked = [];
+            const pieces = [];
+            for (let at = 0; at < text.length; at += this.piece) {
+                const piece = document.createElement("div");
+                piece.textContent = text.slice(at, at + this.piece);
+                pieces.push(piece);
+            }
+            this.element.replaceChildren(...pieces);
+        }
+
+        // The position in the text of a point (node, offset) inside the box.
+        positionOf(node, offset) {
+            if (!this.element.contains(node))
+                return null;
+            if (node === this.element)
+                return Math.min(offset * this.piece, this.text.length);
+            let piece = node;
+            while (piece.parentNode !== this.element)
+                piece = piece.parentNode;
+            let position = [...this.element.children].indexOf(piece) * this.piece;
+            const walker = document.createTreeWalker(piece, NodeFilter.SHOW_TEXT);
+            for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+                if (text === node)
+                    return position + offset;
+                position += text.length;
+            }
+            return position;
+        }
+
+        // The selection or caret in the box, if it is there.
+        selection() {
+            const selection = document.getSelection();
+            if (!selection.rangeCount)
+                return null;
+            const range = selection.getRangeAt(0);
+            const from = this.positionOf(range.startContainer, range.startOffset);
+            const to = this.positionOf(range.endContainer, range.endOffset);
+            return from === null || to === null ? null : [from, to];
+        }
+
+        // Marks [from, to) and nothing else; only the pieces it touches change.
+        mark(range) {
+            for (const index of this.marked)
+                this.element.children[index].textContent = this.text.slice(index * this.piece, (index + 1) * this.piece);
+            this.marked = [];
+            if (!range || range[0] >= range[1])
+                return;
+            const first = Math.floor(range[0] / this.piece);
+            const last = Math.floor((range[1] - 1) / this.piece);
+            for (let index = first; index <= last; ++index) {
+                const start = index * this.piece;
+                const piece = this.text.slice(start, start + this.piece);
+                const from = Math.max(range[0] - start, 0);
+                const to = Math.min(range[1] - start, piece.length);
+                const mark = document.createElement("mark");
+                mark.textContent = piece.slice(from, to);
+                this.element.children[index].replaceChildren(piece.slice(0, from), mark, piece.slice(to));
+                this.marked.push(index);
+            }
+        }
+
+        // Scrolls the box so that its mark shows, unless the learner is in it.
+        showMark() {
+            const mark = this.element.querySelector("mark");
+            if (!mark || document.activeElement === this.element)
+                return;
+            const box = this.element.getBoundingClientRect();
+            const shown = mark.getBoundingClientRect();
+            if (shown.top < box.top || shown.bottom > box.bottom)
+                this.element.scrollTop += shown.top - box.top - box.height / 3;
+        }
+    }
+
+    // The input box, which the learner writes in: highlights drawn behind its text.
+    class InputBox {
+        constructor(element) {
+            this.element = element;
+            this.backdrop = element.previousElementSibling;
+            element.addEventListener("scroll", () => { this.backdrop.scrollTop = element.scrollTop; });
+        }
+
+        get text() {
+            return this.element.value;
+        }
+
+        set(text) {
+            this.element.value = text;
+            this.mark(null);
+        }
+
+        selection() {
+            return document.activeElement === this.element
+                ? [this.element.selectionStart, this.element.selectionEnd] : null;
+        }
+
+        // Only the text up to the mark's end: what comes after it moves nothing before it.
+        mark(range) {
+            if (!range || range[0] >= range[1]) {
+                this.backdrop.replaceChildren();
+                return;
+            }
+            const mark = document.createElement("mark");
+            mark.textContent = this.text.slice(range[0], range[1]);
+            this.backdrop.replaceChildren(this.text.slice(0, range[0]), mark);
+            this.backdrop.scrollTop = this.element.scrollTop;
+        }
+    }
+
+    const boxes = [new InputBox($("InputMemo"))].concat(
+        ["UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"].map((id) => new ResultBox($(id))));
     // What each box shows of the run: 0 nothing, 1 the block form, 2 the grouped form.
     const shown = [0, 0, 0, 0, 0];
     let padded = false; // the Base64 stage has padded the bits
@@ -72,11 +199,10 @@
     }
 
     function showText(box, text, form) {
-        memos[box].value = text;
+        boxes[box].set(text, form === 2);
         shown[box] = text.length > 0 ? form : 0;
         if (box === 2)
             paddingShown = padded;
-        paint(box, null);
     }
 
     function withMarks() {
@@ -180,40 +306,31 @@
     // ---- The trace --------------------------------------------------------------------------------------------
 
     // The input box counts bytes: a line break is CR LF.
-    const lineBreaks = /[\n\u2028\u2029]/g;
+    function isLineBreak(code) {
+        return code === 10 || code === 0x2028 || code === 0x2029;
+    }
 
     function inputBytesBefore(text, index) {
-        const before = text.slice(0, index).match(lineBreaks);
-        return index + (before ? before.length : 0);
+        let bytes = index;
+        for (let at = 0; at < index; ++at) {
+            if (isLineBreak(text.charCodeAt(at)))
+                ++bytes;
+        }
+        return bytes;
     }
 
     function inputIndexOf(text, byte) {
         let index = 0;
         for (let bytes = 0; bytes < byte && index < text.length; ++index)
-            bytes += /[\n\u2028\u2029]/.test(text[index]) ? 2 : 1;
+            bytes += isLineBreak(text.charCodeAt(index)) ? 2 : 1;
         return index;
     }
 
     // The input takes part while it holds what was converted.
     function shownNow() {
-        const input = $("InputMemo").value;
+        const input = boxes[0].text;
         const inputTakesPart = shown[0] > 0 && inputBytesBefore(input, input.length) === convertedBytes;
         return [inputTakesPart ? 1 : 0, shown[1], shown[2], shown[3], shown[4]];
-    }
-
-    function paint(box, range) {
-        const memo = memos[box];
-        const backdrop = memo.previousElementSibling;
-        const text = memo.value;
-        if (!range || range[0] >= range[1]) {
-            backdrop.replaceChildren(document.createTextNode(text));
-            return;
-        }
-        const mark = document.createElement("mark");
-        mark.textContent = text.slice(range[0], range[1]);
-        backdrop.replaceChildren(document.createTextNode(text.slice(0, range[0])), mark,
-                                 document.createTextNode(text.slice(range[1])));
-        backdrop.scrollTop = memo.scrollTop;
     }
 
     let lastPath = "";
@@ -225,8 +342,8 @@
             clearTrace();
             return;
         }
+        const input = boxes[0].text;
         if (box === 0) {
-            const input = $("InputMemo").value;
             from = inputBytesBefore(input, from);
             to = inputBytesBefore(input, to);
         }
@@ -235,14 +352,15 @@
             clearTrace();
             return;
         }
-        for (let other = 0; other < memos.length; ++other) {
-            let range = other === box || now[other] === 0 ? null : result.ranges[other];
-            if (range && other === 0) {
-                const input = $("InputMemo").value;
+        boxes.forEach((other, index) => {
+            let range = index === box || now[index] === 0 ? null : result.ranges[index];
+            if (range && index === 0)
                 range = [inputIndexOf(input, range[0]), inputIndexOf(input, range[1])];
-            }
-            paint(other, range);
-        }
+            other.mark(range);
+        });
+        // Every mark first, then the scrolling: the page is laid out once, not once a box.
+        for (const other of boxes.slice(1))
+            other.showMark();
         if (result.path !== lastPath) {
             lastPath = result.path;
             $("TracePath").textContent = result.path;
@@ -250,33 +368,25 @@
     }
 
     function clearTrace() {
-        for (let box = 0; box < memos.length; ++box)
-            paint(box, null);
+        for (const box of boxes)
+            box.mark(null);
         lastPath = "";
         $("TracePath").textContent = "";
     }
 
     function traceFocused() {
-        const box = memos.indexOf(document.activeElement);
-        if (box >= 0)
-            trace(box, document.activeElement.selectionStart, document.activeElement.selectionEnd);
+        const box = boxes.findIndex((candidate) => candidate.element === document.activeElement);
+        const selection = box >= 0 ? boxes[box].selection() : null;
+        if (selection)
+            trace(box, selection[0], selection[1]);
     }
 
-    // The character under the pointer: found in the backdrop, which holds the same text in the same place.
-    function indexAtPoint(memo, x, y) {
-        memo.style.pointerEvents = "none";
+    // The item under the pointer: a caret where the pointer is.
+    function traceAtPoint(box, x, y) {
         const caret = document.caretRangeFromPoint(x, y);
-        memo.style.pointerEvents = "";
-        const backdrop = memo.previousElementSibling;
-        if (!caret || !backdrop.contains(caret.startContainer))
-            return null;
-        let index = caret.startOffset;
-        for (let node = backdrop.firstChild; node; node = node.nextSibling) {
-            if (node === caret.startContainer || node.contains(caret.startContainer))
-                return index;
-            index += node.textContent.length;
-        }
-        return null;
+        const position = caret && box > 0 ? boxes[box].positionOf(caret.startContainer, caret.startOffset) : null;
+        if (position !== null)
+            trace(box, position, position);
     }
 
     // ---- The exercises ----------------------------------------------------------------------------------------
@@ -616,22 +726,18 @@
     $("RetryBtn").addEventListener("click", retryClick);
     $("DelTextBtn").addEventListener("click", clearClick);
     document.addEventListener("selectionchange", traceFocused);
-    memos.forEach((memo, box) => {
-        memo.addEventListener("focus", traceFocused);
-        memo.addEventListener("scroll", () => { memo.previousElementSibling.scrollTop = memo.scrollTop; });
-        memo.addEventListener("input", () => paint(box, null));
-        memo.addEventListener("mousemove", (event) => {
-            const index = indexAtPoint(memo, event.clientX, event.clientY);
-            if (index !== null)
-                trace(box, index, index);
-        });
-        memo.addEventListener("mouseleave", () => {
-            if (document.activeElement === memo)
+    boxes.forEach((box, index) => {
+        box.element.addEventListener("focus", traceFocused);
+        box.element.addEventListener("mousemove", (event) => traceAtPoint(index, event.clientX, event.clientY));
+        box.element.addEventListener("mouseleave", () => {
+            if (document.activeElement === box.element)
                 traceFocused();
             else
                 clearTrace();
         });
     });
+    // An edited input no longer holds what the boxes show: it drops out of the trace.
+    $("InputMemo").addEventListener("input", () => boxes[0].mark(null));
 
     for (const name of ["direction", "charset"]) {
         for (const radio of document.querySelectorAll("input[name=" + name + "]"))
@@ -661,6 +767,5 @@
         }
     });
     showTask(1);
-    paint(0, null);
     document.body.dataset.ready = "true";
 })();

@@ -14,7 +14,11 @@ const {runCases, check, equal} = require("./browser");
 const file = process.argv[2];
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-const value = (page, id) => page.inputValue("#" + id);
+// A box's text: a field's value, a result box's text.
+const value = (page, id) => page.evaluate((target) => {
+    const box = document.getElementById(target);
+    return box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value : box.textContent;
+}, id);
 const text = (page, id) => page.textContent("#" + id);
 
 // Set inside the page: the way to it (JSON) would turn a lone surrogate into U+FFFD.
@@ -164,13 +168,15 @@ const cases = [
         await page.click("#UTFBtn");
         await page.click("#SeperateBtn");
         await page.click("#BASE64Btn");
+        // Into the hex box, then three characters right: the caret in "61".
         await page.focus("#UTF8HEXMemo");
-        await page.evaluate(() => document.getElementById("UTF8HEXMemo").setSelectionRange(3, 3));
+        for (let step = 0; step < 3; ++step)
+            await page.keyboard.press("ArrowRight");
         await page.waitForFunction(() => document.getElementById("TracePath").textContent.includes("Zeichen 2"));
         equal(await text(page, "TracePath"), "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
               + "(010110, 000101) → Base64 „W“, „F“", "path");
-        const marked = await page.evaluate(() => [...document.querySelectorAll(".backdrop mark")]
-            .map((m) => m.closest(".memo").querySelector("textarea").id + "=" + m.textContent));
+        const marked = await page.evaluate(() => [...document.querySelectorAll("mark")]
+            .map((m) => (m.closest(".result") || m.closest(".memo").querySelector("textarea")).id + "=" + m.textContent));
         equal(marked.join(" "), "InputMemo=a UTF8BitstreamMemo=01100001 BASE64BitstreamMemo=010110 000101 "
               + "BASE64Memo=WF", "marked");
     }],
@@ -306,6 +312,13 @@ const cases = [
         }
         equal(seen.join(" "), "DelTextBtn UTFBtn UTF8HEXMemo UTF8BitstreamMemo RetryBtn padding BASE64BitstreamMemo "
               + "BASE64Memo", "the focus order");
+        // A result box is read only: what is typed there changes nothing.
+        await page.click("#UTFBtn");
+        await page.focus("#UTF8HEXMemo");
+        const before = await value(page, "UTF8HEXMemo");
+        await page.keyboard.type("xyz");
+        await page.keyboard.press("Backspace");
+        equal(await value(page, "UTF8HEXMemo"), before, "the hex box after typing");
     }],
 ];
 

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in Debian's Chromium, headless: first paint from file://, each
+// button and a trace from the input to the painted page at 100,000 and at
+// 1,000,000 characters, the file's size. Each figure is the best of three.
+//   node web_bench.js Base64-Werkstatt.html
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const {launch, openPage} = require("../web/tests/browser");
+
+const file = process.argv[2];
+
+// ms from a click to the page painted after it.
+async function clickToPaint(page, selector) {
+    return page.evaluate(async (target) => {
+        const button = document.querySelector(target);
+        const start = performance.now();
+        button.click();
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        return performance.now() - start;
+    }, selector);
+}
+
+async function traceToPaint(page) {
+    return page.evaluate(async () => {
+        // The caret to the 1000th hex code, as a learner's click puts it.
+        const memo = document.getElementById("UTF8HEXMemo");
+        memo.focus();
+        const start = performance.now();
+        document.getSelection().collapse(memo.firstChild.firstChild, 2000);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        return performance.now() - start;
+    });
+}
+
+async function run(context, characters) {
+    const page = await openPage(context, file);
+    const paint = await page.evaluate(() => {
+        const first = performance.getEntriesByType("paint").find((entry) => entry.name === "first-contentful-paint");
+        return first ? first.startTime : NaN;
+    });
+    await page.evaluate((count) => {
+        document.getElementById("InputMemo").value = "Base64 macht aus drei Bytes vier Zeichen. ".repeat(count / 42 + 1)
+            .slice(0, count);
+    }, characters);
+    const figures = {paint};
+    figures.convert = await clickToPaint(page, "#UTFBtn");
+    if (await page.textContent("#UTF8HEXMemo") !== "") {
+        figures.group = await clickToPaint(page, "#SeperateBtn");
+        figures.block = await clickToPaint(page, "#SeperateBtn");
+        figures.base64 = await clickToPaint(page, "#BASE64Btn");
+        figures.trace = await traceToPaint(page);
+    }
+    await page.close();
+    return figures;
+}
+
+async function main() {
+    const browser = await launch();
+    const best = {};
+    try {
+        for (const characters of [100000, 1000000]) {
+            for (let round = 0; round < 3; ++round) {
+                const figures = await run(browser.context, characters);
+                for (const [name, ms] of Object.entries(figures)) {
+                    const key = `${characters} ${name}`;
+                    best[key] = Math.min(best[key] ?? Infinity, ms);
+                }
+            }
+        }
+    } finally {
+        await browser.close();
+    }
+    const show = (key) => (best[key] === undefined ? "-" : best[key].toFixed(1));
+    console.log("The page in Chromium, click to painted page, ms, the best of three (budgets at 100,000 characters: "
+                + "buttons 100, trace 16; first paint 300)");
+    console.log(["step", "100000", "1000000"].map((cell) => cell.padStart(10)).join(""));
+    for (const step of ["convert", "group", "block", "base64", "trace"])
+        console.log([step, show("100000 " + step), show("1000000 " + step)].map((cell) => cell.padStart(10)).join(""));
+    const over = ["convert", "group", "block", "base64"].filter((step) => best["100000 " + step] > 100);
+    if (best["100000 trace"] > 16)
+        over.push("trace");
+    const paint = best["100000 paint"];
+    console.log(`First contentful paint from file://: ${paint.toFixed(0)} ms${paint > 300 ? " (OVER BUDGET)" : ""}`);
+    const size = fs.statSync(path.resolve(file)).size;
+    console.log(`Base64-Werkstatt.html: ${(size / 1024).toFixed(0)} KB${size > 1024 * 1024 ? " (OVER BUDGET)" : ""} `
+                + "(budget 1024)");
+    console.log(over.length > 0 ? "OVER BUDGET at 100,000 characters: " + over.join(", ") : "Every figure within its budget");
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
