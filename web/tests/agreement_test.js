@@ -8,7 +8,7 @@ const {execFileSync} = require("child_process");
 
 async function main() {
     const [dump, coreFile] = process.argv.slice(2);
-    const core = await require(coreFile)();
+    const core = await require(require("path").resolve(coreFile))();
     const lines = execFileSync(dump, {maxBuffer: 1 << 30, encoding: "utf8"}).trim().split("\n");
     let compared = 0;
     const differences = [];

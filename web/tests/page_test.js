@@ -38,6 +38,23 @@ async function takeNotice(page) {
     return notice;
 }
 
+// What a screen reader is told: the text of a live region, within the wait.
+async function said(page, id, wanted) {
+    const live = await page.evaluate((target) => {
+        const region = document.getElementById(target);
+        return region.getAttribute("aria-live") || region.getAttribute("role");
+    }, id);
+    check(live === "polite" || live === "status", `#${id} is no live region`);
+    const matches = (heard) => (wanted instanceof RegExp ? wanted.test(heard) : heard === wanted);
+    await page.waitForFunction(([target, pattern, flags, exact]) => {
+        const heard = document.getElementById(target).textContent;
+        return exact !== null ? heard === exact : new RegExp(pattern, flags).test(heard);
+    }, [id, wanted.source ?? "", wanted.flags ?? "", wanted instanceof RegExp ? null : wanted]).catch(async () => {
+        throw new Error(`#${id} said ${JSON.stringify(await text(page, id))}, not ${wanted}`);
+    });
+    check(matches(await text(page, id)), `#${id}`);
+}
+
 // No violation of WCAG 2.1 A and AA (and best practice) in the page as it stands.
 async function axe(page, state) {
     await page.evaluate(axeSource);
@@ -87,10 +104,12 @@ const cases = [
         equal([await text(page, "panel1"), await text(page, "panel3"), await text(page, "panel5")].join(" "),
               "3 3 24", "counters");
         check(await page.isDisabled("#UTFBtn") && await page.isDisabled("#DelTextBtn"), "conversion once");
+        await said(page, "announcement", "3 Zeichen in Hex-Code und Bitmuster umgewandelt.");
         await page.click("#SeperateBtn");
         equal(await value(page, "UTF8HEXMemo"), "4D 61 6E", "grouped hex");
         equal(await value(page, "UTF8BitstreamMemo"), "01001101 01100001 01101110", "grouped bits");
         equal(await text(page, "SeperateBtn"), "Blocktext", "caption");
+        await said(page, "announcement", "Trennzeichen eingefügt. Die Schaltfläche heißt jetzt Blocktext.");
         await page.click("#SeperateBtn");
         equal(await value(page, "UTF8HEXMemo"), "4D616E", "block hex again");
         await page.click("#BASE64Btn");
@@ -99,6 +118,7 @@ const cases = [
         equal(await text(page, "BASE64Edit"), "4", "length");
         equal(await text(page, "PercentLbl"), "133,33", "ratio");
         equal([await text(page, "panel7"), await text(page, "panel9")].join(" "), "4 0", "groups, padding bits");
+        await said(page, "announcement", "BASE64-Code: TWFu");
     }],
 
     ["Base64 without padding: the notice first, then the code", async (page) => {
@@ -175,6 +195,7 @@ const cases = [
         await page.waitForFunction(() => document.getElementById("TracePath").textContent.includes("Zeichen 2"));
         equal(await text(page, "TracePath"), "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
               + "(010110, 000101) → Base64 „W“, „F“", "path");
+        await said(page, "TracePath", /^Zeichen 2 „a“/);
         const marked = await page.evaluate(() => [...document.querySelectorAll("mark")]
             .map((m) => (m.closest(".result") || m.closest(".memo").querySelector("textarea")).id + "=" + m.textContent));
         equal(marked.join(" "), "InputMemo=a UTF8BitstreamMemo=01100001 BASE64BitstreamMemo=010110 000101 "
@@ -199,6 +220,7 @@ const cases = [
         await page.keyboard.type("65 114 109");
         await page.keyboard.press("Enter");
         check((await text(page, "FeedbackLabel")).includes("(dezimal)"), "the slip named");
+        await said(page, "FeedbackLabel", /\(dezimal\)/);
         await page.keyboard.press("Control+A");
         for (const answer of ["41 72 6d", "010000010111001001101101", "010000 010111 001001 101101", "QXJt"]) {
             await page.keyboard.type(answer);
