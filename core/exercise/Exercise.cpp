@@ -18,9 +18,8 @@ std::size_t MarksFor(std::size_t bytes)
     return (3 - bytes % 3) % 3;
 }
 
-// The words in the order of the tasks: within each padding case by length
-// (in Windows-1252 bytes), then by their bytes; the cases taking turns, no
-// "=" first, then "=", then "==".
+// The words in the order of the tasks (Exercise.h): within each padding case
+// by length (in Windows-1252 bytes), then by their bytes.
 const std::vector<std::string>& WordsInTaskOrder()
 {
     static const std::vector<std::string> ordered = [] {

@@ -24,8 +24,9 @@ struct ExerciseTask {
 };
 
 // The tasks are numbered 1 to ExerciseTaskCount(): short words first, and
-// the three padding cases (no "=", "==", "=") taking turns, so that each
-// comes within the first three tasks.
+// the three padding cases taking turns, no "=" first, then "=", then "==",
+// so that each comes within the first three tasks (the order Exercise.cpp
+// makes and the core tests pin).
 int ExerciseTaskCount();
 ExerciseTask ExerciseTaskNumbered(int number, Charset charset);
 // The tasks of a class set, one per learner, all different: from first on,

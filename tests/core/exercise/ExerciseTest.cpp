@@ -286,15 +286,16 @@ TEST(Exercise, TheSameNumberIsTheSameTask)
     EXPECT_THROW(ExerciseTaskNumbered(ExerciseTaskCount() + 1, k1252), std::out_of_range);
 }
 
-// Short words first, each padding case within the first three tasks, every word once.
+// Short words first, the padding cases taking turns (no "=", then "=", then
+// "=="), every word once.
 TEST(Exercise, TasksGrowWithTheLearner)
 {
-    std::set<std::ptrdiff_t> firstMarks;
-    for (int number = 1; number <= 3; ++number) {
+    std::vector<std::ptrdiff_t> marks;
+    for (int number = 1; number <= 9; ++number) {
         const std::string code = ExerciseTaskNumbered(number, k1252).code;
-        firstMarks.insert(std::count(code.begin(), code.end(), '='));
+        marks.push_back(std::count(code.begin(), code.end(), '='));
     }
-    EXPECT_EQ(firstMarks, (std::set<std::ptrdiff_t>{0, 1, 2}));
+    EXPECT_EQ(marks, (std::vector<std::ptrdiff_t>{0, 1, 2, 0, 1, 2, 0, 1, 2}));
 
     std::set<std::string> words;
     std::size_t longestSoFar[3] = {0, 0, 0};
