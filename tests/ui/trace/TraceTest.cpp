@@ -197,6 +197,31 @@ void TraceTest::caretsAndSelectionsTraceTheirItems_data()
     QTest::newRow("a caret in a 6-bit group picks the whole group")
         << withPadding("Man") << "BASE64BitstreamMemo" << 9 << 9
         << QStringList{"Ma", "4D 61", "01 0110", "", "W"} << -1 << "";
+    // After a text of another padding case: what the new text has, nothing of the old one.
+    const QStringList manAfterA = withPadding("A") + QStringList{"reset"} + withPadding("Man");
+    const QString nOfMan = "Zeichen 3 „n“ = Hex 6E = Bits 01101110 → 6-Bit-Gruppen 3–4 (000101, 101110) → Base64 "
+                           "„F“, „u“";
+    QTest::newRow("a padded text, then an unpadded one")
+        << manAfterA << "InputMemo" << 2 << 2 << QStringList{"", "6E", "01101110", "000101 101110", "Fu"} << -1 << nOfMan;
+    QTest::newRow("a padded text, then one only converted")
+        << withPadding("A") + QStringList{"reset", "type=Man", "convert"} << "InputMemo" << 2 << 2
+        << QStringList{"", "6E", "01101110", "", ""} << -1 << "Zeichen 3 „n“ = Hex 6E = Bits 01101110";
+    QTest::newRow("an unpadded text, then a padded one")
+        << withPadding("Man") + QStringList{"reset"} + groupedAB << "InputMemo" << 1 << 1
+        << QStringList{"", "42", "01000010", "010100 001000", "UI="} << 4
+        << "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 (010100, 001000, darin 2 Padding-Bits) "
+           "→ Base64 „U“, „I“, Padding-Zeichen „=“";
+    QTest::newRow("a padded text shown, then another grouped before its padding")
+        << withPadding("A") + QStringList{"reset"} + groupedAB << "InputMemo" << 1 << 1
+        << QStringList{"", "42", "01000010", "010100 001000", "UI="} << 4
+        << "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppen 2–3 (010100, 001000, darin 2 Padding-Bits) "
+           "→ Base64 „U“, „I“, Padding-Zeichen „=“";
+    QTest::newRow("two marks, then one")
+        << withPadding("A") + QStringList{"reset"} + withPadding("AB") << "BASE64Memo" << 3 << 4
+        << QStringList{"", "", "00", "001000", ""} << -1 << "";
+    QTest::newRow("three texts, the last one unpadded")
+        << withPadding("A") + QStringList{"reset"} + withPadding("AB") + QStringList{"reset"} + withPadding("Man")
+        << "InputMemo" << 2 << 2 << QStringList{"", "6E", "01101110", "000101 101110", "Fu"} << -1 << nOfMan;
 }
 
 void TraceTest::caretsAndSelectionsTraceTheirItems()
