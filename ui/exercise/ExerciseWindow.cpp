@@ -316,6 +316,7 @@ void ExerciseWindow::Check(Stage stage)
     if (!check.right) {
         if (check.answered)
             ++field->wrongTries;
+        field->edit->setFocus(); // back from "Prüfen", to mend the answer
         Tell(FromUtf8(check.feedback), field->edit, Tone::Wrong);
         return;
     }

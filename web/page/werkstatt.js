@@ -461,6 +461,7 @@
         if (!result.right) {
             if (result.answered)
                 ++field.wrongTries;
+            field.input.focus(); // back from "Prüfen", to mend the answer
             tell(result.feedback, "wrong");
             return;
         }

@@ -34,6 +34,8 @@ private slots:
     void aNewTaskComesNext();
     void everyTaskChangeIsSaidWithTheFields_data();
     void everyTaskChangeIsSaidWithTheFields();
+    void theFocusGoesWhereTheLearnerWritesNext_data();
+    void theFocusGoesWhereTheLearnerWritesNext();
     void noLabelHidesItsTextFromAScreenReader();
     void utf8MakesAnUmlautTwoBytes();
     void everyControlIsExplained();
@@ -41,7 +43,7 @@ private slots:
     void aClassSetHasADifferentTaskOnEverySheet();
 
 private:
-    void Type(Stage stage, const QString& answer);
+    [[nodiscard]] bool Type(Stage stage, const QString& answer);
     QString Feedback() const;
     QString FocusedName() const;
     std::unique_ptr<FormHarness> h;
@@ -67,14 +69,16 @@ void ExerciseWindowTest::cleanup()
     h.reset();
 }
 
-// Typed into the field of a stage, then Enter.
-void ExerciseWindowTest::Type(Stage stage, const QString& answer)
+// Typed into the field of a stage, then Enter; false if the field has not the
+// focus, so that the test stops at the first miss rather than wait at each.
+bool ExerciseWindowTest::Type(Stage stage, const QString& answer)
 {
     QLineEdit* field = exercises->Field(stage);
-    QVERIFY(field);
-    QTRY_VERIFY(field->hasFocus());
+    if (!field || !QTest::qWaitFor([field] { return field->hasFocus(); }))
+        return false;
     QTest::keyClicks(field, answer);
     QTest::keyClick(field, Qt::Key_Return);
+    return true;
 }
 
 QString ExerciseWindowTest::Feedback() const
@@ -125,7 +129,7 @@ void ExerciseWindowTest::anEncodingTaskSolvedStageByStage()
     const QString solved = exercises->findChild<QLabel*>(QStringLiteral("SolvedCountLabel"))->text();
     QCOMPARE(solved, QStringLiteral("Gelöste Schritte: 0"));
     for (const auto& [stage, answer] : stages) {
-        Type(stage, answer);
+        QVERIFY2(Type(stage, answer), "the field has not the focus");
         QVERIFY2(Feedback().startsWith(QStringLiteral("Richtig.")), qPrintable(Feedback()));
         QVERIFY(exercises->Field(stage)->isReadOnly());
     }
@@ -150,7 +154,7 @@ void ExerciseWindowTest::aDecodingTaskSolvedStageByStage()
                                                 {Stage::HexCodes, model.hex},
                                                 {Stage::Text, QString::fromLatin1(bytes)}};
     for (const auto& [stage, answer] : stages) {
-        Type(stage, answer);
+        QVERIFY2(Type(stage, answer), "the field has not the focus");
         QVERIFY2(Feedback().startsWith(QStringLiteral("Richtig.")), qPrintable(Feedback()));
     }
     QCOMPARE(Feedback(), QStringLiteral("Richtig. Die Aufgabe ist gelöst."));
@@ -162,7 +166,7 @@ void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
     for (const char byte : exercises->Task().bytes)
         decimal += QString::number(static_cast<unsigned char>(byte)) + u' ';
 
-    Type(Stage::HexCodes, decimal);
+    QVERIFY2(Type(Stage::HexCodes, decimal), "the field has not the focus");
 
     QVERIFY2(Feedback().contains(QStringLiteral("(dezimal)")), qPrintable(Feedback()));
     QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
@@ -174,7 +178,7 @@ void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
     bits->setFocus();
     for (const auto& [typed, reveals] : {std::pair{"", false}, {"2", false}, {"2", true}}) {
         bits->clear();
-        Type(Stage::Bits, QString::fromLatin1(typed));
+        QVERIFY2(Type(Stage::Bits, QString::fromLatin1(typed)), "the field has not the focus");
         QVERIFY2(Feedback().contains(QStringLiteral("Dort gehört „0“ hin.")) == reveals, qPrintable(Feedback()));
     }
 }
@@ -197,7 +201,7 @@ void ExerciseWindowTest::theSolutionIsShownStageByStage()
 
 void ExerciseWindowTest::aNewTaskComesNext()
 {
-    Type(Stage::HexCodes, QStringLiteral("falsch"));
+    QVERIFY2(Type(Stage::HexCodes, QStringLiteral("falsch")), "the field has not the focus");
     const std::string first = exercises->Task().word;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); // "Neue Aufgabe"
@@ -267,6 +271,51 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields()
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
+void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext_data()
+{
+    QTest::addColumn<bool>("right"); // the hex codes typed are the right ones, else a slip
+    QTest::addColumn<QString>("how"); // "enter", "key:<letter>" with Alt, "click:<object name>"
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("right, checked by Enter") << true << "enter" << "BitsField";
+    QTest::newRow("right, checked by Alt+P") << true << "key:P" << "BitsField";
+    QTest::newRow("right, checked by a click") << true << "click:CheckBtn" << "BitsField";
+    QTest::newRow("wrong, checked by Enter") << false << "enter" << "Hex-CodesField";
+    QTest::newRow("wrong, checked by Alt+P") << false << "key:P" << "Hex-CodesField";
+    QTest::newRow("wrong, checked by a click") << false << "click:CheckBtn" << "Hex-CodesField";
+    QTest::newRow("the solution by Alt+L") << false << "key:L" << "BitsField";
+    QTest::newRow("the solution by a click") << false << "click:SolutionBtn" << "BitsField";
+    QTest::newRow("a new task by Alt+N") << true << "key:N" << "Hex-CodesField";
+    QTest::newRow("a new task by a click") << true << "click:NextTaskBtn" << "Hex-CodesField";
+}
+
+// By key or by mouse, the focus lands in the field the learner writes in next:
+// the next stage's once one is solved or shown, the same one after a slip.
+void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, how);
+    QFETCH(QString, focused);
+    const QtStageModel model(QByteArray::fromStdString(exercises->Task().bytes));
+    QLineEdit* hex = exercises->Field(Stage::HexCodes);
+    QTRY_VERIFY(hex->hasFocus());
+    QTest::keyClicks(hex, right ? model.hex : QStringLiteral("41 42"));
+    const auto [kind, what] = std::pair(how.section(u':', 0, 0), how.section(u':', 1));
+
+    if (kind == QLatin1String("enter")) {
+        QTest::keyClick(hex, Qt::Key_Return);
+    } else if (kind == QLatin1String("key")) {
+        QTest::keyClick(hex, what[0].toLatin1(), Qt::AltModifier);
+    } else {
+        auto* button = exercises->findChild<QAbstractButton*>(what);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // An access key clicks its button a moment later.
+    QTRY_VERIFY(!Feedback().isEmpty() || exercises->Task().number == 2);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused); // a new field takes it once shown
+}
+
 // A label's text reaches a screen reader only as its accessible name: one
 // set over it would hide the text.
 void ExerciseWindowTest::noLabelHidesItsTextFromAScreenReader()
@@ -292,7 +341,7 @@ void ExerciseWindowTest::utf8MakesAnUmlautTwoBytes()
     const QByteArray utf8 = QStringLiteral("Öl").toUtf8();
 
     exercises->Field(Stage::HexCodes)->setFocus();
-    Type(Stage::HexCodes, QString::fromLatin1(utf8.toHex(' ')));
+    QVERIFY2(Type(Stage::HexCodes, QString::fromLatin1(utf8.toHex(' '))), "the field has not the focus");
 
     QCOMPARE(Feedback(), QStringLiteral("Richtig."));
 }

@@ -490,15 +490,26 @@ void FormTest::focusAfterAButtonDisablesItself_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("byClick"); // a click gives the button the focus first; a key goes to the focused one
 
-    QTest::newRow("the conversion: its hex codes")
-        << QStringList{"type=AB"} << "UTFBtn" << "UTF8HEXMemo";
-    QTest::newRow("the Base64 stage: its code, not Schließen")
-        << QStringList{"type=AB", "convert"} << "BASE64Btn" << "BASE64Memo";
-    QTest::newRow("with NEIN, after the notice")
-        << QStringList{"type=AB", "convert", "NEIN"} << "BASE64Btn" << "BASE64Memo";
-    QTest::newRow("a refused conversion keeps its button")
-        << QStringList{"type="} << "UTFBtn" << "UTFBtn";
+    const struct {
+        const char* name;
+        QStringList before;
+        const char* button;
+        const char* focus;
+    } cases[] = {
+        {"the conversion: its hex codes", {"type=AB"}, "UTFBtn", "UTF8HEXMemo"},
+        {"the Base64 stage: its code, not Schließen", {"type=AB", "convert"}, "BASE64Btn", "BASE64Memo"},
+        {"with NEIN, after the notice", {"type=AB", "convert", "NEIN"}, "BASE64Btn", "BASE64Memo"},
+        {"a refused conversion keeps its button", {"type="}, "UTFBtn", "UTFBtn"},
+        {"the toggle stays on its button", {"type=AB", "convert"}, "SeperateBtn", "SeperateBtn"},
+        {"Wiederholen stays on its button", {"type=AB", "convert"}, "RetryBtn", "RetryBtn"},
+    };
+    for (const bool byClick : {false, true}) {
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s", c.name, byClick ? "by a click" : "by Space") << c.before << c.button << c.focus
+                                                                                 << byClick;
+    }
 }
 
 void FormTest::focusAfterAButtonDisablesItself()
@@ -506,13 +517,19 @@ void FormTest::focusAfterAButtonDisablesItself()
     QFETCH(QStringList, before);
     QFETCH(QString, button);
     QFETCH(QString, focus);
+    QFETCH(bool, byClick);
     FormHarness h;
     Activate(h.form);
     for (const QString& action : before)
         h.Run(action);
-    h.Button(button)->setFocus();
+    h.MemoNamed(QStringLiteral("InputMemo"))->setFocus();
 
-    QTest::keyClick(h.Button(button), Qt::Key_Space);
+    if (byClick) {
+        QTest::mouseClick(h.Button(button), Qt::LeftButton);
+    } else {
+        h.Button(button)->setFocus();
+        QTest::keyClick(h.Button(button), Qt::Key_Space);
+    }
 
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }

@@ -43,8 +43,8 @@ constexpr double kDifferingShare = 0.03;
 const QStringList kStages = {"start", "convert", "toggle", "base64", "trace"};
 
 // Runs a stage on a fresh window as a learner would, up to the trace of the
-// sixth Base64 character, and lets the window settle.
-void RunStage(FormHarness& h, const QString& stage)
+// sixth Base64 character, and lets the window settle; false if the trace never shows.
+[[nodiscard]] bool RunStage(FormHarness& h, const QString& stage)
 {
     const int steps = static_cast<int>(kStages.indexOf(stage));
     const char* actions[] = {"convert", "toggle", "base64"};
@@ -54,9 +54,11 @@ void RunStage(FormHarness& h, const QString& stage)
         Memo* code = h.MemoNamed(QStringLiteral("BASE64Memo"));
         code->setFocus();
         code->SetSelection(5, 5);
-        QTRY_VERIFY(!h.MemoNamed(QStringLiteral("InputMemo"))->Highlights().isEmpty());
+        if (!QTest::qWaitFor([&h] { return !h.MemoNamed(QStringLiteral("InputMemo"))->Highlights().isEmpty(); }))
+            return false;
     }
     QCoreApplication::processEvents();
+    return true;
 }
 
 // Every named control's place and size in the window, in device pixels.
@@ -82,7 +84,8 @@ int Render(int argc, char** argv)
 {
     QApplication application(argc, argv);
     FormHarness h;
-    RunStage(h, QString::fromLatin1(argv[2]));
+    if (!RunStage(h, QString::fromLatin1(argv[2])))
+        return 1;
     const QDir out(QString::fromLocal8Bit(argv[3]));
     QFile file(out.filePath(QStringLiteral("controls.txt")));
     if (!file.open(QIODevice::WriteOnly))
@@ -172,6 +175,8 @@ private slots:
     void fullScreenPicksTheStepThatFits_data();
     void fullScreenPicksTheStepThatFits();
     void theZoomStaysForTheNextStart();
+    void everyWayOfZoomingIsKeptForTheNextStart_data();
+    void everyWayOfZoomingIsKeptForTheNextStart();
     void theHandbookAndTheExercisesZoomOnTheirOwn();
 };
 
@@ -206,7 +211,7 @@ void ZoomTest::zoomedAsQtScales()
     QVERIFY(expected.size() > 30);
 
     FormHarness h;
-    RunStage(h, stage);
+    QVERIFY2(RunStage(h, stage), "the trace never showed");
     h.form.Zoom().SetPercent(percent, false);
     QCOMPARE(h.form.Zoom().Percent(), percent);
     QCoreApplication::processEvents();
@@ -250,7 +255,7 @@ void ZoomTest::zoomingLeavesTheWindowsContentAlone()
     FormHarness h;
     QApplication::setActiveWindow(&h.form);
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
-    RunStage(h, stage);
+    QVERIFY2(RunStage(h, stage), "the trace never showed");
     Memo* input = h.MemoNamed(QStringLiteral("InputMemo"));
     if (stage != QLatin1String("trace")) {
         input->setFocus();
@@ -391,6 +396,60 @@ void ZoomTest::theZoomStaysForTheNextStart()
     FormHarness again;
     QCOMPARE(again.form.Zoom().Percent(), 125);
     QCOMPARE(again.form.size(), QSize(1216, 1016));
+}
+
+void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("way"); // a key with Ctrl, or "wheel:<angle>" with Ctrl
+    QTest::addColumn<int>("percent"); // after the way, from 125 % kept from the start before
+
+    const std::pair<const char*, int> ways[] = {{"+", 150},       {"=", 150},         {"-", 100},
+                                                {"0", 100},       {"wheel:120", 150}, {"wheel:-120", 100}};
+    for (const char* window : {"main", "handbook", "exercises"}) {
+        for (const auto& [way, percent] : ways)
+            QTest::addRow("%s, %s", window, way) << QString::fromLatin1(window) << QString::fromLatin1(way) << percent;
+    }
+}
+
+// Each window's zoom, however it changed, is where the next start begins.
+void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, way);
+    QFETCH(int, percent);
+    // The window's zoom and the control that has the keys and the wheel.
+    const auto opened = [&window](FormHarness& h) -> std::pair<WindowZoom*, QWidget*> {
+        if (window == QLatin1String("handbook")) {
+            h.form.HandbookWindow().ShowSection();
+            return {&h.form.HandbookWindow().Zoom(), h.form.HandbookWindow().Browser()->viewport()};
+        }
+        if (window == QLatin1String("exercises")) {
+            h.form.ExercisesWindow().ShowWindow();
+            return {&h.form.ExercisesWindow().Zoom(), h.form.ExercisesWindow().Field(Stage::HexCodes)};
+        }
+        return {&h.form.Zoom(), h.MemoNamed(QStringLiteral("InputMemo"))->viewport()};
+    };
+    {
+        FormHarness first;
+        opened(first).first->SetPercent(125);
+    }
+    {
+        FormHarness second;
+        const auto [zoom, control] = opened(second);
+        QCOMPARE(zoom->Percent(), 125);
+        if (way.startsWith(QLatin1String("wheel:"))) {
+            const QPoint middle = control->rect().center();
+            QWheelEvent turn(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, way.mid(6).toInt()),
+                             Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(control, &turn);
+        } else {
+            QTest::keyClick(control, way[0].toLatin1(), Qt::ControlModifier);
+        }
+        QCOMPARE(zoom->Percent(), percent);
+    }
+    FormHarness third;
+    QCOMPARE(opened(third).first->Percent(), percent);
 }
 
 void ZoomTest::theHandbookAndTheExercisesZoomOnTheirOwn()
