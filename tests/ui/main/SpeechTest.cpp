@@ -265,11 +265,15 @@ void SpeechTest::everyExerciseFeedbackIsHeard()
     QFETCH(QString, on);
     BusListener listener;
     FormHarness h;
+    // The window manager activates the form it maps first, then the exercises.
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
     ExerciseWindow& exercises = h.form.ExercisesWindow();
-    // Activated by the window manager, after the form it maps first: not merely in
-    // Qt's mind, where the form's later activation would take it back.
     exercises.ShowWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&exercises));
+    // Not qWaitForWindowActive: Qt takes a window that stands over another as
+    // active with it, so that wait ended with the form's activation, and on a
+    // busy machine the learner's keys came before the window manager had
+    // activated the exercises (whose announcements then waited for it).
+    QVERIFY(QTest::qWaitFor([&exercises] { return exercises.isActiveWindow(); }));
     QLineEdit* field = exercises.Field(Stage::HexCodes);
     field->setFocus();
     QVERIFY(listener.Settle());

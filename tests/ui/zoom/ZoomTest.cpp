@@ -401,15 +401,17 @@ void ZoomTest::theZoomStaysForTheNextStart()
 void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("way"); // a key with Ctrl, or "wheel:<angle>" with Ctrl
-    QTest::addColumn<int>("percent"); // after the way, from 125 % kept from the start before
+    QTest::addColumn<QString>("way"); // a key with Ctrl, "wheel:<angle>" with Ctrl, or F11
+    QTest::addColumn<int>("kept");    // at the next start, from 125 % kept from the start before
 
     const std::pair<const char*, int> ways[] = {{"+", 150},       {"=", 150},         {"-", 100},
                                                 {"0", 100},       {"wheel:120", 150}, {"wheel:-120", 100}};
     for (const char* window : {"main", "handbook", "exercises"}) {
-        for (const auto& [way, percent] : ways)
-            QTest::addRow("%s, %s", window, way) << QString::fromLatin1(window) << QString::fromLatin1(way) << percent;
+        for (const auto& [way, kept] : ways)
+            QTest::addRow("%s, %s", window, way) << QString::fromLatin1(window) << QString::fromLatin1(way) << kept;
     }
+    // Full screen picks a step for the screen, which is not the learner's own.
+    QTest::newRow("main, F11") << "main" << "F11" << 125;
 }
 
 // Each window's zoom, however it changed, is where the next start begins.
@@ -417,7 +419,7 @@ void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart()
 {
     QFETCH(QString, window);
     QFETCH(QString, way);
-    QFETCH(int, percent);
+    QFETCH(int, kept);
     // The window's zoom and the control that has the keys and the wheel.
     const auto opened = [&window](FormHarness& h) -> std::pair<WindowZoom*, QWidget*> {
         if (window == QLatin1String("handbook")) {
@@ -443,13 +445,17 @@ void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart()
             QWheelEvent turn(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, way.mid(6).toInt()),
                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(control, &turn);
+        } else if (way == QLatin1String("F11")) {
+            QApplication::setActiveWindow(&second.form); // a window's shortcut needs it active
+            QTest::keyClick(control, Qt::Key_F11);
+            QVERIFY(second.form.isFullScreen());
         } else {
             QTest::keyClick(control, way[0].toLatin1(), Qt::ControlModifier);
         }
-        QCOMPARE(zoom->Percent(), percent);
+        QVERIFY(zoom->Percent() != 125);
     }
     FormHarness third;
-    QCOMPARE(opened(third).first->Percent(), percent);
+    QCOMPARE(opened(third).first->Percent(), kept);
 }
 
 void ZoomTest::theHandbookAndTheExercisesZoomOnTheirOwn()
