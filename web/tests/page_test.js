@@ -221,6 +221,8 @@ const cases = [
         await page.keyboard.press("Enter");
         check((await text(page, "FeedbackLabel")).includes("(dezimal)"), "the slip named");
         await said(page, "FeedbackLabel", /\(dezimal\)/);
+        await page.click("#CheckBtn"); // checked by a click: the caret goes back into the field
+        equal(await page.evaluate(() => document.activeElement.id), "field-1", "the focus back in the field");
         await page.keyboard.press("Control+A");
         for (const answer of ["41 72 6d", "010000010111001001101101", "010000 010111 001001 101101", "QXJt"]) {
             await page.keyboard.type(answer);
