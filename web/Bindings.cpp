@@ -2,6 +2,8 @@
 // The core as the page in the browser calls it: the stages of the workshop
 // with their working state, the trace, the exercises and the blocks of a
 // class set. Texts cross as UTF-8, which embind turns into JavaScript strings.
+#include "Base64Stage.h"
+#include "ClassSetTexts.h"
 #include "Exercise.h"
 #include "InputText.h"
 #include "PercentText.h"
@@ -191,6 +193,33 @@ val Blocks(int number, int charset)
     return blocks;
 }
 
+// The words of a class-set sheet, and of its solutions page.
+val SheetTexts(int number, int charset, int direction)
+{
+    const ExerciseTask task = Task(number, charset);
+    const auto way = static_cast<Direction>(direction);
+    val texts = val::object();
+    texts.set("heading", SheetHeading(number));
+    texts.set("nameLine", std::string(kNameLine));
+    texts.set("charsetLine", CharsetLine(task.charset));
+    texts.set("instructions", SheetInstructions(way));
+    texts.set("checkLine", CheckInProgramLine(task, way));
+    return texts;
+}
+
+val SolutionsTexts(const val& numbers, int charset, int direction)
+{
+    const auto way = static_cast<Direction>(direction);
+    val texts = val::object();
+    texts.set("heading", std::string(kSolutionsHeading));
+    texts.set("legend", SolutionsLegend(way));
+    std::vector<std::string> rows;
+    for (const int number : emscripten::vecFromJSArray<int>(numbers))
+        rows.push_back(SolutionRow(Task(number, charset), way));
+    texts.set("rows", Strings(rows));
+    return texts;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(werkstatt)
@@ -211,5 +240,8 @@ EMSCRIPTEN_BINDINGS(werkstatt)
     emscripten::function("check", &Check);
     emscripten::function("classSet", &ClassSet);
     emscripten::function("blocks", &Blocks);
+    emscripten::function("sheetTexts", &SheetTexts);
+    emscripten::function("solutionsTexts", &SolutionsTexts);
+    emscripten::constant("base64Alphabet", std::string(kBase64Alphabet));
     emscripten::constant("inputCeiling", static_cast<double>(kInputCeiling));
 }

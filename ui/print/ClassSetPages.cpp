@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassSetPages.h"
 
+#include "ClassSetTexts.h"
 #include "PdfFile.h"
 #include "SheetPainter.h"
 #include "StageBlocks.h"
@@ -14,27 +15,9 @@ using Family = SheetPainter::Family;
 
 const QString kTitle = QStringLiteral("Klassensatz: Base64 von Hand");
 
-QString FromUtf8(const std::string& text)
+QString FromUtf8(std::string_view text)
 {
-    return QString::fromStdString(text);
-}
-
-QString CharsetName(Charset charset)
-{
-    return charset == Charset::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
-}
-
-QString Instructions(Direction direction)
-{
-    if (direction == Direction::Encode)
-        return QStringLiteral("Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in "
-                              "Gruppen zu sechs, die letzte mit Null-Bits aufgefüllt, und suche zu jeder Gruppe das "
-                              "Base64-Zeichen. Fülle den Code mit „=“ auf, bis seine Länge durch vier teilbar ist. "
-                              "In jedes Kästchen kommt ein Zeichen.");
-    return QStringLiteral("Suche zu jedem Zeichen des Codes seinen Wert im Base64-Alphabet („=“ hat keinen). "
-                          "Schreibe jeden Wert als sechs Bits, teile die Bits in Bytes zu acht (übrige "
-                          "Padding-Bits fallen weg), schreibe jedes Byte als Hex-Code und lies den Text ab. In jedes "
-                          "Kästchen kommt ein Zeichen.");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The task's blocks of three bytes, as the worksheet has them.
@@ -78,18 +61,18 @@ public:
 
     void Sheet(const ExerciseTask& task, Direction direction)
     {
-        const QString heading = QStringLiteral("Übungsblatt Base64 – Aufgabe %1").arg(task.number);
+        const QString heading = FromUtf8(SheetHeading(task.number));
         sheet_.SetContinuedHeading(heading + QStringLiteral(" (Fortsetzung)"));
         sheet_.Paragraph(heading, SheetPainter::Font(Family::Serif, 16, true));
         sheet_.Skip(30);
         const QFont text = SheetPainter::Font(Family::Serif, 11);
-        sheet_.Paragraph(QStringLiteral("Name: ______________________________     Datum: ______________"), text);
+        sheet_.Paragraph(FromUtf8(kNameLine), text);
         sheet_.Skip(20);
-        sheet_.Paragraph(QStringLiteral("Zeichensatz: %1").arg(CharsetName(task.charset)), text);
+        sheet_.Paragraph(FromUtf8(CharsetLine(task.charset)), text);
         sheet_.Skip(30);
         sheet_.Paragraph(FromUtf8(TaskSentence(task, direction)), SheetPainter::Font(Family::Serif, 15, true));
         sheet_.Skip(20);
-        sheet_.Paragraph(Instructions(direction), SheetPainter::Font(Family::Serif, 10));
+        sheet_.Paragraph(FromUtf8(SheetInstructions(direction)), SheetPainter::Font(Family::Serif, 10));
         sheet_.Skip(50);
         const std::vector<WorksheetRow> blocks = BlocksOf(task);
         for (std::size_t block = 0; block < blocks.size(); ++block) {
@@ -103,35 +86,18 @@ public:
         sheet_.Skip(30);
         PaintAlphabet(sheet_);
         sheet_.Skip(30);
-        sheet_.Paragraph(QStringLiteral("Prüfen im Programm: Übungen (F2), Aufgabe %1, %2, Zeichensatz %3.")
-                             .arg(task.number)
-                             .arg(direction == Direction::Encode ? QStringLiteral("Kodieren")
-                                                                 : QStringLiteral("Dekodieren"))
-                             .arg(CharsetName(task.charset)),
-                         SheetPainter::Font(Family::Serif, 9));
+        sheet_.Paragraph(FromUtf8(CheckInProgramLine(task, direction)), SheetPainter::Font(Family::Serif, 9));
     }
 
     void Solutions(const std::vector<ExerciseTask>& tasks, Direction direction)
     {
-        sheet_.SetContinuedHeading(QStringLiteral("Lösungen des Klassensatzes (Fortsetzung)"));
-        sheet_.Paragraph(QStringLiteral("Lösungen des Klassensatzes"), SheetPainter::Font(Family::Serif, 16, true));
-        sheet_.Paragraph(direction == Direction::Encode ? QStringLiteral("Aufgabe: Wort → Base64 | Hex-Codes")
-                                                        : QStringLiteral("Aufgabe: Code → Text | Werte | Hex-Codes"),
-                         SheetPainter::Font(Family::Serif, 10));
+        const QString heading = FromUtf8(kSolutionsHeading);
+        sheet_.SetContinuedHeading(heading + QStringLiteral(" (Fortsetzung)"));
+        sheet_.Paragraph(heading, SheetPainter::Font(Family::Serif, 16, true));
+        sheet_.Paragraph(FromUtf8(SolutionsLegend(direction)), SheetPainter::Font(Family::Serif, 10));
         sheet_.Skip(20);
-        // The answer first, so that it is never cut; the stages on the way after it.
-        const std::vector<Stage> onTheWay = direction == Direction::Encode
-            ? std::vector<Stage>{Stage::HexCodes}
-            : std::vector<Stage>{Stage::Values, Stage::HexCodes};
-        for (const ExerciseTask& task : tasks) {
-            const bool encode = direction == Direction::Encode;
-            QString row = QStringLiteral("%1: %2 → %3")
-                              .arg(task.number)
-                              .arg(FromUtf8(encode ? task.word : task.code), FromUtf8(encode ? task.code : task.word));
-            for (const Stage stage : onTheWay)
-                row += QStringLiteral(" | ") + FromUtf8(Solution(task, stage));
-            sheet_.Paragraph(row, SheetPainter::Font(Family::Mono, 8));
-        }
+        for (const ExerciseTask& task : tasks)
+            sheet_.Paragraph(FromUtf8(SolutionRow(task, direction)), SheetPainter::Font(Family::Mono, 8));
     }
 
     // The next sheet starts on a page of its own.

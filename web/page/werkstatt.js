@@ -585,29 +585,18 @@
 
     function alphabet() {
         const made = element("div", "alphabet");
-        const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        [...letters].forEach((letter, value) => made.append(element("span", "", letter + "=" + value)));
+        [...core.base64Alphabet].forEach((letter, value) => made.append(element("span", "", letter + "=" + value)));
         return made;
     }
 
-    const charsetNames = ["Windows-1252", "UTF-8"];
-
     function sheet(number, encoding, set) {
-        const task = core.task(number, set, encoding ? 0 : 1);
+        const way = encoding ? 0 : 1;
+        const task = core.task(number, set, way);
+        const texts = core.sheetTexts(number, set, way);
         const made = element("section", "sheet");
-        made.append(element("h1", "", "Übungsblatt Base64 – Aufgabe " + number),
-                    element("p", "", "Name: ______________________________     Datum: ______________"),
-                    element("p", "", "Zeichensatz: " + charsetNames[set]),
-                    element("p", "sentence", task.sentence),
-                    element("p", "instructions", encoding
-                        ? "Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in Gruppen zu "
-                          + "sechs, die letzte mit Null-Bits aufgefüllt, und suche zu jeder Gruppe das Base64-Zeichen. "
-                          + "Fülle den Code mit „=“ auf, bis seine Länge durch vier teilbar ist. In jedes Kästchen "
-                          + "kommt ein Zeichen."
-                        : "Suche zu jedem Zeichen des Codes seinen Wert im Base64-Alphabet („=“ hat keinen). Schreibe "
-                          + "jeden Wert als sechs Bits, teile die Bits in Bytes zu acht (übrige Padding-Bits fallen "
-                          + "weg), schreibe jedes Byte als Hex-Code und lies den Text ab. In jedes Kästchen kommt ein "
-                          + "Zeichen."));
+        made.append(element("h1", "", texts.heading), element("p", "", texts.nameLine),
+                    element("p", "", texts.charsetLine), element("p", "sentence", task.sentence),
+                    element("p", "instructions", texts.instructions));
         core.blocks(number, set).forEach((block, index) =>
             made.append(sheetBlock(task, block, index, encoding, set === 1)));
         if (!encoding) {
@@ -617,26 +606,15 @@
             text.style.height = boxHeight + "mm";
             made.append(text);
         }
-        made.append(element("h2", "", "Das Base64-Alphabet"), alphabet(),
-                    element("p", "", "Prüfen im Programm: Übungen (F2), Aufgabe " + number + ", "
-                                     + (encoding ? "Kodieren" : "Dekodieren") + ", Zeichensatz " + charsetNames[set] + "."));
+        made.append(element("h2", "", "Das Base64-Alphabet"), alphabet(), element("p", "", texts.checkLine));
         return made;
     }
 
     function solutions(numbers, encoding, set) {
+        const texts = core.solutionsTexts(numbers, set, encoding ? 0 : 1);
         const made = element("section", "sheet solutions");
-        made.append(element("h1", "", "Lösungen des Klassensatzes"),
-                    element("p", "", encoding ? "Aufgabe: Wort → Base64 | Hex-Codes"
-                                              : "Aufgabe: Code → Text | Werte | Hex-Codes"));
-        const hexStage = 1;
-        const valuesStage = 0;
-        for (const number of numbers) {
-            const task = core.task(number, set, encoding ? 0 : 1);
-            let row = number + ": " + (encoding ? task.word + " → " + task.code : task.code + " → " + task.word);
-            for (const stage of encoding ? [hexStage] : [valuesStage, hexStage])
-                row += " | " + core.solution(number, set, stage);
-            made.append(element("p", "", row));
-        }
+        made.append(element("h1", "", texts.heading), element("p", "", texts.legend),
+                    ...texts.rows.map((row) => element("p", "", row)));
         return made;
     }
 
