@@ -237,6 +237,11 @@ def the_exercises(orca):
     orca.press("shift+Tab", "away from the answer", r"Neue Aufgabe push button\.")
     orca.press("Tab", "back, the whole answer read", r"Hex-Codes: text\.", r"65 114 109 selected\.", task)
     orca.press("ctrl+Left", "the answer word by word", r"109")
+    orca.press("shift+Tab", "to the buttons", r"Neue Aufgabe push button\.")
+    orca.press("shift+Tab", "to the buttons", r"Lösung zeigen push button\.")
+    orca.press("shift+Tab", "to the buttons", r"Prüfen push button\.")
+    orca.press("space", "Prüfen puts the caret back into the field, the slip heard there", r"Hex-Codes: text\.",
+               r"65 114 109\.", task, slip)
     orca.press("ctrl+a", "the slip selected, to be typed over", handled="object:text-selection-changed")
     stages = [("41726D", r"Bits: text\."), ("010000010111001001101101", r"6-Bit-Gruppen: text\."),
               ("010000010111001001101101", r"Base64: text\.")]
