@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// The bytes of a UTF-8 text of characters up to U+00FF in Windows-1252,
-// where each such character is the byte of its code point.
+// The Windows-1252 bytes of an exercise word (UTF-8), read as the input box is.
 std::string Windows1252Of(std::string_view utf8);
 
 // The items with a blank between neighbours.
