@@ -72,6 +72,39 @@ async function runCases(file, cases) {
     }
 }
 
+// What the element with the id shows: a field's value, an element's text.
+const shownIn = (page, id) => page.evaluate((target) => {
+    const box = document.getElementById(target);
+    return box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value : box.textContent;
+}, id);
+
+// Waits until the element with the id shows the wanted text (a string, or a
+// RegExp that it matches): the page may write it a task or a frame after the
+// action. A miss says what it showed instead.
+async function shows(page, id, wanted, what = "#" + id) {
+    const pattern = wanted instanceof RegExp ? {source: wanted.source, flags: wanted.flags} : null;
+    try {
+        await page.waitForFunction(([target, exact, regex]) => {
+            const box = document.getElementById(target);
+            const shown = box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value
+                                                                                                : box.textContent;
+            return regex ? new RegExp(regex.source, regex.flags).test(shown) : shown === exact;
+        }, [id, pattern ? null : wanted, pattern]);
+    } catch (error) {
+        const shown = await shownIn(page, id).catch(() => "?");
+        const brief = shown.length > 200 ? `${shown.slice(0, 200)} … (${shown.length} characters)` : shown;
+        const expected = pattern ? String(wanted) : JSON.stringify(wanted);
+        throw new Error(`${what}: ${JSON.stringify(brief)}, expected ${expected}`);
+    }
+}
+
+// Waits until the page's state answers true to a question asked inside it; a miss names it.
+async function becomes(page, question, argument, what) {
+    await page.waitForFunction(question, argument).catch(() => {
+        throw new Error(what + ": not so within the wait");
+    });
+}
+
 function check(condition, what) {
     if (!condition)
         throw new Error(what);
@@ -82,4 +115,4 @@ function equal(actual, expected, what) {
         throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
-module.exports = {launch, openPage, runCases, check, equal, kWait};
+module.exports = {launch, openPage, runCases, shownIn, shows, becomes, check, equal, kWait};

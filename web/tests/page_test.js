@@ -9,17 +9,27 @@ const {execFileSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {runCases, check, equal} = require("./browser");
+const {runCases, shownIn, shows, becomes, check, equal} = require("./browser");
 
 const file = process.argv[2];
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-// A box's text: a field's value, a result box's text.
-const value = (page, id) => page.evaluate((target) => {
-    const box = document.getElementById(target);
-    return box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value : box.textContent;
-}, id);
-const text = (page, id) => page.textContent("#" + id);
+// Waits until an element matches the selector (attached, or in the given state).
+async function holds(page, selector, what, state = "attached") {
+    await page.waitForSelector(selector, {state}).catch(() => {
+        throw new Error(`${what}: no ${selector} within the wait`);
+    });
+}
+
+// A section chosen by its link, once it shows.
+async function openSection(page, name) {
+    await page.click("#tab-" + name);
+    await holds(page, "#" + name, "the section " + name, "visible");
+}
+
+async function focused(page, id, what) {
+    await becomes(page, (target) => document.activeElement && document.activeElement.id === target, id, what);
+}
 
 // Set inside the page: the way to it (JSON) would turn a lone surrogate into U+FFFD.
 async function typeInput(page, input) {
@@ -32,7 +42,7 @@ async function typeInput(page, input) {
 // The notice box: its caption and text; closed with OK.
 async function takeNotice(page) {
     await page.waitForSelector("#notice[open]");
-    const notice = {caption: await text(page, "notice-caption"), text: await text(page, "notice-text")};
+    const notice = {caption: await shownIn(page, "notice-caption"), text: await shownIn(page, "notice-text")};
     await page.click("#notice-ok");
     await page.waitForSelector("#notice:not([open])", {state: "attached"});
     return notice;
@@ -45,14 +55,7 @@ async function said(page, id, wanted) {
         return region.getAttribute("aria-live") || region.getAttribute("role");
     }, id);
     check(live === "polite" || live === "status", `#${id} is no live region`);
-    const matches = (heard) => (wanted instanceof RegExp ? wanted.test(heard) : heard === wanted);
-    await page.waitForFunction(([target, pattern, flags, exact]) => {
-        const heard = document.getElementById(target).textContent;
-        return exact !== null ? heard === exact : new RegExp(pattern, flags).test(heard);
-    }, [id, wanted.source ?? "", wanted.flags ?? "", wanted instanceof RegExp ? null : wanted]).catch(async () => {
-        throw new Error(`#${id} said ${JSON.stringify(await text(page, id))}, not ${wanted}`);
-    });
-    check(matches(await text(page, id)), `#${id}`);
+    await shows(page, id, wanted, `#${id} said`);
 }
 
 // No violation of WCAG 2.1 A and AA (and best practice) in the page as it stands.
@@ -82,42 +85,45 @@ async function reflows(page, what) {
 
 const cases = [
     ["the page starts as the window does", async (page) => {
-        check((await value(page, "InputMemo")).startsWith("„Das maximale Volumen subterraner \n"), "start text");
-        equal(await text(page, "panel1"), "???", "panel 1");
-        check(await page.isEnabled("#UTFBtn"), "UTF-8 button enabled");
-        check(await page.isDisabled("#BASE64Btn"), "BASE64 button disabled");
-        check(await page.isDisabled("#SeperateBtn"), "toggle disabled");
-        equal(await text(page, "SeperateBtn"), "Trennzeichen einfügen", "toggle caption");
+        await shows(page, "InputMemo", /^„Das maximale Volumen subterraner \n/, "start text");
+        await shows(page, "panel1", "???", "panel 1");
+        await holds(page, "#UTFBtn:enabled", "UTF-8 button enabled");
+        await holds(page, "#BASE64Btn:disabled", "BASE64 button disabled");
+        await holds(page, "#SeperateBtn:disabled", "toggle disabled");
+        await shows(page, "SeperateBtn", "Trennzeichen einfügen", "toggle caption");
     }],
 
     ["the start text converts as in the window: 235 characters", async (page) => {
         await page.click("#UTFBtn");
-        equal(await text(page, "panel1"), "235", "characters");
-        check((await value(page, "UTF8HEXMemo")).startsWith("84446173"), "„ is 84");
+        await shows(page, "panel1", "235", "characters");
+        await shows(page, "UTF8HEXMemo", /^84446173/, "„ is 84");
     }],
 
     ["a conversion, the toggle both ways, Base64 with padding", async (page) => {
         await typeInput(page, "Man");
         await page.click("#UTFBtn");
-        equal(await value(page, "UTF8HEXMemo"), "4D616E", "hex");
-        equal(await value(page, "UTF8BitstreamMemo"), "010011010110000101101110", "bits");
-        equal([await text(page, "panel1"), await text(page, "panel3"), await text(page, "panel5")].join(" "),
-              "3 3 24", "counters");
-        check(await page.isDisabled("#UTFBtn") && await page.isDisabled("#DelTextBtn"), "conversion once");
+        await shows(page, "UTF8HEXMemo", "4D616E", "hex");
+        await shows(page, "UTF8BitstreamMemo", "010011010110000101101110", "bits");
+        await shows(page, "panel1", "3", "characters");
+        await shows(page, "panel3", "3", "hex codes");
+        await shows(page, "panel5", "24", "bits");
+        await holds(page, "#UTFBtn:disabled", "conversion once");
+        await holds(page, "#DelTextBtn:disabled", "no clearing after a conversion");
         await said(page, "announcement", "3 Zeichen in Hex-Code und Bitmuster umgewandelt.");
         await page.click("#SeperateBtn");
-        equal(await value(page, "UTF8HEXMemo"), "4D 61 6E", "grouped hex");
-        equal(await value(page, "UTF8BitstreamMemo"), "01001101 01100001 01101110", "grouped bits");
-        equal(await text(page, "SeperateBtn"), "Blocktext", "caption");
+        await shows(page, "UTF8HEXMemo", "4D 61 6E", "grouped hex");
+        await shows(page, "UTF8BitstreamMemo", "01001101 01100001 01101110", "grouped bits");
+        await shows(page, "SeperateBtn", "Blocktext", "caption");
         await said(page, "announcement", "Trennzeichen eingefügt. Die Schaltfläche heißt jetzt Blocktext.");
         await page.click("#SeperateBtn");
-        equal(await value(page, "UTF8HEXMemo"), "4D616E", "block hex again");
+        await shows(page, "UTF8HEXMemo", "4D616E", "block hex again");
         await page.click("#BASE64Btn");
-        equal(await value(page, "BASE64BitstreamMemo"), "010011 010110 000101 101110", "groups");
-        equal(await value(page, "BASE64Memo"), "TWFu", "code");
-        equal(await text(page, "BASE64Edit"), "4", "length");
-        equal(await text(page, "PercentLbl"), "133,33", "ratio");
-        equal([await text(page, "panel7"), await text(page, "panel9")].join(" "), "4 0", "groups, padding bits");
+        await shows(page, "BASE64BitstreamMemo", "010011 010110 000101 101110", "groups");
+        await shows(page, "BASE64Memo", "TWFu", "code");
+        await shows(page, "BASE64Edit", "4", "length");
+        await shows(page, "PercentLbl", "133,33", "ratio");
+        await shows(page, "panel7", "4", "groups");
+        await shows(page, "panel9", "0", "padding bits");
         await said(page, "announcement", "BASE64-Code: TWFu");
     }],
 
@@ -129,9 +135,9 @@ const cases = [
         const notice = await takeNotice(page);
         equal(notice.caption, "Hinweis", "caption");
         equal(notice.text, "Es wrden keine zusätzlichen Zero-Bits eingetragen!", "notice");
-        equal(await value(page, "BASE64Memo"), "QUI", "code without marks");
-        equal(await text(page, "PercentLbl"), "150,00", "ratio");
-        equal(await text(page, "panel9"), "2", "padding bits");
+        await shows(page, "BASE64Memo", "QUI", "code without marks");
+        await shows(page, "PercentLbl", "150,00", "ratio");
+        await shows(page, "panel9", "2", "padding bits");
     }],
 
     ["Wiederholen and Eingabetext löschen", async (page) => {
@@ -140,12 +146,13 @@ const cases = [
         await page.click("#BASE64Btn");
         await page.click("#RetryBtn");
         for (const id of ["InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"])
-            equal(await value(page, id), "", id);
-        equal(await text(page, "panel1"), "???", "panel 1");
-        check(await page.isEnabled("#UTFBtn") && await page.isEnabled("#SeperateBtn"), "buttons back");
+            await shows(page, id, "", id);
+        await shows(page, "panel1", "???", "panel 1");
+        await holds(page, "#UTFBtn:enabled", "conversion back");
+        await holds(page, "#SeperateBtn:enabled", "toggle back");
         await typeInput(page, "xyz");
         await page.click("#DelTextBtn");
-        equal(await value(page, "InputMemo"), "", "input cleared");
+        await shows(page, "InputMemo", "", "input cleared");
     }],
 
     ["a refusal names the character and converts nothing, the input kept", async (page) => {
@@ -161,8 +168,8 @@ const cases = [
             check(notice.text.includes(named), `"${notice.text}" names ${named}`);
             const kept = await page.evaluate(() => [...document.getElementById("InputMemo").value].length);
             equal(kept, [...input].length, "input kept");
-            equal(await value(page, "UTF8HEXMemo"), "", "nothing converted");
-            check(await page.isEnabled("#UTFBtn"), "conversion still possible");
+            await shows(page, "UTF8HEXMemo", "", "nothing converted");
+            await holds(page, "#UTFBtn:enabled", "conversion still possible");
         }
     }],
 
@@ -173,14 +180,15 @@ const cases = [
         await page.click("#RetryBtn");
         await typeInput(page, "a\u0000b");
         await page.click("#UTFBtn");
-        equal(await value(page, "UTF8HEXMemo"), "610062", "NUL is byte 00");
+        await shows(page, "UTF8HEXMemo", "610062", "NUL is byte 00");
         await page.click("#RetryBtn");
         const huge = "x".repeat(10 * 1024 * 1024);
         await page.evaluate((t) => { document.getElementById("InputMemo").value = t; }, huge);
         await page.click("#UTFBtn");
         const notice = await takeNotice(page);
         check(notice.text.includes("10485760 Zeichen") && notice.text.includes("höchstens 1000000"), notice.text);
-        equal((await value(page, "InputMemo")).length, huge.length, "input kept");
+        await becomes(page, (length) => document.getElementById("InputMemo").value.length === length, huge.length,
+                      "input kept");
     }],
 
     ["the trace by caret: every box shows the item's part, the path in words", async (page) => {
@@ -192,8 +200,7 @@ const cases = [
         await page.focus("#UTF8HEXMemo");
         for (let step = 0; step < 3; ++step)
             await page.keyboard.press("ArrowRight");
-        await page.waitForFunction(() => document.getElementById("TracePath").textContent.includes("Zeichen 2"));
-        equal(await text(page, "TracePath"), "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
+        await shows(page, "TracePath", "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
               + "(010110, 000101) → Base64 „W“, „F“", "path");
         await said(page, "TracePath", /^Zeichen 2 „a“/);
         const marked = await page.evaluate(() => [...document.querySelectorAll("mark")]
@@ -209,51 +216,50 @@ const cases = [
         const box = await page.locator("#BASE64Memo").boundingBox();
         // The first character of the code, a little inside the box's padding.
         await page.mouse.move(box.x + 12, box.y + 14);
-        await page.waitForFunction(() => document.getElementById("TracePath").textContent.length > 0);
-        check((await text(page, "TracePath")).startsWith("Zeichen 1 „M“ = Hex 4D"), await text(page, "TracePath"));
+        await shows(page, "TracePath", /^Zeichen 1 „M“ = Hex 4D/, "path");
     }],
 
     ["a whole encoding exercise by keyboard", async (page) => {
-        await page.click("#tab-uebungen");
-        equal(await text(page, "TaskLabel"), "Aufgabe 1: Kodiere „Arm“ in Base64.", "task");
+        await openSection(page, "uebungen");
+        await shows(page, "TaskLabel", "Aufgabe 1: Kodiere „Arm“ in Base64.", "task");
         await page.focus("#field-1");
         await page.keyboard.type("65 114 109");
         await page.keyboard.press("Enter");
-        check((await text(page, "FeedbackLabel")).includes("(dezimal)"), "the slip named");
+        await shows(page, "FeedbackLabel", /\(dezimal\)/, "the slip named");
         await said(page, "FeedbackLabel", /\(dezimal\)/);
         await page.click("#CheckBtn"); // checked by a click: the caret goes back into the field
-        equal(await page.evaluate(() => document.activeElement.id), "field-1", "the focus back in the field");
+        await focused(page, "field-1", "the focus back in the field");
         await page.keyboard.press("Control+A");
         for (const answer of ["41 72 6d", "010000010111001001101101", "010000 010111 001001 101101", "QXJt"]) {
             await page.keyboard.type(answer);
             await page.keyboard.press("Enter");
         }
-        equal(await text(page, "FeedbackLabel"), "Richtig. Die Aufgabe ist gelöst.", "solved");
-        equal(await text(page, "SolvedCountLabel"), "Gelöste Schritte: 4", "count");
+        await shows(page, "FeedbackLabel", "Richtig. Die Aufgabe ist gelöst.", "solved");
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 4", "count");
     }],
 
     ["a whole decoding exercise by keyboard, a solution shown, a new task", async (page) => {
-        await page.click("#tab-uebungen");
+        await openSection(page, "uebungen");
         await page.check("input[name=direction][value='1']");
-        equal(await text(page, "TaskLabel"), "Aufgabe 1: Dekodiere „QXJt“.", "task");
+        await shows(page, "TaskLabel", "Aufgabe 1: Dekodiere „QXJt“.", "task");
         await page.focus("#field-0");
         for (const answer of ["16 23 9 45", "010000 010111 001001 101101", "01000001 01110010 01101101"]) {
             await page.keyboard.type(answer);
             await page.keyboard.press("Enter");
         }
         await page.click("#SolutionBtn");
-        equal(await value(page, "field-1"), "41 72 6D", "solution shown");
+        await shows(page, "field-1", "41 72 6D", "solution shown");
         await page.keyboard.type("Arm");
         await page.keyboard.press("Enter");
-        equal(await text(page, "FeedbackLabel"), "Richtig. Die Aufgabe ist gelöst.", "solved");
-        equal(await text(page, "SolvedCountLabel"), "Gelöste Schritte: 4", "a shown solution does not count");
+        await shows(page, "FeedbackLabel", "Richtig. Die Aufgabe ist gelöst.", "solved");
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 4", "a shown solution does not count");
         await page.click("#NextTaskBtn");
-        equal(await text(page, "TaskLabel"), "Aufgabe 2: Dekodiere „RWk=“.", "next task");
-        equal(await page.evaluate(() => document.activeElement.id), "field-0", "focus in the first field");
+        await shows(page, "TaskLabel", "Aufgabe 2: Dekodiere „RWk=“.", "next task");
+        await focused(page, "field-0", "focus in the first field");
     }],
 
     ["a class set printed to PDF, read back with pdftotext", async (page) => {
-        await page.click("#tab-uebungen");
+        await openSection(page, "uebungen");
         await page.fill("#Learners", "3");
         await page.evaluate(() => { window.print = () => {}; });
         await page.click("#ClassSetBtn");
@@ -270,11 +276,11 @@ const cases = [
     }],
 
     ["the handbook, from the same Markdown as the desktop's", async (page) => {
-        await page.click("#tab-handbuch");
+        await openSection(page, "handbuch");
         equal(await page.textContent("#HandbookText h2"), "Handbuch der Base64-Werkstatt", "title");
-        check(await page.isVisible("#üben"), "the section Üben");
+        await holds(page, "#üben", "the section Üben", "visible");
         await page.click("a[href='#üben']");
-        check(await page.isVisible("#üben"), "its link");
+        await holds(page, "#üben", "its link", "visible");
     }],
 
     ["axe-core finds no violation in any state", async (page) => {
@@ -293,15 +299,15 @@ const cases = [
         await page.waitForSelector("#notice[open]");
         await axe(page, "a notice");
         await page.click("#notice-ok");
-        await page.click("#tab-uebungen");
+        await openSection(page, "uebungen");
         await page.focus("#field-1");
         await page.keyboard.type("65");
         await page.keyboard.press("Enter");
         await axe(page, "the exercises after a slip");
-        await page.click("#tab-handbuch");
+        await openSection(page, "handbuch");
         await axe(page, "the handbook");
         await page.setViewportSize({width: 320, height: 640});
-        await page.click("#tab-werkstatt");
+        await openSection(page, "werkstatt");
         await axe(page, "320 pixels wide");
     }],
 
@@ -310,7 +316,7 @@ const cases = [
             await page.setViewportSize({width, height});
             // 200 % zoom of a 1280-pixel window: 640 CSS pixels wide.
             for (const tab of ["werkstatt", "uebungen", "handbuch"]) {
-                await page.click("#tab-" + tab);
+                await openSection(page, tab);
                 await reflows(page, `${tab} at ${width} CSS pixels (zoom ${zoom * 100} %)`);
             }
         }
@@ -339,10 +345,11 @@ const cases = [
         // A result box is read only: what is typed there changes nothing.
         await page.click("#UTFBtn");
         await page.focus("#UTF8HEXMemo");
-        const before = await value(page, "UTF8HEXMemo");
+        await shows(page, "UTF8HEXMemo", /^84446173/, "the start text converted");
+        const before = await shownIn(page, "UTF8HEXMemo");
         await page.keyboard.type("xyz");
         await page.keyboard.press("Backspace");
-        equal(await value(page, "UTF8HEXMemo"), before, "the hex box after typing");
+        await shows(page, "UTF8HEXMemo", before, "the hex box after typing");
     }],
 ];
 
