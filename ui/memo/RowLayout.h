@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Memo.h"
 #include "RowBreaker.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QTextLayout>
 #include <QPalette>
 #include <QTextCharFormat>
+#include <QTextLayout>
 
 #include <optional>
 #include <vector>
@@ -30,7 +31,7 @@ public:
         int caret = -1; // where the caret is drawn, if it is
         int caretWidth = 1;
         QString preedit;
-        int preeditAt = -1; // where the pre-edit stands, the caret shown or not
+        int preeditAt = -1;                             // where the pre-edit stands, the caret shown or not
         QList<QTextLayout::FormatRange> preeditFormats; // the input method's, within the caret's paragraph
         QPalette palette;
     };
@@ -106,10 +107,10 @@ protected:
 
 private:
     struct Paragraph {
-        std::vector<int> starts{0};                 // where each row starts
-        std::vector<std::pair<int, int>> tallRows;  // rows of another height: row, height
-        qreal natural = 0;                          // the unrounded height of the tallest, if any
-        mutable std::optional<bool> tailored;       // see ParagraphText; worked out when asked
+        std::vector<int> starts{0};                // where each row starts
+        std::vector<std::pair<int, int>> tallRows; // rows of another height: row, height
+        qreal natural = 0;                         // the unrounded height of the tallest, if any
+        mutable std::optional<bool> tailored;      // see ParagraphText; worked out when asked
         // Qt gives every line of a run of text the height of the tallest font
         // it draws with: once a row needs a fallback font, all rows do.
         int Unit(int standard) const;
@@ -157,11 +158,11 @@ private:
                         qreal top) const;
 
     RowBreaker breaker_;
-    bool stale_ = false; // the rows were broken for another wrapping
+    bool stale_ = false;               // the rows were broken for another wrapping
     const QString* loading_ = nullptr; // see Loading
     qreal margin_ = 0;
     qreal zoom_ = 1.0;
     std::vector<Paragraph> paragraphs_;
-    std::vector<int> firstRows_{0}; // rows before each paragraph; one entry more than paragraphs
+    std::vector<int> firstRows_{0};                // rows before each paragraph; one entry more than paragraphs
     mutable std::optional<std::vector<int>> tops_; // pixels above each paragraph, margin excluded; likewise
 };

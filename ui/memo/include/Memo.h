@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Wrapping.h"
+
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QClipboard>
@@ -15,11 +17,6 @@ class QMenu;
 class QMimeData;
 class QTextDocument;
 class RowLayout;
-
-// How a memo's rows break: at blanks and wherever the Unicode rules let a
-// line break (after a hyphen, say), cutting a word longer than a row
-// anywhere; or anywhere.
-enum class Wrapping { AtWords, Anywhere };
 
 // A multi-line text box that a user and a screen reader cannot tell from
 // Qt's QPlainTextEdit: the same keys (from the platform's key bindings),

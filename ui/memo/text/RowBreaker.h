@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Memo.h"
 #include "ParagraphText.h"
+#include "Wrapping.h"
 
 #include <QFont>
 #include <QTextOption>
@@ -68,9 +68,9 @@ private:
     // The font's metrics, measured when first asked: a memo's font is
     // usually replaced by its style sheet before it lays out anything.
     struct Metrics {
-        int advance;       // of one character, in 64ths of a pixel as Qt measures
+        int advance; // of one character, in 64ths of a pixel as Qt measures
         int rowHeight;
-        qreal natural;     // the row's height before Qt rounds it up
+        qreal natural; // the row's height before Qt rounds it up
         qreal ascent;
         std::vector<unsigned char> uniform; // which characters have the one advance
     };
@@ -86,7 +86,7 @@ private:
     qreal zoom_ = 1.0;
     QTextOption option_;
     Wrapping wrapping_ = Wrapping::AtWords;
-    int width_ = 0;      // the width a row may fill, likewise
+    int width_ = 0; // the width a row may fill, likewise
     qreal widthReal_ = 0;
     qreal margin_ = 0;
     static constexpr unsigned char kUnknown = 0;
