@@ -2,14 +2,15 @@
 #include "Application.h"
 #include "MemoryTuning.h"
 #include "TForm1.h"
-#include "WorkingState.h"
+#include "MemoryHeadroom.h"
+#include "WorkshopSession.h"
 
 int main(int, char** argv)
 {
     KeepFreedMemoryForReuse();
-    WorkingState state;
+    WorkshopSession session(MemoryHeadroom);
     Application application(argv[0]);
-    TForm1 Form1(state);
+    TForm1 Form1(session);
     Form1.show();
     application.exec();
     return 0;

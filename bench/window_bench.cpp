@@ -11,6 +11,7 @@
 //   window_bench --keystrokes    the keystroke times only
 //   window_bench --reader        the screen reader's questions only
 #include "TForm1.h"
+#include "WorkshopSession.h"
 #include "WindowZoom.h"
 #include "WorkingState.h"
 #include "MemoryTuning.h"
@@ -122,8 +123,8 @@ int RunHandlerTable(const std::vector<int>& sizes, int percent = 100)
         std::vector<std::vector<double>> times(std::size(steps));
         const QString text = SampleText(length);
         for (int run = 0; run < runs; ++run) {
-            WorkingState state;
-            TForm1 form(state);
+            WorkshopSession session;
+            TForm1 form(session);
             form.Zoom().ApplyStep(percent); // whatever the size of the offscreen screen
             form.show();
             QApplication::setActiveWindow(&form);
@@ -157,8 +158,8 @@ int RunHandlerTable(const std::vector<int>& sizes, int percent = 100)
 // from the key to the painted window; printed under name.
 void TimeKeystrokes(const QString& line, const char* name)
 {
-    WorkingState state;
-    TForm1 form(state);
+    WorkshopSession session;
+    TForm1 form(session);
     form.show();
     QApplication::setActiveWindow(&form);
     auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
@@ -253,10 +254,10 @@ int RunStartup(int argc, char** argv, bool form)
 {
     QApplication application(argc, argv);
     FirstPaint firstPaint;
-    WorkingState state;
+    WorkshopSession session;
     std::unique_ptr<QMainWindow> window;
     if (form) {
-        window = std::make_unique<TForm1>(state);
+        window = std::make_unique<TForm1>(session);
     } else {
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QLabel(QStringLiteral("BASE64")));

@@ -25,7 +25,7 @@ std::uint64_t PositionOfUnit(std::uint64_t unit, std::uint64_t groupSize)
 
 bool Grouped(const ShownText& shown)
 {
-    return shown.text == TracedText::SixBitGroups || shown.form == TextForm::Grouped;
+    return shown.stage == Stage::SixBitGroups || shown.form == TextForm::Grouped;
 }
 
 std::uint64_t ShownBits(const TraceRun& run, const ShownText& shown)
@@ -46,31 +46,33 @@ BitRange PaddingBits(const TraceRun& run)
 // The bits of the item at a position that is not a blank, or nothing.
 std::optional<BitRange> ItemBits(const TraceRun& run, const ShownText& shown, std::uint64_t position)
 {
-    switch (shown.text) {
-    case TracedText::Input:
+    switch (shown.stage) {
+    case Stage::Text:
         return BitsOfByte(position);
-    case TracedText::HexCodes: {
+    case Stage::HexCodes: {
         const std::uint64_t digit = Grouped(shown) ? UnitAt(position, kHexCodeDigits) : position;
         if (digit == kNoItem)
             return std::nullopt;
         return BitsOfByte(digit / 2);
     }
-    case TracedText::Bits: {
+    case Stage::Bits: {
         const std::uint64_t bit = Grouped(shown) ? UnitAt(position, kByteBits) : position;
         if (bit == kNoItem)
             return std::nullopt;
         return bit < 8 * run.bytes ? BitsOfByte(bit / 8) : PaddingBits(run);
     }
-    case TracedText::SixBitGroups: {
+    case Stage::SixBitGroups: {
         const std::uint64_t bit = UnitAt(position, kSixBitGroupBits);
         if (bit == kNoItem)
             return std::nullopt;
         return BitRange{bit, bit + 1};
     }
-    case TracedText::Base64:
+    case Stage::Base64:
         if (position < run.Groups())
             return BitRange{6 * position, 6 * position + 6};
         return PaddingBits(run);
+    case Stage::Values: // no box shows them
+        break;
     }
     return std::nullopt;
 }
@@ -96,12 +98,12 @@ bool PaddingAdded(const WorkingState& state)
 
 bool IsSeparator(const ShownText& shown, std::uint64_t position)
 {
-    switch (shown.text) {
-    case TracedText::HexCodes:
+    switch (shown.stage) {
+    case Stage::HexCodes:
         return Grouped(shown) && UnitAt(position, kHexCodeDigits) == kNoItem;
-    case TracedText::Bits:
+    case Stage::Bits:
         return Grouped(shown) && UnitAt(position, kByteBits) == kNoItem;
-    case TracedText::SixBitGroups:
+    case Stage::SixBitGroups:
         return UnitAt(position, kSixBitGroupBits) == kNoItem;
     default:
         return false;
@@ -122,17 +124,19 @@ TextRange UnitPositions(std::uint64_t first, std::uint64_t last, std::uint64_t g
 
 std::uint64_t ShownLength(const TraceRun& run, const ShownText& shown)
 {
-    switch (shown.text) {
-    case TracedText::Input:
+    switch (shown.stage) {
+    case Stage::Text:
         return run.bytes;
-    case TracedText::HexCodes:
+    case Stage::HexCodes:
         return Grouped(shown) ? GroupedLength(2 * run.bytes, kHexCodeDigits + 1) : 2 * run.bytes;
-    case TracedText::Bits:
+    case Stage::Bits:
         return Grouped(shown) ? GroupedLength(ShownBits(run, shown), kByteBits + 1) : ShownBits(run, shown);
-    case TracedText::SixBitGroups:
+    case Stage::SixBitGroups:
         return GroupedLength(6 * run.Groups(), kSixBitGroupBits + 1);
-    case TracedText::Base64:
+    case Stage::Base64:
         return run.Groups() + run.marks;
+    case Stage::Values:
+        break;
     }
     return 0;
 }
@@ -151,7 +155,7 @@ std::optional<BitRange> TracedBits(const TraceRun& run, const ShownText& shown, 
         std::optional<BitRange> bits = ItemBits(run, shown, position);
         if (!bits)
             return std::nullopt;
-        if (shown.text == TracedText::SixBitGroups)
+        if (shown.stage == Stage::SixBitGroups)
             bits = BitRange{bits->begin / 6 * 6, bits->begin / 6 * 6 + 6};
         return WithPadding(run, *bits);
     }
@@ -199,29 +203,31 @@ std::optional<TextRange> TracedPositions(const TraceRun& run, const ShownText& s
 {
     const ItemRange bytes = TracedBytes(run, bits);
     const ItemRange groups = TracedGroups(bits);
-    switch (shown.text) {
-    case TracedText::Input:
+    switch (shown.stage) {
+    case Stage::Text:
         if (bytes.empty())
             return std::nullopt;
         return TextRange{bytes.begin, bytes.end};
-    case TracedText::HexCodes:
+    case Stage::HexCodes:
         if (bytes.empty())
             return std::nullopt;
         return UnitPositions(2 * bytes.begin, 2 * bytes.end - 1, kHexCodeDigits, Grouped(shown));
-    case TracedText::Bits: {
+    case Stage::Bits: {
         const std::uint64_t end = std::min(bits.end, ShownBits(run, shown));
         if (bits.begin >= end)
             return std::nullopt;
         return UnitPositions(bits.begin, end - 1, kByteBits, Grouped(shown));
     }
-    case TracedText::SixBitGroups:
+    case Stage::SixBitGroups:
         if (groups.empty())
             return std::nullopt;
         return UnitPositions(6 * groups.begin, 6 * groups.end - 1, kSixBitGroupBits, true);
-    case TracedText::Base64:
+    case Stage::Base64:
         if (groups.empty())
             return std::nullopt;
         return TextRange{groups.begin, TracesPadding(run, bits) ? run.Groups() + run.marks : groups.end};
+    case Stage::Values:
+        break;
     }
     return std::nullopt;
 }

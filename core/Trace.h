@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Stage.h"
 #include "Stages.h"
 
 #include <cstdint>
@@ -30,9 +31,8 @@ std::optional<TraceRun> TraceRunOf(const WorkingState& state);
 bool PaddingAdded(const WorkingState& state);
 
 // What a box shows. The input box counts positions in bytes.
-enum class TracedText { Input, HexCodes, Bits, SixBitGroups, Base64 };
 struct ShownText {
-    TracedText text;
+    Stage stage;
     TextForm form = TextForm::Block; // hex codes and bits; 6-bit groups are always grouped
     bool paddingShown = false;       // bits: shown after the Base64 stage padded them
 };

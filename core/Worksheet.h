@@ -30,6 +30,10 @@ struct Worksheet {
     bool IsCut() const { return shownBytes < inputBytes; }
 };
 
+// How many blocks of three bytes the worksheet holds at most: a text of a
+// few lines, on some six pages.
+inline constexpr std::uint64_t kWorksheetRows = 28;
+
 // The sheet of the first maxRows blocks of bytes, with or without the "=" marks.
 // Its stages are those the window shows for the same bytes.
 Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows);

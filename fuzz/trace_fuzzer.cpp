@@ -49,20 +49,22 @@ std::optional<std::string> Expected(const ShownText& shown, const TraceRun& run,
 {
     const Model model = ModelOf(run, bits);
     const auto some = [](std::string text) { return text.empty() ? std::nullopt : std::optional(text); };
-    switch (shown.text) {
-    case TracedText::Input:
+    switch (shown.stage) {
+    case Stage::Values:
+        return std::nullopt;
+    case Stage::Text:
         return model.bytesBegin >= model.bytesEnd
             ? std::nullopt : some(input.substr(model.bytesBegin, model.bytesEnd - model.bytesBegin));
-    case TracedText::HexCodes:
+    case Stage::HexCodes:
         return model.bytesBegin >= model.bytesEnd
             ? std::nullopt : some(state.HexString.substr(2 * model.bytesBegin, 2 * (model.bytesEnd - model.bytesBegin)));
-    case TracedText::Bits: {
+    case Stage::Bits: {
         const std::uint64_t end = std::min(bits.end, shown.paddingShown ? model.allBits : model.inputBits);
         return bits.begin >= end ? std::nullopt : some(state.BitString.substr(bits.begin, end - bits.begin));
     }
-    case TracedText::SixBitGroups:
+    case Stage::SixBitGroups:
         return some(state.BitString.substr(6 * model.groupsBegin, 6 * (model.groupsEnd - model.groupsBegin)));
-    case TracedText::Base64: {
+    case Stage::Base64: {
         std::string characters = state.Base64String.substr(model.groupsBegin, model.groupsEnd - model.groupsBegin);
         if (model.padding)
             characters += std::string(run.marks, '=');
@@ -116,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.bytes == input.size() && run.paddingBits == state.PaddingBitCount
                 && run.marks == state.Base64String.size() - state.BitString.size() / 6,
             "the run of the working state");
-    const std::array<ShownText, 5> shown = {ShownText{TracedText::Input}, ShownText{TracedText::HexCodes, form},
-                                            ShownText{TracedText::Bits, form, paddingShown},
-                                            ShownText{TracedText::SixBitGroups}, ShownText{TracedText::Base64}};
+    const std::array<ShownText, 5> shown = {ShownText{Stage::Text}, ShownText{Stage::HexCodes, form},
+                                            ShownText{Stage::Bits, form, paddingShown},
+                                            ShownText{Stage::SixBitGroups}, ShownText{Stage::Base64}};
     const std::array<const std::string*, 5> texts = {&input, &hex, &bits, &sixBitGroups, &state.Base64String};
     for (unsigned box = 0; box < 5; ++box)
         Require(ShownLength(run, shown[box]) == texts[box]->size(), "the length of each stage's text");

@@ -92,7 +92,7 @@ public:
         for (int index = 0; index < 5; ++index) {
             const int form = shown[index].as<int>();
             if (form > 0)
-                texts[index] = ShownText{static_cast<TracedText>(index), form == 2 ? TextForm::Grouped : TextForm::Block,
+                texts[index] = ShownText{kWorkshopBoxes[index], form == 2 ? TextForm::Grouped : TextForm::Block,
                                          index == 2 && paddingShown};
         }
         if (!texts[box])

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Stage.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,6 @@
 
 enum class Charset { Windows1252, Utf8 };
 enum class Direction { Encode, Decode };
-enum class Stage { Values, HexCodes, Bits, SixBitGroups, Base64, Text };
 
 // One task: a word, its bytes in a character set and its Base64 code.
 struct ExerciseTask {

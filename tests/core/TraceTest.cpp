@@ -17,14 +17,14 @@ TraceRun RunOf(std::string_view input, bool withMarks)
     return *TraceRunOf(state);
 }
 
-const ShownText kInput{TracedText::Input};
-const ShownText kHexBlock{TracedText::HexCodes, TextForm::Block};
-const ShownText kHexGrouped{TracedText::HexCodes, TextForm::Grouped};
-const ShownText kBitsBlock{TracedText::Bits, TextForm::Block, true};
-const ShownText kBitsGrouped{TracedText::Bits, TextForm::Grouped, true};
-const ShownText kBitsBeforePadding{TracedText::Bits, TextForm::Grouped, false};
-const ShownText kSixBitGroups{TracedText::SixBitGroups};
-const ShownText kBase64{TracedText::Base64};
+const ShownText kInput{Stage::Text};
+const ShownText kHexBlock{Stage::HexCodes, TextForm::Block};
+const ShownText kHexGrouped{Stage::HexCodes, TextForm::Grouped};
+const ShownText kBitsBlock{Stage::Bits, TextForm::Block, true};
+const ShownText kBitsGrouped{Stage::Bits, TextForm::Grouped, true};
+const ShownText kBitsBeforePadding{Stage::Bits, TextForm::Grouped, false};
+const ShownText kSixBitGroups{Stage::SixBitGroups};
+const ShownText kBase64{Stage::Base64};
 
 // A caret or selection in one text and what every text shows for it.
 struct TraceCase {

@@ -7,20 +7,16 @@
 #include "Handbook.h"
 #include "Dialogs.h"
 #include "HandlerErrors.h"
-#include "InputText.h"
 #include "LineBreaks.h"
 #include "LocalizedPercent.h"
-#include "PercentText.h"
-#include "SpokenResults.h"
-#include "Stages.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
 #include "Windows1252.h"
+#include "WorkshopSession.h"
 #include "Worksheet.h"
 #include "WorksheetPages.h"
 #include "Announce.h"
 #include "Label.h"
-#include "MemoryHeadroom.h"
 #include "OverrideCursor.h"
 #include "ui_TForm1.h"
 
@@ -35,13 +31,12 @@
 namespace {
 
 const QString kRefusedCaption = QStringLiteral("Achtung");
-const QString kNoticeCaption = QStringLiteral("Hinweis");
 const QString kUnknownValue = QStringLiteral("???");
-// The separator toggle's only state is its caption, which names what the next press does.
-const QString kInsertSeparatorsCaption = QStringLiteral("Trennzeichen einfügen");
-const QString kBlockTextCaption = QStringLiteral("Blocktext");
 constexpr int kPaddingYes = 1; // the item "JA" of PaddingRadio
-constexpr std::uint64_t kMegabyte = 1024 * 1024;
+
+// The status bar's value panel of each counter.
+constexpr ValuePanel kCounterPanels[] = {ValuePanel::InputChars, ValuePanel::HexCodes, ValuePanel::InputBits,
+                                         ValuePanel::SixBitGroups, ValuePanel::PaddingBits};
 
 QFont WindowFont()
 {
@@ -52,28 +47,35 @@ QFont WindowFont()
     return font;
 }
 
-QString RefusalOf(const UnmappableCharacter& unmappable)
+RefusedCharacter RefusalOf(const UnmappableCharacter& unmappable)
 {
     const QString& character = unmappable.character;
     const char32_t codePoint = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                      : character[0].unicode();
-    return QString::fromStdString(UnmappableNotice({character.toStdString(), codePoint, unmappable.position}));
+    return {character.toStdString(), codePoint, unmappable.position};
+}
+
+void SetIfChanged(QLabel& label, const QString& text)
+{
+    if (label.text() != text)
+        SetLabelCaption(label, text);
 }
 
 } // namespace
 
-TForm1::TForm1(WorkingState& workingState, QWidget* parent)
+TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     : TForm(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , state(workingState)
+    , session(workshop)
 {
     // Before the controls exist: the group boxes' style sheet would keep them
     // from inheriting a font set later.
     setFont(WindowFont());
     ui->setupUi(this);
-    trace = new TraceOverlay(state, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
+    trace = new TraceOverlay(session, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
                                      ui->BASE64Memo}, this);
     SetUpStatusBar();
+    Show(session.View());
     ConnectHandlers();
     ConnectHelp();
     scaler = new PlacedWindowScaler(this);
@@ -105,28 +107,29 @@ void TForm1::SetUpStatusBar()
 
 void TForm1::ConnectHandlers()
 {
-    // resultBox: where the focus goes when the handler disables the focused
-    // button, instead of the next button in tab order ("Schließen" after BASE64Btn).
-    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)(), QWidget* resultBox) {
-        connect(button, &QAbstractButton::clicked, this, [this, button, handler, resultBox] {
+    const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
             const bool hadFocus = button->hasFocus();
+            focusAfter.reset();
             {
                 const OverrideCursor busy(Qt::WaitCursor); // long texts take a while
                 RunGuarded([this, handler] { (this->*handler)(); });
             }
-            if (hadFocus && !button->isEnabled() && resultBox)
-                resultBox->setFocus();
+            // A box of the result, not the next button in tab order ("Schließen" after BASE64Btn).
+            if (hadFocus && !button->isEnabled() && focusAfter)
+                BoxMemo(*focusAfter).setFocus();
             // Said on the control the learner is on now (or again, once a
             // notice box has closed), after what the reader says of it.
             if (!spokenResult.isEmpty())
                 Announce(focusWidget(), std::exchange(spokenResult, QString()));
         });
     };
-    bind(ui->UTFBtn, &TForm1::UTFBtnClick, ui->UTF8HEXMemo);
-    bind(ui->SeperateBtn, &TForm1::SeperateBtnClick, nullptr);
-    bind(ui->RetryBtn, &TForm1::RetryBtnClick, nullptr);
-    bind(ui->BASE64Btn, &TForm1::BASE64BtnClick, ui->BASE64Memo);
-    bind(ui->DelTextBtn, &TForm1::DelTextBtnClick, nullptr);
+    bind(ui->UTFBtn, &TForm1::UTFBtnClick);
+    bind(ui->SeperateBtn, &TForm1::SeperateBtnClick);
+    bind(ui->RetryBtn, &TForm1::RetryBtnClick);
+    bind(ui->BASE64Btn, &TForm1::BASE64BtnClick);
+    bind(ui->DelTextBtn, &TForm1::DelTextBtnClick);
+
 }
 
 void TForm1::ConnectHelp()
@@ -183,164 +186,103 @@ ExerciseWindow& TForm1::ExercisesWindow()
     return *exercises;
 }
 
-void TForm1::SetPanel(ValuePanel panel, const QString& text)
+Memo& TForm1::BoxMemo(Stage box) const
 {
-    ui->BASE64StatusBar->SetPanelText(static_cast<int>(panel), text);
+    Memo* const memos[] = {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
+                           ui->BASE64Memo};
+    return *memos[BoxIndex(box)];
 }
 
-bool TForm1::RefusedForMemory(std::uint64_t shownCharacters)
-{
-    const std::uint64_t needed = MemoryNeededToShow(shownCharacters);
-    const std::uint64_t headroom = MemoryHeadroom();
-    if (needed <= headroom)
-        return false;
-    ShowNotice(QStringLiteral("Für diesen Schritt reicht der Arbeitsspeicher nicht: er braucht etwa %1 MB, frei sind "
-                              "noch %2 MB.")
-                   .arg((needed + kMegabyte - 1) / kMegabyte)
-                   .arg(headroom / kMegabyte),
-               kRefusedCaption);
-    return true;
-}
-
-std::optional<std::string> TForm1::ReadInput()
+InputBytes TForm1::ReadInput() const
 {
     Windows1252Text input = ToWindows1252(WithCrLfLineBreaks(ui->InputMemo->Text()));
-    if (input.unmappable) {
-        ShowNotice(RefusalOf(*input.unmappable), kRefusedCaption);
-        return std::nullopt;
+    if (input.unmappable)
+        return {std::move(input.bytes), RefusalOf(*input.unmappable)};
+    return {std::move(input.bytes), std::nullopt};
+}
+
+void TForm1::Present(const WorkshopOutcome& outcome)
+{
+    if (outcome.notice) {
+        if (outcome.whileNotice)
+            Show(*outcome.whileNotice);
+        ShowNotice(QString::fromStdString(outcome.notice->text), QString::fromStdString(outcome.notice->caption));
     }
-    return std::move(input.bytes);
+    Show(session.View());
+    focusAfter = outcome.focus;
+    spokenResult = QString::fromStdString(outcome.spoken);
+}
+
+void TForm1::Show(const WorkshopView& view)
+{
+    // The buttons first: the focus leaves a button that the step disables
+    // before the boxes take their texts. Otherwise Orca 43 says nothing of
+    // the box the focus then moves to.
+    ui->UTFBtn->setEnabled(view.enabled.convert);
+    ui->SeperateBtn->setEnabled(view.enabled.separators);
+    ui->BASE64Btn->setEnabled(view.enabled.base64);
+    ui->DelTextBtn->setEnabled(view.enabled.clearInput);
+    ui->SeperateBtn->setText(QString::fromStdString(view.toggleCaption));
+    for (const Stage stage : kWorkshopBoxes) {
+        const BoxText& box = view.Box(stage);
+        std::uint64_t& shown = shownVersions[BoxIndex(stage)];
+        if (box.version == shown)
+            continue;
+        shown = box.version;
+        Memo& memo = BoxMemo(stage);
+        if (box.text->empty())
+            memo.Clear();
+        else // groups stay whole on their rows; a block fills every row to the edge
+            memo.SetText(QString::fromStdString(*box.text),
+                         box.form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
+    }
+    SetIfChanged(*ui->CharacterCounterLbl, QString::fromStdString(view.characterCount));
+    for (std::size_t counter = 0; counter < kCounterCount; ++counter)
+        ui->BASE64StatusBar->SetPanelText(static_cast<int>(kCounterPanels[counter]),
+                                          QString::fromStdString(view.counters[counter]));
+    if (const QString length = QString::fromStdString(view.base64Length); ui->BASE64Edit->text() != length)
+        ui->BASE64Edit->setText(length);
+    SetIfChanged(*ui->PercentLbl, view.percent ? LocalizedPercent(*view.percent) : kUnknownValue);
 }
 
 void TForm1::UTFBtnClick()
 {
-    // One reading serves every step. It comes first so that a character without
-    // a Windows-1252 byte, a text beyond the ceiling or too little memory
-    // refuses the conversion before anything changes.
-    const std::optional<std::string> input = ReadInput();
-    if (!input)
-        return;
-    if (input->size() > kInputCeiling) {
-        ShowNotice(QString::fromStdString(CeilingNotice(input->size())), kRefusedCaption);
-        return;
-    }
-    if (RefusedForMemory(CharactersShownByConversion(input->size())))
-        return;
-
-    ui->DelTextBtn->setEnabled(false);
-    if (input->empty())
-        ShowNotice(QString::fromUtf8(kEmptyInputNotice), kRefusedCaption);
-    else
-        ConvertInput(*input);
-    SetPanel(ValuePanel::InputBits, QString::number(state.BitString.size()));
-}
-
-void TForm1::ConvertInput(const std::string& input)
-{
-    ui->UTFBtn->setEnabled(false);
-    ui->BASE64Btn->setEnabled(true);
-    ui->SeperateBtn->setEnabled(true);
-    ui->UTF8BitstreamMemo->Clear();
-    Convert(state, input);
-    const QString charCount = QString::number(state.InputCharCount);
-    SetPanel(ValuePanel::InputChars, charCount);
-    SetLabelCaption(*ui->CharacterCounterLbl, charCount);
-    SetPanel(ValuePanel::HexCodes, QString::number(HexCodeCount(state)));
-    ShowText(*ui->UTF8HEXMemo, state.HexString, TextForm::Block);
-    ShowText(*ui->UTF8BitstreamMemo, state.BitString, TextForm::Block);
-    trace->InputConverted();
-    spokenResult = ConvertedSpeech(state.InputCharCount);
+    Present(session.Convert(ReadInput()));
 }
 
 void TForm1::SeperateBtnClick()
 {
-    if (RefusedForMemory(CharactersShownByToggle(state)))
-        return;
-    // Each half reads the caption anew, so the second sees what the first set.
-    ShowToggleHalf(*ui->UTF8HEXMemo, HexTextIn, kInsertSeparatorsCaption);
-    ShowToggleHalf(*ui->UTF8BitstreamMemo, BitTextIn, kBlockTextCaption);
-    const QString caption = ui->SeperateBtn->text();
-    spokenResult = SeparatorsSpeech(caption == kBlockTextCaption, caption);
-}
-
-void TForm1::ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption)
-{
-    if (ui->SeperateBtn->text() == groupingCaption) {
-        ui->SeperateBtn->setText(kBlockTextCaption);
-        const std::string grouped = textIn(state, TextForm::Grouped);
-        memo.Clear();
-        ShowText(memo, grouped, TextForm::Grouped);
-    } else {
-        ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-        ShowText(memo, textIn(state, TextForm::Block), TextForm::Block);
-    }
-}
-
-void TForm1::ShowText(Memo& memo, const std::string& text, TextForm form)
-{
-    // Groups stay whole on their rows; a block fills every row to the edge.
-    memo.SetText(FromWindows1252(text), form == TextForm::Grouped ? Wrapping::AtWords : Wrapping::Anywhere);
-    trace->Shown(memo, form);
+    Present(session.ToggleSeparators());
 }
 
 void TForm1::BASE64BtnClick()
 {
-    if (RefusedForMemory(CharactersShownByBase64Stage(state)))
-        return;
-    ui->UTFBtn->setEnabled(false);
-    ui->BASE64Btn->setEnabled(false);
-    const bool withMarks = ui->PaddingRadio->ItemIndex() == kPaddingYes;
-    const std::string sixBitGroups = EncodeBase64(state, withMarks);
-    ui->BASE64BitstreamMemo->Clear();
-    ShowText(*ui->BASE64BitstreamMemo, sixBitGroups, TextForm::Grouped);
-    // The notice comes while the code box still shows its earlier text.
-    if (!withMarks) // "wrden": as the notice has always read, on purpose
-        ShowNotice(QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), kNoticeCaption);
-    ShowText(*ui->BASE64Memo, state.Base64String, TextForm::Block);
-
-    ui->BASE64Edit->setText(QString::number(ui->BASE64Memo->Text().size()));
-    SetPanel(ValuePanel::PaddingBits, QString::number(state.PaddingBitCount));
-    const double ratio = ComputeRatioPercent(state, static_cast<std::uint64_t>(ui->BASE64Memo->Text().size()));
-    SetLabelCaption(*ui->PercentLbl, LocalizedPercent(ratio));
-    SetPanel(ValuePanel::SixBitGroups, QString::number(state.GroupCount));
-    spokenResult = Base64Speech(ui->BASE64Memo->Text());
+    session.ChoosePadding(ui->PaddingRadio->ItemIndex() == kPaddingYes);
+    Present(session.EncodeBase64());
 }
 
 void TForm1::RetryBtnClick()
 {
-    // Everything else of the working state stays: a toggle press after the
-    // reset shows the previous run's texts again.
-    StartNewRun(state);
-    for (const StatusPanelPair& pair : kStatusPanelPairs)
-        SetPanel(pair.value, kUnknownValue);
-    SetLabelCaption(*ui->CharacterCounterLbl, QStringLiteral("0"));
-    ui->DelTextBtn->setEnabled(true);
-    ui->UTFBtn->setEnabled(true);
-    ui->SeperateBtn->setEnabled(true);
-    ui->SeperateBtn->setText(kInsertSeparatorsCaption);
-    ui->UTF8HEXMemo->Clear();
-    ui->UTF8BitstreamMemo->Clear();
-    ui->BASE64Memo->Clear();
-    ui->BASE64BitstreamMemo->Clear();
-    ui->InputMemo->Clear();
-    ui->BASE64Edit->setText(QStringLiteral("0"));
-    spokenResult = ResetSpeech();
+    Present(session.Reset());
+}
+
+void TForm1::DelTextBtnClick()
+{
+    Present(session.ClearInput(ui->InputMemo->Text().isEmpty()));
 }
 
 void TForm1::WorksheetRequested()
 {
-    const std::optional<std::string> input = ReadInput();
-    if (!input)
-        return;
-    if (input->empty()) {
-        ShowNotice(QString::fromUtf8(kEmptyInputNotice), kRefusedCaption);
+    session.ChoosePadding(ui->PaddingRadio->ItemIndex() == kPaddingYes);
+    const WorkshopSession::WorksheetRequest request = session.WorksheetOf(ReadInput());
+    if (request.refusal) {
+        ShowNotice(QString::fromStdString(request.refusal->text), QString::fromStdString(request.refusal->caption));
         return;
     }
-    const Worksheet sheet = MakeWorksheet(*input, ui->PaddingRadio->ItemIndex() == kPaddingYes, kWorksheetRows);
     // Where a printer exists, Qt's print dialog (which can also write a PDF file); else a PDF file.
-    switch (PrintWorksheet(sheet)) {
+    switch (PrintWorksheet(request.sheet)) {
     case PrintChoice::Print:
-        Announce(focusWidget(), QStringLiteral("Arbeitsblatt gedruckt."));
+        Announce(focusWidget(), QString::fromStdString(WorksheetPrintedSpeech()));
         return;
     case PrintChoice::Cancelled:
         return;
@@ -351,18 +293,9 @@ void TForm1::WorksheetRequested()
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    if (!WriteWorksheetPdf(sheet, fileName))
+    if (!WriteWorksheetPdf(request.sheet, fileName))
         throw std::runtime_error(QStringLiteral("Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden")
                                      .arg(fileName)
                                      .toStdString());
-    Announce(focusWidget(), QStringLiteral("Arbeitsblatt gespeichert."));
-}
-
-void TForm1::DelTextBtnClick()
-{
-    if (!ui->InputMemo->Text().isEmpty()) {
-        ui->InputMemo->Clear();
-        spokenResult = InputClearedSpeech();
-    } else
-        ShowNotice(QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"), kRefusedCaption);
+    Announce(focusWidget(), QString::fromStdString(WorksheetSavedSpeech()));
 }

@@ -3,14 +3,19 @@
 
 #include "TForm.h"
 
+#include "InputText.h"
+
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-struct WorkingState;
+class WorkshopSession;
+struct WorkshopOutcome;
+struct WorkshopView;
 class ExerciseWindow;
 class PlacedWindowScaler;
 class WindowZoom;
@@ -18,23 +23,21 @@ class Handbook;
 class Memo;
 class QString;
 class TraceOverlay;
-enum class TextForm;
-enum class ValuePanel;
+enum class Stage;
 
 namespace Ui {
 class TForm1;
 }
 
-// The one window, described in TForm1.ui. Its five click handlers, all in
-// TForm1.cpp, hand results to one another only through the working state
-// and the controls: their texts, the caption of SeperateBtn (the toggle's
-// state) and which buttons are enabled (which stage may run next). Each
-// reads its controls, calls the core's step functions and writes its controls.
+// The one window, described in TForm1.ui, showing the workshop's session:
+// each of its five click handlers reads its controls, calls the session and
+// shows what the session then holds (the boxes, counters, captions and which
+// buttons are enabled), a notice it asks for and what a screen reader hears.
 class TForm1 : public TForm {
     Q_OBJECT
 
 public:
-    explicit TForm1(WorkingState& state, QWidget* parent = nullptr);
+    explicit TForm1(WorkshopSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void UTFBtnClick();      // the conversion
@@ -59,22 +62,19 @@ private:
     void SetUpStatusBar();
     void ConnectHandlers();
     void ConnectHelp();
-    void SetPanel(ValuePanel panel, const QString& text);
-    // The input box's text as Windows-1252 bytes, every line break CR LF; a
-    // character without a byte is refused with a notice.
-    std::optional<std::string> ReadInput();
-    // Refuses a stage with a notice when the memory would not hold what it shows.
-    bool RefusedForMemory(std::uint64_t shownCharacters);
-    void ConvertInput(const std::string& input);
-    // One half of a toggle press: the grouped form of a text if the caption
-    // reads groupingCaption, else its block form.
-    void ShowToggleHalf(Memo& memo, std::string (*textIn)(WorkingState&, TextForm), const QString& groupingCaption);
-    void ShowText(Memo& memo, const std::string& text, TextForm form);
+    // The input box's text as Windows-1252 bytes, every line break CR LF, or the first character without a byte.
+    InputBytes ReadInput() const;
+    // A handler's outcome: what shows while a notice is open, the notice, then the session's view.
+    void Present(const WorkshopOutcome& outcome);
+    void Show(const WorkshopView& view);
+    Memo& BoxMemo(Stage box) const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    WorkingState& state;
+    WorkshopSession& session;
+    std::array<std::uint64_t, 5> shownVersions{}; // of each box's text, as last shown
     TraceOverlay* trace; // follows the caret's items through every box
     QString spokenResult; // what a screen reader says once the handler is done
+    std::optional<Stage> focusAfter; // where the focus goes if the pressed button was disabled
     Handbook* handbook = nullptr; // F1; a window of its own
     ExerciseWindow* exercises = nullptr; // F2; a window of its own
     PlacedWindowScaler* scaler;

@@ -6,10 +6,6 @@
 
 #include <QString>
 
-// How many blocks of three bytes the worksheet holds at most: a text of a
-// few lines, on some six pages.
-inline constexpr std::uint64_t kWorksheetRows = 28;
-
 // Writes the worksheet as a PDF file; false if the file could not be written.
 bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName);
 

@@ -2,7 +2,7 @@
 #include "TraceOverlay.h"
 
 #include "Memo.h"
-#include "TracePath.h"
+#include "WorkshopSession.h"
 #include "Announce.h"
 
 #include <QApplication>
@@ -39,59 +39,30 @@ QTextCharFormat Format(const Colours& colours)
     return format;
 }
 
-const Colours& HighlightColours(TracedText text)
+const Colours& HighlightColours(Stage text)
 {
     switch (text) {
-    case TracedText::Input:
+    case Stage::Text:
         return kInputHighlight;
-    case TracedText::HexCodes:
+    case Stage::HexCodes:
         return kHexHighlight;
-    case TracedText::Bits:
+    case Stage::Bits:
         return kBitsHighlight;
     default:
         return kBase64Highlight;
     }
 }
 
-// A line break is one position in the input box and two bytes (CR LF) in the text.
-std::uint64_t ByteOffset(const Memo& memo, int position)
-{
-    return static_cast<std::uint64_t>(position + memo.ParagraphOf(position));
-}
-
-// The position of the character that holds the byte at offset.
-int PositionOfByte(const Memo& memo, std::uint64_t offset)
-{
-    int low = 0;
-    int high = memo.ParagraphCount() - 1;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (static_cast<std::uint64_t>(memo.ParagraphStart(middle) + middle) <= offset)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    const int start = memo.ParagraphStart(low);
-    const int end = low + 1 < memo.ParagraphCount() ? memo.ParagraphStart(low + 1) - 1 : memo.Length();
-    const auto within = static_cast<int>(offset - static_cast<std::uint64_t>(start + low));
-    return start + std::min(within, end - start);
-}
-
-int InputByteLength(const Memo& memo)
-{
-    return memo.Length() + memo.ParagraphCount() - 1;
-}
-
 } // namespace
 
-TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObject* parent)
+TraceOverlay::TraceOverlay(WorkshopSession& session, const Memos& memos, QObject* parent)
     : QObject(parent)
-    , state_(state)
-    , boxes_{{{memos.input, TracedText::Input, {}},
-              {memos.hexCodes, TracedText::HexCodes, {}},
-              {memos.bits, TracedText::Bits, {}},
-              {memos.sixBitGroups, TracedText::SixBitGroups, {}},
-              {memos.base64, TracedText::Base64, {}}}}
+    , session_(session)
+    , boxes_{{{memos.input, Stage::Text},
+              {memos.hexCodes, Stage::HexCodes},
+              {memos.bits, Stage::Bits},
+              {memos.sixBitGroups, Stage::SixBitGroups},
+              {memos.base64, Stage::Base64}}}
 {
     for (Box& box : boxes_)
         Watch(box);
@@ -107,13 +78,10 @@ TraceOverlay::TraceOverlay(const WorkingState& state, const Memos& memos, QObjec
 void TraceOverlay::Watch(Box& box)
 {
     Memo* memo = box.memo;
-    // What the program writes takes part once the handler says what it shows.
-    connect(memo, &Memo::TextWritten, this, [this, &box] {
-        box.shown.reset();
-        ScheduleUpdate();
-    });
+    // Once per turn of the event loop, after the handler that wrote the memos.
+    connect(memo, &Memo::TextWritten, this, &TraceOverlay::ScheduleUpdate);
     connect(memo, &Memo::TextEdited, this, [this, &box] {
-        box.shown.reset();
+        session_.Edited(box.stage);
         ScheduleUpdate();
     });
     const auto caretMoved = [this, &box] {
@@ -130,58 +98,12 @@ void TraceOverlay::Watch(Box& box)
     memo->viewport()->installEventFilter(this);
 }
 
-void TraceOverlay::InputConverted()
-{
-    BoxFor(TracedText::Input).shown = ShownText{TracedText::Input};
-    ScheduleUpdate();
-}
-
-void TraceOverlay::Shown(const Memo& memo, TextForm form)
-{
-    Box* box = BoxOf(&memo);
-    if (!box || box->text == TracedText::Input || memo.Length() == 0)
-        return; // the program only clears the input box
-    ShownText shown{box->text, form};
-    // The bit text holds the padding once the Base64 stage has added it.
-    shown.paddingShown = box->text == TracedText::Bits && PaddingAdded(state_);
-    box->shown = shown;
-    ScheduleUpdate();
-}
-
 void TraceOverlay::ScheduleUpdate()
 {
-    // Once per turn of the event loop, after the handler that wrote the memos.
     if (updatePending_)
         return;
     updatePending_ = true;
     QMetaObject::invokeMethod(this, &TraceOverlay::Update, Qt::QueuedConnection);
-}
-
-TraceOverlay::Box& TraceOverlay::BoxFor(TracedText text)
-{
-    return boxes_[static_cast<std::size_t>(text)];
-}
-
-const TraceOverlay::Box& TraceOverlay::BoxFor(TracedText text) const
-{
-    return boxes_[static_cast<std::size_t>(text)];
-}
-
-QString TraceOverlay::Describe(const TraceRun& run, const BitRange& bits) const
-{
-    return QString::fromStdString(DescribeTrace(
-        state_, run, bits,
-        {TakesPart(BoxFor(TracedText::SixBitGroups), run), TakesPart(BoxFor(TracedText::Base64), run)}));
-}
-
-bool TraceOverlay::TakesPart(const Box& box, const TraceRun& run) const
-{
-    if (!box.shown)
-        return false;
-    // The text must be what the run gives, or nothing is traced in it.
-    if (box.text == TracedText::Input)
-        return static_cast<std::uint64_t>(InputByteLength(*box.memo)) == run.bytes;
-    return static_cast<std::uint64_t>(box.memo->Length()) == ShownLength(run, *box.shown);
 }
 
 TraceOverlay::Box* TraceOverlay::BoxOf(const QObject* watched)
@@ -196,130 +118,82 @@ TraceOverlay::Box* TraceOverlay::BoxOf(const QObject* watched)
 void TraceOverlay::Update()
 {
     updatePending_ = false;
-    const std::optional<TraceRun> run = TraceRunOf(state_);
-    std::optional<BitRange> bits;
-    if (run && source_ && TakesPart(*source_, *run)) {
-        bits = PickedBits(*source_, *run, source_->memo->SelectionStart(), source_->memo->SelectionEnd());
-    }
-    if (!bits) {
-        ClearHighlights();
+    if (!source_)
         return;
-    }
-    const bool moved = bits != traced_;
-    traced_ = bits;
+    Memo& source = *source_->memo;
+    const TraceView view = session_.Trace(source_->stage, static_cast<std::uint64_t>(source.SelectionStart()),
+                                          static_cast<std::uint64_t>(source.SelectionEnd()),
+                                          std::exchange(focusArrived_, false));
     for (Box& box : boxes_) {
-        if (&box == source_ || !TakesPart(box, *run))
-            box.memo->SetHighlights({});
+        const std::optional<TextRange>& marks = view.marks[BoxIndex(box.stage)];
+        if (marks)
+            HighlightIn(box, *marks, view.moved);
         else
-            HighlightIn(box, *run, *bits, moved);
+            box.memo->SetHighlights({});
     }
-    DescribeSource(Describe(*run, *bits));
+    // A screen reader reads the description when the focus arrives, and hears a changed path said;
+    // a memo that has lost the focus is not listened to.
+    const QString path = QString::fromStdString(view.path);
+    if (source.Description() != path)
+        source.SetDescription(path);
+    if (view.spoken && source.hasFocus())
+        Announce(&source, QString::fromStdString(*view.spoken));
 }
 
-void TraceOverlay::ClearHighlights()
+void TraceOverlay::HighlightIn(Box& box, const TextRange& positions, bool scroll)
 {
-    traced_.reset();
-    for (Box& box : boxes_)
-        box.memo->SetHighlights({});
-    if (source_)
-        DescribeSource(QString());
-}
-
-// A screen reader hears the path once, when it changes: a caret moving inside
-// one item leaves it as it was. When the focus arrives it reads the
-// description itself, so the path is not announced a second time; a memo
-// that has lost the focus is not listened to.
-void TraceOverlay::DescribeSource(const QString& path)
-{
-    const bool focusArrived = std::exchange(focusArrived_, false);
-    Memo& memo = *source_->memo;
-    if (memo.Description() == path)
-        return;
-    memo.SetDescription(path);
-    if (!focusArrived && memo.hasFocus())
-        Announce(&memo, path);
-}
-
-std::optional<BitRange> TraceOverlay::PickedBits(const Box& box, const TraceRun& run, int from, int to) const
-{
-    if (box.text != TracedText::Input)
-        return TracedBits(run, *box.shown, static_cast<std::uint64_t>(from), static_cast<std::uint64_t>(to));
-    const Memo& memo = *box.memo;
-    const int length = memo.Length();
-    if (length == 0)
-        return std::nullopt;
-    if (from == to) {
-        const int position = std::min(from, length - 1);
-        const std::uint64_t byte = ByteOffset(memo, position);
-        const bool lineBreak = memo.CharacterAt(position) == u'\n';
-        return WithPadding(run, {8 * byte, 8 * (byte + (lineBreak ? 2 : 1))});
-    }
-    return WithPadding(run, {8 * ByteOffset(memo, from), 8 * ByteOffset(memo, to)});
-}
-
-std::optional<std::pair<int, int>> TraceOverlay::Positions(const Box& box, const TraceRun& run,
-                                                           const BitRange& bits) const
-{
-    const std::optional<TextRange> range = TracedPositions(run, *box.shown, bits);
-    if (!range)
-        return std::nullopt;
-    if (box.text != TracedText::Input)
-        return std::pair{static_cast<int>(range->begin), static_cast<int>(range->end)};
-    return std::pair{PositionOfByte(*box.memo, range->begin), PositionOfByte(*box.memo, range->end - 1) + 1};
-}
-
-void TraceOverlay::HighlightIn(Box& box, const TraceRun& run, const BitRange& bits, bool scroll)
-{
-    const std::optional<std::pair<int, int>> positions = Positions(box, run, bits);
-    if (!positions) {
-        box.memo->SetHighlights({});
-        return;
-    }
+    const auto first = static_cast<int>(positions.begin);
     if (scroll)
-        box.memo->ScrollIntoView(positions->first);
+        box.memo->ScrollIntoView(first);
+    if (box.stage == Stage::SixBitGroups) {
+        TintSixBitGroups(box);
+        return;
+    }
+    box.memo->SetHighlights({Memo::Highlight{first, static_cast<int>(positions.end), Format(HighlightColours(box.stage))}});
+}
+
+void TraceOverlay::TintSixBitGroups(Box& box)
+{
     QList<Memo::Highlight> highlights;
-    if (box.text != TracedText::SixBitGroups) {
-        highlights << Memo::Highlight{positions->first, positions->second, Format(HighlightColours(box.text))};
-    } else {
-        const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
-        for (const Tint& tint : SixBitTints(run, bits, static_cast<std::uint64_t>(visibleFrom),
-                                            static_cast<std::uint64_t>(visibleTo))) {
-            QTextCharFormat format = Format(tint.kind == Tint::Padding ? kPaddingTint
-                                            : tint.kind == Tint::EvenByte ? kEvenByteTint : kOddByteTint);
-            format.setFontItalic(tint.kind == Tint::Padding);
-            highlights << Memo::Highlight{static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
-                                          format};
-        }
+    const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
+    for (const Tint& tint :
+         session_.SixBitTints(static_cast<std::uint64_t>(visibleFrom), static_cast<std::uint64_t>(visibleTo))) {
+        QTextCharFormat format = Format(tint.kind == Tint::Padding  ? kPaddingTint
+                                        : tint.kind == Tint::EvenByte ? kEvenByteTint
+                                                                      : kOddByteTint);
+        format.setFontItalic(tint.kind == Tint::Padding);
+        highlights << Memo::Highlight{static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
+                                      format};
     }
     box.memo->SetHighlights(highlights);
 }
 
 bool TraceOverlay::StepBlock(Box& box, int direction)
 {
-    const std::optional<TraceRun> run = TraceRunOf(state_);
-    if (!run || !TakesPart(box, *run))
-        return false;
     Memo& memo = *box.memo;
-    const std::optional<BitRange> bits = PickedBits(box, *run, memo.SelectionStart(), memo.SelectionEnd());
-    std::uint64_t block = bits ? bits->begin / 24 : 0;
-    const auto blockPositions = [&](std::uint64_t index) { return Positions(box, *run, ThreeByteBlock(*run, index)); };
-    const std::pair selection{memo.SelectionStart(), memo.SelectionEnd()};
-    // A line break whose CR ends one block and whose LF starts the next is
-    // one character, so the next block's selection starts in this block.
-    if (blockPositions(block) != selection && block + 1 < BlockCount(*run) && blockPositions(block + 1) == selection)
-        ++block;
-    // A selection of a whole block steps to the next one; anything else selects its own block first.
-    if (blockPositions(block) == selection) {
-        if (direction > 0 && block + 1 < BlockCount(*run))
-            ++block;
-        else if (direction < 0 && block > 0)
-            --block;
-    }
-    const std::optional<std::pair<int, int>> target = blockPositions(block);
-    if (!target)
-        return true;
-    memo.SetSelection(target->first, target->second);
+    const std::optional<TextRange> block =
+        session_.StepBlock(box.stage, static_cast<std::uint64_t>(memo.SelectionStart()),
+                           static_cast<std::uint64_t>(memo.SelectionEnd()), direction);
+    if (!block)
+        return false;
+    memo.SetSelection(static_cast<int>(block->begin), static_cast<int>(block->end));
     return true;
+}
+
+void TraceOverlay::ShowToolTip(Box& box, const QHelpEvent& help)
+{
+    // The item under the mouse: the position left of the point's character cell.
+    Memo& memo = *box.memo;
+    const int halfCell = memo.fontMetrics().horizontalAdvance(u'0') / 2;
+    const int position = memo.PositionAt(help.pos() - QPoint(halfCell, 0));
+    const QRect cell = memo.CharacterRect(position);
+    QString text;
+    if (help.pos().y() >= cell.top() && help.pos().y() <= cell.bottom())
+        text = QString::fromStdString(session_.PathAt(box.stage, static_cast<std::uint64_t>(position)));
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help.globalPos(), text, memo.viewport());
 }
 
 bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
@@ -331,25 +205,7 @@ bool TraceOverlay::eventFilter(QObject* watched, QEvent* event)
             return StepBlock(*box, key->modifiers() & Qt::ShiftModifier ? -1 : 1);
     }
     if (box && event->type() == QEvent::ToolTip && watched == box->memo->viewport()) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const std::optional<TraceRun> run = TraceRunOf(state_);
-        QString text;
-        if (run && TakesPart(*box, *run)) {
-            // The item under the mouse: the position left of the point's character cell.
-            const int halfCell = box->memo->fontMetrics().horizontalAdvance(u'0') / 2;
-            const int position = box->memo->PositionAt(help->pos() - QPoint(halfCell, 0));
-            const QRect cell = box->memo->CharacterRect(position);
-            const bool separator = box->text != TracedText::Input
-                && IsSeparator(*box->shown, static_cast<std::uint64_t>(position));
-            if (!separator && help->pos().y() >= cell.top() && help->pos().y() <= cell.bottom()) {
-                if (const std::optional<BitRange> bits = PickedBits(*box, *run, position, position))
-                    text = Describe(*run, *bits);
-            }
-        }
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, box->memo->viewport());
+        ShowToolTip(*box, *static_cast<QHelpEvent*>(event));
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "HandlerErrors.h"
 #include "ReplacedDialogs.h"
 #include "TForm1.h"
+#include "WorkshopSession.h"
 #include "WorkingState.h"
 #include "BitBtn.h"
 #include "Memo.h"
@@ -146,8 +147,8 @@ void AppShellTest::handlerErrorReachesTheErrorBox()
 
 void AppShellTest::noticeBoxHasOneOkAndNoIcon()
 {
-    WorkingState state;
-    TForm1 form(state);
+    WorkshopSession session;
+    TForm1 form(session);
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -167,8 +168,9 @@ void AppShellTest::noticeBoxHasOneOkAndNoIcon()
 void AppShellTest::faultInAHandlerShowsTheErrorBoxAndTheProgramGoesOn()
 {
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
-    WorkingState state;
-    TForm1 form(state);
+    WorkshopSession session;
+    const WorkingState& state = session.State();
+    TForm1 form(session);
     form.show();
     const auto button = [&](const char* name) { return form.findChild<BitBtn*>(QString::fromLatin1(name)); };
     const auto memo = [&](const char* name) { return form.findChild<Memo*>(QString::fromLatin1(name)); };

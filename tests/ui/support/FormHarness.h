@@ -2,7 +2,8 @@
 #pragma once
 
 #include "TForm1.h"
-#include "WorkingState.h"
+#include "MemoryHeadroom.h"
+#include "WorkshopSession.h"
 #include "ReplacedDialogs.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class QLineEdit;
 class RadioGroup;
 class QCheckBox;
 
-// A fresh window with its own working state. Notices are recorded instead
+// A fresh window with its own session. Notices are recorded instead
 // of shown; onNotice, if set, runs at the moment a notice would be open.
 class FormHarness {
 public:
@@ -48,8 +49,9 @@ public:
     // The value of "<control>", "panel<i>", "caption" or "enabled", as the checks of a table row name it.
     QString Value(const QString& what) const;
 
-    WorkingState state;
-    TForm1 form{state};
+    WorkshopSession session{MemoryHeadroom}; // as the program's
+    const WorkingState& state = session.State();
+    TForm1 form{session};
     QList<Notice> notices;
     std::function<void()> onNotice;
 
