@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int kDefaultLearners = 30;
-constexpr int kMostLearners = 40;
-
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -93,14 +90,13 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             &ExerciseWindow::RepeatFeedback);
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (const StageField& field : stages_) {
+        for (const AnswerFieldWidgets& field : stages_) {
             if (field.edit == now)
-                lastField_ = field.edit;
+                session_.EnterField(field.stage);
         }
     });
     SetFonts();
-    ShowTask(1);
-    ShowSolvedCount();
+    Show(session_.View());
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [openHandbook] { openHandbook(QStringLiteral("üben")); });
     OpenWhatsThisLinks(*this, openHandbook);
@@ -159,16 +155,15 @@ QWidget* ExerciseWindow::MakeChoices()
     layout->addWidget(number_);
     layout->addStretch();
     // Toggled, not clicked: a screen reader's toggle action does not click.
-    for (QButtonGroup* choice : {directions_, charsets_}) {
-        connect(choice, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-            if (checked)
-                ChangeTask(task_.number);
-        });
-    }
-    connect(number_, &QSpinBox::valueChanged, this, [this](int number) {
-        if (number != task_.number)
-            ChangeTask(number);
+    connect(directions_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && static_cast<Direction>(id) != session_.View().direction)
+            Present(session_.ChooseDirection(static_cast<Direction>(id)));
     });
+    connect(charsets_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && static_cast<Charset>(id) != session_.View().charset)
+            Present(session_.ChooseCharset(static_cast<Charset>(id)));
+    });
+    connect(number_, &QSpinBox::valueChanged, this, [this](int number) { Present(session_.ChooseTask(number)); });
     return row;
 }
 
@@ -188,12 +183,8 @@ QWidget* ExerciseWindow::MakeButtons()
     button(QStringLiteral("&Prüfen"), QStringLiteral("CheckBtn"),
            "Prüft den Schritt, in dessen Feld du zuletzt warst. Die Eingabetaste in einem Feld prüft dieses Feld.",
            [this] {
-               const auto field = std::find_if(stages_.begin(), stages_.end(),
-                                               [this](const StageField& f) { return f.edit == lastField_; });
-               if (field != stages_.end())
-                   Check(field->stage);
-               else if (StageField* unsolved = FirstUnsolved())
-                   Check(unsolved->stage);
+               if (const std::optional<Stage> stage = session_.FieldToCheck())
+                   Check(*stage);
            });
     button(QStringLiteral("&Lösung zeigen"), QStringLiteral("SolutionBtn"),
            "Trägt die Lösung des nächsten offenen Schritts ein. Sie zählt nicht als gelöst.",
@@ -214,12 +205,12 @@ void ExerciseWindow::SetFonts()
 
 Direction ExerciseWindow::CurrentDirection() const
 {
-    return static_cast<Direction>(directions_->checkedId());
+    return session_.View().direction;
 }
 
 Charset ExerciseWindow::CurrentCharset() const
 {
-    return static_cast<Charset>(charsets_->checkedId());
+    return session_.View().charset;
 }
 
 void ExerciseWindow::ShowWindow()
@@ -227,147 +218,107 @@ void ExerciseWindow::ShowWindow()
     show();
     raise();
     activateWindow();
-    if (StageField* field = FirstUnsolved())
-        field->edit->setFocus();
+    Present(session_.Open());
 }
 
-void ExerciseWindow::ShowTask(int number)
+void ExerciseWindow::Present(const ExerciseOutcome& outcome)
 {
-    task_ = ExerciseTaskNumbered(number, CurrentCharset());
-    number_->setValue(number);
-    sentence_->setText(FromUtf8(TaskHeading(task_, CurrentDirection())));
-    BuildFields();
-    feedback_->clear();
+    const bool focusInField = std::any_of(stages_.begin(), stages_.end(),
+                                          [](const AnswerFieldWidgets& field) { return field.edit->hasFocus(); });
+    Show(session_.View());
+    if (outcome.filled && outcome.filledField)
+        FieldOf(*outcome.filledField)->edit->setText(FromUtf8(*outcome.filled));
+    if (outcome.focus && (!outcome.focus->onlyFromAField || focusInField))
+        FieldOf(outcome.focus->field)->edit->setFocus();
+    if (outcome.spoken) {
+        QWidget* about = outcome.spokenOn ? FieldOf(*outcome.spokenOn)->edit : focusWidget();
+        Announce(about, FromUtf8(*outcome.spoken));
+    }
 }
 
-void ExerciseWindow::ChangeTask(int number)
+void ExerciseWindow::Show(const ExerciseView& view)
 {
-    ShowTask(number);
-    // On the control that changed it, which keeps the focus.
-    Announce(focusWidget(), sentence_->text());
+    number_->setValue(view.number);
+    directions_->button(static_cast<int>(view.direction))->setChecked(true);
+    charsets_->button(static_cast<int>(view.charset))->setChecked(true);
+    sentence_->setText(FromUtf8(view.heading));
+    if (view.fieldsVersion != shownFields_)
+        BuildFields(view);
+    for (std::size_t index = 0; index < view.fields.size(); ++index) {
+        const AnswerFieldView& field = view.fields[index];
+        stages_[index].label->setText(FromUtf8(field.label));
+        stages_[index].edit->setReadOnly(field.solved);
+    }
+    SetFeedback(FromUtf8(view.feedback), view.tone);
+    solvedCount_->setText(FromUtf8(view.solvedCount));
 }
 
-void ExerciseWindow::BuildFields()
+void ExerciseWindow::BuildFields(const ExerciseView& view)
 {
-    const bool hadFocus = lastField_ && lastField_->hasFocus();
+    shownFields_ = view.fieldsVersion;
     while (fields_->rowCount() > 0)
         fields_->removeRow(0);
     stages_.clear();
-    lastField_ = nullptr;
-    for (const Stage stage : StagesOf(CurrentDirection())) {
-        const QString name = QString::fromUtf8(StageName(stage));
+    for (const AnswerFieldView& field : view.fields) {
+        const QString name = FromUtf8(field.name);
         auto* edit = new AnswerField(this);
         edit->setFont(Font(AnswerFont(), 16));
         edit->setObjectName(name + QStringLiteral("Field"));
         edit->setAccessibleName(name);
         // Said with the field's name as it gets the focus, and on "Where am I".
-        edit->setAccessibleDescription(sentence_->text());
+        edit->setAccessibleDescription(FromUtf8(view.heading));
         edit->setWhatsThis(WhatsThis("Hier schreibst du das Ergebnis dieses Schritts. Leerzeichen zwischen den "
                                      "Gruppen darfst du weglassen, Hex-Ziffern klein oder groß schreiben. Die "
                                      "Eingabetaste prüft es; Alt+R lässt einen Bildschirmleser die Rückmeldung noch "
                                      "einmal sagen."));
-        auto* label = new QLabel(name + u':', this);
+        auto* label = new QLabel(FromUtf8(field.label), this);
         label->setBuddy(edit);
         fields_->addRow(label, edit);
         if (scaler_) { // not while the window is made: the scaler takes every control there is then
             scaler_->Add(label);
             scaler_->Add(edit);
         }
+        const Stage stage = field.stage;
         stages_.push_back({stage, label, edit});
         connect(edit, &QLineEdit::returnPressed, this, [this, stage] { Check(stage); });
     }
-    if (hadFocus)
-        stages_.front().edit->setFocus();
 }
 
 QLineEdit* ExerciseWindow::Field(Stage stage) const
 {
-    const StageField* field = FieldOf(stage);
+    const AnswerFieldWidgets* field = FieldOf(stage);
     return field ? field->edit : nullptr;
 }
 
-const ExerciseWindow::StageField* ExerciseWindow::FieldOf(Stage stage) const
+const ExerciseWindow::AnswerFieldWidgets* ExerciseWindow::FieldOf(Stage stage) const
 {
-    const auto field = std::find_if(stages_.begin(), stages_.end(), [stage](const StageField& f) { return f.stage == stage; });
+    const auto field = std::find_if(stages_.begin(), stages_.end(),
+                                    [stage](const AnswerFieldWidgets& f) { return f.stage == stage; });
     return field != stages_.end() ? &*field : nullptr;
-}
-
-ExerciseWindow::StageField* ExerciseWindow::FieldOf(Stage stage)
-{
-    return const_cast<StageField*>(std::as_const(*this).FieldOf(stage));
-}
-
-ExerciseWindow::StageField* ExerciseWindow::FirstUnsolved()
-{
-    for (StageField& field : stages_) {
-        if (!field.solved)
-            return &field;
-    }
-    return nullptr;
 }
 
 void ExerciseWindow::Check(Stage stage)
 {
-    StageField* field = FieldOf(stage);
-    if (!field || field->solved)
-        return;
-    const StageCheck check =
-        CheckStage(task_, CurrentDirection(), stage, field->edit->text().toStdString(), field->wrongTries);
-    if (!check.right) {
-        if (check.answered)
-            ++field->wrongTries;
-        field->edit->setFocus(); // back from "Prüfen", to mend the answer
-        Tell(FromUtf8(check.feedback), field->edit, Tone::Wrong);
-        return;
-    }
-    ++solvedByLearner_;
-    ShowSolvedCount();
-    MarkSolved(*field);
-    StageField* next = FirstUnsolved();
-    if (next)
-        next->edit->setFocus();
-    Tell(next ? QStringLiteral("Richtig.") : QStringLiteral("Richtig. Die Aufgabe ist gelöst."),
-         next ? next->edit : field->edit, Tone::Right);
-}
-
-void ExerciseWindow::MarkSolved(StageField& field)
-{
-    field.solved = true;
-    field.edit->setReadOnly(true);
-    field.label->setText(QString::fromUtf8(StageName(field.stage)) + QStringLiteral(": ✓"));
+    if (const AnswerFieldWidgets* field = FieldOf(stage))
+        Present(session_.Check(stage, field->edit->text().toStdString()));
 }
 
 void ExerciseWindow::ShowNextSolution()
 {
-    StageField* field = FirstUnsolved();
-    if (!field) {
-        Tell(QStringLiteral("Alle Schritte sind schon gelöst. „Neue Aufgabe“ zeigt die nächste."), focusWidget());
-        return;
-    }
-    field->edit->setText(FromUtf8(Solution(task_, field->stage)));
-    MarkSolved(*field);
-    QWidget* about = focusWidget();
-    if (StageField* next = FirstUnsolved()) {
-        next->edit->setFocus();
-        about = next->edit;
-    }
-    Tell(QStringLiteral("Die Lösung für „%1“ steht jetzt im Feld.").arg(QString::fromUtf8(StageName(field->stage))),
-         about);
+    Present(session_.ShowSolution());
 }
 
 void ExerciseWindow::NextTask()
 {
-    ShowTask(task_.number % ExerciseTaskCount() + 1);
-    // A new field: a screen reader says its name and the task.
-    stages_.front().edit->setFocus();
+    Present(session_.NewTask());
 }
 
 void ExerciseWindow::RepeatFeedback()
 {
-    Announce(focusWidget(), feedback_->text().isEmpty() ? sentence_->text() : feedback_->text());
+    Present(session_.RepeatFeedback());
 }
 
-void ExerciseWindow::Tell(const QString& feedback, QWidget* about, Tone tone)
+void ExerciseWindow::SetFeedback(const QString& feedback, Tone tone)
 {
     // The words say it; the colour only helps the eye (both at least 7:1 on the window's grey).
     const QColor colour[] = {palette().color(QPalette::WindowText), QColor(0x00, 0x50, 0x00), QColor(0x8B, 0x00, 0x00)};
@@ -375,12 +326,6 @@ void ExerciseWindow::Tell(const QString& feedback, QWidget* about, Tone tone)
     colours.setColor(QPalette::WindowText, colour[static_cast<int>(tone)]);
     feedback_->setPalette(colours);
     feedback_->setText(feedback);
-    Announce(about, feedback);
-}
-
-void ExerciseWindow::ShowSolvedCount()
-{
-    solvedCount_->setText(QStringLiteral("Gelöste Schritte: %1").arg(solvedByLearner_));
 }
 
 void ExerciseWindow::MakeClassSet()
@@ -394,11 +339,11 @@ void ExerciseWindow::MakeClassSet()
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    const std::vector<ExerciseTask> tasks = ClassSetTasks(task_.number, *learners, CurrentCharset());
+    const std::vector<ExerciseTask> tasks = ClassSetTasks(session_.View().number, *learners, CurrentCharset());
     if (!WriteClassSetPdf(tasks, CurrentDirection(), fileName))
         throw std::runtime_error(
             QStringLiteral("Der Klassensatz konnte nicht nach „%1“ geschrieben werden").arg(fileName).toStdString());
-    Announce(focusWidget(), QStringLiteral("Klassensatz mit %1 Blättern gespeichert.").arg(*learners));
+    Announce(focusWidget(), FromUtf8(ClassSetSavedSpeech(*learners)));
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Exercise.h"
+#include "ExerciseSession.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -23,7 +24,8 @@ class WindowZoom;
 // Base64 code, and is told after each stage whether it is right and, if
 // not, which slip it looks like. Enter in a field checks that field; Esc
 // closes the window; Ctrl+P makes a class set of different tasks as a PDF.
-// It reads its controls, asks the core and writes its controls.
+// It shows the core's exercise session: each handler reads a control, calls
+// the session and shows what it then holds.
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 
@@ -33,8 +35,7 @@ public:
     ~ExerciseWindow() override;
 
     void ShowWindow();
-    void ShowTask(int number);
-    const ExerciseTask& Task() const { return task_; }
+    const ExerciseTask& Task() const { return session_.Task(); }
     Direction CurrentDirection() const;
     QLineEdit* Field(Stage stage) const;
 
@@ -50,28 +51,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct StageField {
+    struct AnswerFieldWidgets {
         Stage stage;
         QLabel* label;
         QLineEdit* edit;
-        bool solved = false;
-        int wrongTries = 0;
     };
 
     QWidget* MakeChoices();
     QWidget* MakeButtons();
-    void ChangeTask(int number);
-    void BuildFields();
+    // An outcome: the view, an answer filled in, the focus, the words said.
+    void Present(const ExerciseOutcome& outcome);
+    void Show(const ExerciseView& view);
+    void BuildFields(const ExerciseView& view);
     Charset CurrentCharset() const;
-    const StageField* FieldOf(Stage stage) const;
-    StageField* FieldOf(Stage stage);
-    StageField* FirstUnsolved();
-    void MarkSolved(StageField& field);
-    enum class Tone { Neutral, Right, Wrong };
-    void Tell(const QString& feedback, QWidget* about, Tone tone = Tone::Neutral);
-    void ShowSolvedCount();
+    const AnswerFieldWidgets* FieldOf(Stage stage) const;
+    void SetFeedback(const QString& feedback, Tone tone);
     void SetFonts();
 
+    ExerciseSession session_;
     QButtonGroup* directions_;
     QButtonGroup* charsets_;
     QSpinBox* number_;
@@ -79,11 +76,9 @@ private:
     QFormLayout* fields_;
     QLabel* feedback_;
     QLabel* solvedCount_;
-    std::vector<StageField> stages_;
-    QLineEdit* lastField_ = nullptr; // where the learner last was, which "Prüfen" checks
+    std::vector<AnswerFieldWidgets> stages_;
+    std::uint64_t shownFields_ = 0; // the session's fields version they show
     QMetaObject::Connection focusTracking_;
-    ExerciseTask task_;
-    int solvedByLearner_ = 0;
     LayoutWindowScaler* scaler_ = nullptr;
     WindowZoom* zoom_;
 };
