@@ -25,7 +25,7 @@ void IncrementDigits(std::string& digits)
 
 } // namespace
 
-std::string FormatPercent(double value)
+std::string FormatPercent(double value, std::string_view decimalSeparator)
 {
     // printf writes a double's exact decimal value when asked for enough digits
     // (glibc's and the browser build's musl alike; std::to_chars for doubles is
@@ -49,6 +49,8 @@ std::string FormatPercent(double value)
     const std::size_t integerEnd = hundredths.size() - 2;
     const std::size_t integerStart = hundredths[0] == '0' && integerEnd > 1 ? 1 : 0;
     std::string text = negative ? "-" : "";
-    text.append(hundredths, integerStart, integerEnd - integerStart).append(".").append(hundredths, integerEnd, 2);
+    text.append(hundredths, integerStart, integerEnd - integerStart)
+        .append(decimalSeparator)
+        .append(hundredths, integerEnd, 2);
     return text;
 }

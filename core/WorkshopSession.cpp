@@ -36,6 +36,11 @@ WorkshopOutcome Refusal(Notice notice)
 
 } // namespace
 
+std::array<std::string, 3> SixBitTintNames()
+{
+    return {"Bits aus Byte 1, 3, 5 …", "Bits aus Byte 2, 4, 6 …", "Füllbits (Padding)"};
+}
+
 std::string ConvertedSpeech(std::uint64_t characters)
 {
     return std::to_string(characters) + " Zeichen in Hex-Code und Bitmuster umgewandelt.";

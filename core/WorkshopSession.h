@@ -154,6 +154,9 @@ private:
     std::array<std::string, kWorkshopBoxes.size()> described_; // the path last given for each box
 };
 
+// What the tints of the traced 6-bit groups stand for, in the order of Tint::Kind.
+std::array<std::string, 3> SixBitTintNames();
+
 // The sentences a screen reader says after a button; the page and the window say the same.
 std::string ConvertedSpeech(std::uint64_t characters);
 std::string SeparatorsSpeech(bool inserted, std::string_view newCaption);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Handbook.h"
 
+#include "HandbookAnchors.h"
+
 #include "LayoutWindowScaler.h"
 #include "WindowZoom.h"
 #include "Announce.h"
@@ -58,14 +60,7 @@ void OpenWhatsThisLinks(QWidget& window, std::function<void(const QString& ancho
 
 QString HeadingAnchor(const QString& heading)
 {
-    QString anchor;
-    for (const QChar character : heading.toLower()) {
-        if (character.isLetterOrNumber() || character == u'-')
-            anchor += character;
-        else if (character == u' ')
-            anchor += u'-';
-    }
-    return anchor;
+    return QString::fromStdString(::HeadingAnchor(heading.toStdString()));
 }
 
 Handbook::Handbook(QWidget* parent)

@@ -7,6 +7,5 @@
 
 QString LocalizedPercent(double value)
 {
-    QString text = QString::fromLatin1(FormatPercent(value));
-    return text.replace(u'.', QLocale::system().decimalPoint());
+    return QString::fromStdString(FormatPercent(value, QLocale::system().decimalPoint().toStdString()));
 }

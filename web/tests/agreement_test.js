@@ -6,6 +6,11 @@
 "use strict";
 const {execFileSync} = require("child_process");
 
+// The dump's numbers, as the core's enums count them, and the names the page's core takes.
+const kCharsets = ["Windows1252", "Utf8"];
+const kDirections = ["Encode", "Decode"];
+const kStages = ["Values", "HexCodes", "Bits", "SixBitGroups", "Base64", "Text"];
+
 async function main() {
     const [dump, coreFile] = process.argv.slice(2);
     const core = await require(require("path").resolve(coreFile))();
@@ -19,7 +24,9 @@ async function main() {
     const taskNumbers = new Set();
     for (const line of lines) {
         const expected = JSON.parse(line);
-        const {number, charset, direction, stage} = expected;
+        const {number} = expected;
+        const [charset, direction, stage] = [kCharsets[expected.charset], kDirections[expected.direction],
+                                             kStages[expected.stage]];
         taskNumbers.add(number);
         const where = `task ${number}, charset ${charset}, direction ${direction}, stage ${stage}`;
         const task = core.task(number, charset, direction);

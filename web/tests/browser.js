@@ -15,6 +15,7 @@ async function launch() {
         executablePath: "/usr/bin/chromium",
         headless: true,
         timeout: kWait,
+        locale: "de-DE", // the page writes the percentage with the language's decimal separator
         // The machine's network is closed: no background connections, no sandbox as root.
         args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                "--disable-component-update", "--disable-sync"],
@@ -45,7 +46,11 @@ async function openPage(context, file, viewport = {width: 1280, height: 900}) {
 }
 
 // Runs the cases one after another, each on a page of its own; prints each, exits 1 if any failed.
+// PAGE_TEST_ONLY=<part of a name> runs only the cases whose names hold it.
 async function runCases(file, cases) {
+    const only = process.env.PAGE_TEST_ONLY;
+    if (only)
+        cases = cases.filter(([name]) => name.includes(only));
     const browser = await launch();
     let failed = 0;
     try {

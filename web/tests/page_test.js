@@ -202,10 +202,14 @@ const cases = [
             await page.keyboard.press("ArrowRight");
         await shows(page, "TracePath", "Zeichen 2 „a“ = Hex 61 = Bits 01100001 → 6-Bit-Gruppen 2–3 "
               + "(010110, 000101) → Base64 „W“, „F“", "path");
-        await said(page, "TracePath", /^Zeichen 2 „a“/);
-        const marked = await page.evaluate(() => [...document.querySelectorAll("mark")]
-            .map((m) => (m.closest(".result") || m.closest(".memo").querySelector("textarea")).id + "=" + m.textContent));
-        equal(marked.join(" "), "InputMemo=a UTF8BitstreamMemo=01100001 BASE64BitstreamMemo=010110 000101 "
+        await said(page, "announcement", /^Zeichen 2 „a“/);
+        // The 6-bit groups' bits tinted by their byte: M 01001101, a 01100001, n 01101110.
+        const marked = await page.evaluate(() => [...document.querySelectorAll("mark")].map((m) => {
+            const box = m.closest(".result") || m.closest(".memo").querySelector("textarea");
+            return box.id + "=" + m.textContent + (m.className ? ":" + m.className : "");
+        }));
+        equal(marked.join(" "), "InputMemo=a UTF8BitstreamMemo=01100001 BASE64BitstreamMemo=01:EvenByte "
+              + "BASE64BitstreamMemo=0110:OddByte BASE64BitstreamMemo=0001:OddByte BASE64BitstreamMemo=01:EvenByte "
               + "BASE64Memo=WF", "marked");
     }],
 
@@ -216,19 +220,20 @@ const cases = [
         const box = await page.locator("#BASE64Memo").boundingBox();
         // The first character of the code, a little inside the box's padding.
         await page.mouse.move(box.x + 12, box.y + 14);
-        await shows(page, "TracePath", /^Zeichen 1 „M“ = Hex 4D/, "path");
+        await becomes(page, () => document.getElementById("BASE64Memo").title.startsWith("Zeichen 1 „M“ = Hex 4D"),
+                      null, "the path in the tooltip");
     }],
 
     ["a whole encoding exercise by keyboard", async (page) => {
         await openSection(page, "uebungen");
         await shows(page, "TaskLabel", "Aufgabe 1: Kodiere „Arm“ in Base64.", "task");
-        await page.focus("#field-1");
+        await page.focus("#HexCodesField");
         await page.keyboard.type("65 114 109");
         await page.keyboard.press("Enter");
         await shows(page, "FeedbackLabel", /\(dezimal\)/, "the slip named");
-        await said(page, "FeedbackLabel", /\(dezimal\)/);
+        await said(page, "announcement", /\(dezimal\)/);
         await page.click("#CheckBtn"); // checked by a click: the caret goes back into the field
-        await focused(page, "field-1", "the focus back in the field");
+        await focused(page, "HexCodesField", "the focus back in the field");
         await page.keyboard.press("Control+A");
         for (const answer of ["41 72 6d", "010000010111001001101101", "010000 010111 001001 101101", "QXJt"]) {
             await page.keyboard.type(answer);
@@ -240,22 +245,22 @@ const cases = [
 
     ["a whole decoding exercise by keyboard, a solution shown, a new task", async (page) => {
         await openSection(page, "uebungen");
-        await page.check("input[name=direction][value='1']");
+        await page.check("input[name=direction][value=Decode]");
         await shows(page, "TaskLabel", "Aufgabe 1: Dekodiere „QXJt“.", "task");
-        await page.focus("#field-0");
+        await page.focus("#ValuesField");
         for (const answer of ["16 23 9 45", "010000 010111 001001 101101", "01000001 01110010 01101101"]) {
             await page.keyboard.type(answer);
             await page.keyboard.press("Enter");
         }
         await page.click("#SolutionBtn");
-        await shows(page, "field-1", "41 72 6D", "solution shown");
+        await shows(page, "HexCodesField", "41 72 6D", "solution shown");
         await page.keyboard.type("Arm");
         await page.keyboard.press("Enter");
         await shows(page, "FeedbackLabel", "Richtig. Die Aufgabe ist gelöst.", "solved");
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 4", "a shown solution does not count");
         await page.click("#NextTaskBtn");
         await shows(page, "TaskLabel", "Aufgabe 2: Dekodiere „RWk=“.", "next task");
-        await focused(page, "field-0", "focus in the first field");
+        await focused(page, "ValuesField", "focus in the first field");
     }],
 
     ["a class set printed to PDF, read back with pdftotext", async (page) => {
@@ -300,7 +305,7 @@ const cases = [
         await axe(page, "a notice");
         await page.click("#notice-ok");
         await openSection(page, "uebungen");
-        await page.focus("#field-1");
+        await page.focus("#HexCodesField");
         await page.keyboard.type("65");
         await page.keyboard.press("Enter");
         await axe(page, "the exercises after a slip");

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop's session as the page calls it: each operation returns its
+// outcome and the view as plain objects; a box's text crosses only when the
+// page asks for it, once its version has changed.
+#include "Names.h"
+#include "PercentText.h"
+#include "WorkshopSession.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+namespace {
+
+constexpr const char* kTintKinds[] = {"EvenByte", "OddByte", "Padding"};
+
+val Range(const std::optional<TextRange>& range)
+{
+    if (!range)
+        return val::null();
+    val pair = val::array();
+    pair.call<void>("push", static_cast<double>(range->begin));
+    pair.call<void>("push", static_cast<double>(range->end));
+    return pair;
+}
+
+val OptionalText(const std::optional<std::string>& text)
+{
+    return text ? val(*text) : val::null();
+}
+
+constexpr std::array<std::pair<Counter, const char*>, kCounterCount> kCounterNames = {{
+    {Counter::InputChars, "InputChars"},
+    {Counter::HexCodes, "HexCodes"},
+    {Counter::InputBits, "InputBits"},
+    {Counter::SixBitGroups, "SixBitGroups"},
+    {Counter::PaddingBits, "PaddingBits"},
+}};
+
+val ViewObject(const WorkshopView& view)
+{
+    val boxes = val::object();
+    for (const Stage stage : kWorkshopBoxes) {
+        const BoxText& box = view.Box(stage);
+        val shown = val::object();
+        shown.set("form", NameOf(kFormNames, box.form));
+        shown.set("version", static_cast<double>(box.version));
+        shown.set("empty", box.text->empty());
+        boxes.set(NameOf(kStageNames, stage), shown);
+    }
+    val counters = val::object();
+    for (const auto& [counter, name] : kCounterNames)
+        counters.set(name, view.CounterText(counter));
+    val enabled = val::object();
+    enabled.set("convert", view.enabled.convert);
+    enabled.set("separators", view.enabled.separators);
+    enabled.set("base64", view.enabled.base64);
+    enabled.set("clearInput", view.enabled.clearInput);
+    val result = val::object();
+    result.set("boxes", boxes);
+    result.set("characterCount", view.characterCount);
+    result.set("counters", counters);
+    result.set("base64Length", view.base64Length);
+    result.set("percent", view.percent ? val(*view.percent) : val::null());
+    result.set("enabled", enabled);
+    result.set("toggleCaption", view.toggleCaption);
+    return result;
+}
+
+val NoticeObject(const std::optional<Notice>& notice)
+{
+    if (!notice)
+        return val::null();
+    val result = val::object();
+    result.set("text", notice->text);
+    result.set("caption", notice->caption);
+    return result;
+}
+
+class Workshop {
+public:
+    val View() const { return ViewObject(session_.View()); }
+    std::string BoxText(const std::string& stage) const
+    {
+        return *session_.View().Box(ValueNamed(kStageNames, stage)).text;
+    }
+
+    // The input box's text as its code points (a Uint32Array): embind's own
+    // strings would pair a lone surrogate with the character after it.
+    val Convert(const val& codePoints)
+    {
+        const std::vector<std::uint32_t> codes = emscripten::convertJSArrayToNumberVector<std::uint32_t>(codePoints);
+        return Outcome(session_.Convert(ReadInputText(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())))));
+    }
+    val ToggleSeparators() { return Outcome(session_.ToggleSeparators()); }
+    val EncodeBase64(bool withMarks)
+    {
+        session_.ChoosePadding(withMarks);
+        return Outcome(session_.EncodeBase64());
+    }
+    val Reset() { return Outcome(session_.Reset()); }
+    val ClearInput(bool inputEmpty) { return Outcome(session_.ClearInput(inputEmpty)); }
+    void Edited(const std::string& stage) { session_.Edited(ValueNamed(kStageNames, stage)); }
+
+    val Trace(const std::string& stage, double from, double to, bool focusJustArrived)
+    {
+        const TraceView trace = session_.Trace(ValueNamed(kStageNames, stage), static_cast<std::uint64_t>(from),
+                                               static_cast<std::uint64_t>(to), focusJustArrived);
+        val marks = val::object();
+        for (const Stage box : kWorkshopBoxes)
+            marks.set(NameOf(kStageNames, box), Range(trace.marks[BoxIndex(box)]));
+        val result = val::object();
+        result.set("marks", marks);
+        result.set("path", trace.path);
+        result.set("spoken", OptionalText(trace.spoken));
+        result.set("moved", trace.moved);
+        return result;
+    }
+
+    val SixBitTints(double visibleFrom, double visibleTo) const
+    {
+        val tints = val::array();
+        for (const Tint& tint :
+             session_.SixBitTints(static_cast<std::uint64_t>(visibleFrom), static_cast<std::uint64_t>(visibleTo))) {
+            val item = val::object();
+            item.set("from", static_cast<double>(tint.positions.begin));
+            item.set("to", static_cast<double>(tint.positions.end));
+            item.set("kind", std::string(kTintKinds[tint.kind]));
+            tints.call<void>("push", item);
+        }
+        return tints;
+    }
+
+    std::string PathAt(const std::string& stage, double position) const
+    {
+        return session_.PathAt(ValueNamed(kStageNames, stage), static_cast<std::uint64_t>(position));
+    }
+
+    val StepBlock(const std::string& stage, double from, double to, int direction) const
+    {
+        return Range(session_.StepBlock(ValueNamed(kStageNames, stage), static_cast<std::uint64_t>(from),
+                                        static_cast<std::uint64_t>(to), direction));
+    }
+
+private:
+    val Outcome(const WorkshopOutcome& outcome) const
+    {
+        val result = val::object();
+        result.set("notice", NoticeObject(outcome.notice));
+        result.set("whileNotice", outcome.whileNotice ? ViewObject(*outcome.whileNotice) : val::null());
+        result.set("focus", outcome.focus ? val(NameOf(kStageNames, *outcome.focus)) : val::null());
+        result.set("spoken", outcome.spoken);
+        result.set("view", View());
+        return result;
+    }
+
+    WorkshopSession session_;
+};
+
+std::string PercentWith(double value, const std::string& decimalSeparator)
+{
+    return FormatPercent(value, decimalSeparator);
+}
+
+val TintNames()
+{
+    val names = val::object();
+    const std::array<std::string, 3> words = SixBitTintNames();
+    for (std::size_t kind = 0; kind < words.size(); ++kind)
+        names.set(kTintKinds[kind], words[kind]);
+    return names;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(workshop)
+{
+    emscripten::class_<Workshop>("Workshop")
+        .constructor<>()
+        .function("view", &Workshop::View)
+        .function("boxText", &Workshop::BoxText)
+        .function("convert", &Workshop::Convert)
+        .function("toggleSeparators", &Workshop::ToggleSeparators)
+        .function("encodeBase64", &Workshop::EncodeBase64)
+        .function("reset", &Workshop::Reset)
+        .function("clearInput", &Workshop::ClearInput)
+        .function("edited", &Workshop::Edited)
+        .function("trace", &Workshop::Trace)
+        .function("sixBitTints", &Workshop::SixBitTints)
+        .function("pathAt", &Workshop::PathAt)
+        .function("stepBlock", &Workshop::StepBlock);
+    emscripten::function("formatPercent", &PercentWith);
+    emscripten::function("sixBitTintNames", &TintNames);
+    emscripten::constant("inputCeiling", static_cast<double>(kInputCeiling));
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's three sections, one shown at a time, chosen by the link's
+// fragment: "#werkstatt", "#uebungen", "#handbuch", or a heading of the
+// handbook. The focus goes to the shown section's heading, where a screen
+// reader then reads on.
+import {$} from "../shell/dom.js";
+
+const kSections = ["werkstatt", "uebungen", "handbuch"];
+
+export class Sections {
+    constructor() {
+        this.anchors = new Set([...$("HandbookText").querySelectorAll("[id]")].map((heading) => heading.id));
+        this.onShown = () => {};
+        window.addEventListener("hashchange", () => this.show(true));
+        this.show(false);
+    }
+
+    // The section the address names.
+    wanted() {
+        const fragment = decodeURIComponent(location.hash.slice(1));
+        if (kSections.includes(fragment))
+            return {section: fragment, anchor: null};
+        if (this.anchors.has(fragment))
+            return {section: "handbuch", anchor: fragment};
+        return {section: "werkstatt", anchor: null};
+    }
+
+    show(moveFocus) {
+        const {section, anchor} = this.wanted();
+        for (const name of kSections) {
+            $(name).hidden = name !== section;
+            const link = $("tab-" + name);
+            if (name === section)
+                link.setAttribute("aria-current", "page");
+            else
+                link.removeAttribute("aria-current");
+        }
+        const heading = anchor ? $(anchor) : $(section).querySelector("h2");
+        if (anchor)
+            heading.scrollIntoView();
+        if (moveFocus) {
+            heading.tabIndex = -1;
+            heading.focus();
+        }
+        this.onShown(section);
+    }
+
+    get current() {
+        return this.wanted().section;
+    }
+}

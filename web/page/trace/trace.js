@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trace: the items that the caret or selection of the box the learner is
+// in picks, followed by the core's session through every other box. It marks
+// them, tints the traced 6-bit groups' bits by the byte they come from, shows
+// the path and has a screen reader say it when it changes; F8 and Shift+F8
+// select the next and the previous block of three bytes; the pointer shows
+// the path of the item under it.
+import {$, element, setText} from "../shell/dom.js";
+import {announce} from "../shell/telling.js";
+
+export class Trace {
+    constructor(workshop) {
+        this.workshop = workshop;
+        this.session = workshop.session;
+        this.source = null; // the box last traced from
+        this.selections = {}; // each box's last selection
+        this.pending = null;
+        for (const box of Object.values(workshop.boxes))
+            this.watch(box);
+        document.addEventListener("selectionchange", () => this.schedule());
+        workshop.onShown = () => this.schedule();
+        workshop.boxes.Text.element.addEventListener("input", () => {
+            this.session.edited("Text");
+            this.schedule();
+        });
+        workshop.boxes.SixBitGroups.element.addEventListener("scroll", () => this.tint());
+        const names = workshop.core.sixBitTintNames();
+        $("TintLegend").replaceChildren(...Object.entries(names).map(([kind, name]) => element("span", kind, name)));
+    }
+
+    watch(box) {
+        const element = box.element;
+        // At once: a caret moved right after would otherwise be taken as the arrival, and not said.
+        element.addEventListener("focus", () => {
+            this.source = box;
+            this.update(true);
+        });
+        element.addEventListener("keydown", (event) => {
+            if (event.key === "F8" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+                event.preventDefault();
+                this.stepBlock(box, event.shiftKey ? -1 : 1);
+            }
+        });
+        if (box.stage !== "Text")
+            element.addEventListener("mousemove", (event) => this.showPathAt(box, event.clientX, event.clientY));
+    }
+
+    // Once per task, after whatever changed the boxes or the caret.
+    schedule() {
+        if (this.pending)
+            return;
+        this.pending = setTimeout(() => {
+            this.pending = null;
+            this.update(false);
+        });
+    }
+
+    selectionOf(box) {
+        if (document.activeElement === box.element) {
+            const selection = box.selection();
+            if (selection)
+                this.selections[box.stage] = selection;
+        }
+        return this.selections[box.stage] || [0, 0];
+    }
+
+    update(focusArrived) {
+        const active = Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
+        if (active)
+            this.source = active;
+        if (!this.source)
+            return;
+        const [from, to] = this.selectionOf(this.source);
+        const view = this.session.trace(this.source.stage, from, to, focusArrived);
+        for (const box of Object.values(this.workshop.boxes)) {
+            if (box.stage !== "SixBitGroups")
+                box.mark(view.marks[box.stage]);
+        }
+        this.tint(view.marks.SixBitGroups !== null);
+        if (view.moved) {
+            for (const box of Object.values(this.workshop.boxes))
+                box.showMark();
+        }
+        setText($("TracePath"), view.path);
+        if (view.spoken !== null && document.activeElement === this.source.element)
+            announce(view.spoken);
+    }
+
+    // The traced 6-bit groups' bits as far as the box shows them.
+    tint(traced = this.traced) {
+        this.traced = traced;
+        const box = this.workshop.boxes.SixBitGroups;
+        if (!traced) {
+            box.markRuns([]);
+            return;
+        }
+        const [from, to] = box.visiblePositions();
+        box.markRuns(this.session.sixBitTints(from, to));
+    }
+
+    stepBlock(box, direction) {
+        const [from, to] = box.selection() || [0, 0];
+        const block = this.session.stepBlock(box.stage, from, to, direction);
+        if (block)
+            box.select(block);
+    }
+
+    // The pointer's item, named in the box's tooltip: the one right of the caret position nearest the pointer.
+    showPathAt(box, x, y) {
+        const caret = document.caretRangeFromPoint(x, y);
+        const position = caret ? box.positionOf(caret.startContainer, caret.startOffset) : null;
+        box.element.title = position === null ? "" : this.session.pathAt(box.stage, position);
+    }
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop: each button reads its controls, calls the core's session
+// and shows what it then holds, as the desktop window's handlers do.
+import {$, setText} from "../shell/dom.js";
+import {announce, notice} from "../shell/telling.js";
+import {InputBox, ResultBox} from "./boxes.js";
+
+// The boxes by stage, in the order a learner reads them.
+const kBoxIds = {
+    Text: "InputMemo",
+    HexCodes: "UTF8HEXMemo",
+    Bits: "UTF8BitstreamMemo",
+    SixBitGroups: "BASE64BitstreamMemo",
+    Base64: "BASE64Memo",
+};
+const kCounterPanels = {InputChars: 1, HexCodes: 3, InputBits: 5, SixBitGroups: 7, PaddingBits: 9};
+const kUnknown = "???";
+
+// The decimal separator of the learner's language, as the desktop takes the system's.
+function decimalSeparator() {
+    return new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === "decimal").value;
+}
+
+// A text's code points; a lone surrogate is one of its own.
+function codePointsOf(text) {
+    const codes = new Uint32Array(text.length);
+    let count = 0;
+    for (const character of text)
+        codes[count++] = character.codePointAt(0);
+    return codes.subarray(0, count);
+}
+
+export class Workshop {
+    constructor(core) {
+        this.core = core;
+        this.session = new core.Workshop();
+        this.boxes = {Text: new InputBox($(kBoxIds.Text))};
+        for (const stage of ["HexCodes", "Bits", "SixBitGroups", "Base64"])
+            this.boxes[stage] = new ResultBox($(kBoxIds[stage]), stage);
+        this.versions = {};
+        this.separator = decimalSeparator();
+        this.onShown = () => {};
+        this.show(this.session.view());
+        this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text)));
+        this.bind("SeperateBtn", () => this.session.toggleSeparators());
+        this.bind("BASE64Btn", () => this.session.encodeBase64(this.withMarks()));
+        this.bind("RetryBtn", () => this.session.reset());
+        this.bind("DelTextBtn", () => this.session.clearInput(this.boxes.Text.text.length === 0));
+    }
+
+    withMarks() {
+        return document.querySelector("input[name=padding]:checked").value === "1";
+    }
+
+    box(stage) {
+        return this.boxes[stage];
+    }
+
+    bind(id, step) {
+        const button = $(id);
+        button.addEventListener("click", async () => {
+            const hadFocus = document.activeElement === button;
+            const outcome = step();
+            await this.present(outcome);
+            // A box of the result, not the next control, when the step disabled its own button.
+            if (hadFocus && button.disabled && outcome.focus)
+                this.boxes[outcome.focus].element.focus();
+            if (outcome.spoken)
+                announce(outcome.spoken);
+        });
+    }
+
+    // What shows while a notice is open, the notice, then the session's view.
+    async present(outcome) {
+        if (outcome.notice) {
+            if (outcome.whileNotice)
+                this.show(outcome.whileNotice);
+            await notice(outcome.notice);
+        }
+        this.show(outcome.view);
+    }
+
+    show(view) {
+        for (const [stage, box] of Object.entries(view.boxes)) {
+            if (this.versions[stage] === box.version)
+                continue;
+            this.versions[stage] = box.version;
+            const text = box.empty ? "" : this.session.boxText(stage);
+            if (stage === "Text")
+                this.boxes.Text.set(text);
+            else
+                this.boxes[stage].set(text, box.form === "Grouped");
+        }
+        setText($("CharacterCounterLbl"), view.characterCount);
+        for (const [counter, panel] of Object.entries(kCounterPanels))
+            setText($("panel" + panel), view.counters[counter]);
+        setText($("BASE64Edit"), view.base64Length);
+        setText($("PercentLbl"), view.percent === null ? kUnknown : this.core.formatPercent(view.percent,
+                                                                                            this.separator));
+        $("UTFBtn").disabled = !view.enabled.convert;
+        $("SeperateBtn").disabled = !view.enabled.separators;
+        $("BASE64Btn").disabled = !view.enabled.base64;
+        $("DelTextBtn").disabled = !view.enabled.clearInput;
+        setText($("SeperateBtn"), view.toggleCaption);
+        this.onShown();
+    }
+}
