@@ -49,7 +49,8 @@ ExerciseOutcome ExerciseSession::ChooseCharset(Charset charset)
 
 ExerciseOutcome ExerciseSession::ChooseTask(int number)
 {
-    if (number < 1 || number > ExerciseTaskCount() || number == view_.number)
+    number = std::clamp(number, 1, ExerciseTaskCount());
+    if (number == view_.number)
         return {};
     ExerciseOutcome outcome = ShowTask(number);
     outcome.spoken = view_.heading;

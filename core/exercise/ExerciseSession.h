@@ -62,7 +62,7 @@ public:
     // The choices: each shows its task anew, said on the control that changed it.
     ExerciseOutcome ChooseDirection(Direction direction);
     ExerciseOutcome ChooseCharset(Charset charset);
-    // A number outside the tasks changes nothing.
+    // A number outside the tasks is held to the first or the last.
     ExerciseOutcome ChooseTask(int number);
 
     // The learner is in a field: "Prüfen" checks it.

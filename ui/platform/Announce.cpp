@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // The names the accessibility bridge of Qt 6.4 gives its connection and objects.
@@ -64,10 +66,23 @@ private:
     QString text_;
 };
 
+AnnouncementObserver& Observer()
+{
+    static AnnouncementObserver observer;
+    return observer;
+}
+
 } // namespace
+
+AnnouncementObserver SetAnnouncementObserver(AnnouncementObserver observer)
+{
+    return std::exchange(Observer(), std::move(observer));
+}
 
 void Announce(QWidget* about, const QString& text)
 {
+    if (Observer())
+        Observer()(about, text);
     if (!QAccessible::isActive() || !about)
         return;
     if (about->isActiveWindow())

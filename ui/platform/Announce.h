@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Has a screen reader say text after what it says for the key that led here;
@@ -15,3 +17,8 @@ class QWidget;
 // itself, with the text, on Qt's own connection to the accessibility bus. A
 // newer Qt's announcement replaces this function and nothing else.
 void Announce(QWidget* about, const QString& text);
+
+// Tests hear what is said: every announcement, whether a screen reader
+// listens or not, goes to the observer too. Returns the one it replaces.
+using AnnouncementObserver = std::function<void(QWidget* about, const QString& text)>;
+AnnouncementObserver SetAnnouncementObserver(AnnouncementObserver observer);

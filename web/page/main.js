@@ -16,6 +16,7 @@ async function start() {
     new Trace(workshop);
     const exercises = new Exercises(core);
     const sections = new Sections();
+    sections.focusers.uebungen = () => exercises.open();
     $("ClassSetBtn").addEventListener("click", () => printClassSet(core, exercises.session.view()));
     document.addEventListener("keydown", (event) => {
         // Alt+R: the last feedback again, as in the desktop's exercises.

@@ -2,7 +2,7 @@
 // The page's three sections, one shown at a time, chosen by the link's
 // fragment: "#werkstatt", "#uebungen", "#handbuch", or a heading of the
 // handbook. The focus goes to the shown section's heading, where a screen
-// reader then reads on.
+// reader then reads on, or where the section wants it.
 import {$} from "../shell/dom.js";
 
 const kSections = ["werkstatt", "uebungen", "handbuch"];
@@ -10,8 +10,19 @@ const kSections = ["werkstatt", "uebungen", "handbuch"];
 export class Sections {
     constructor() {
         this.anchors = new Set([...$("HandbookText").querySelectorAll("[id]")].map((heading) => heading.id));
-        this.onShown = () => {};
+        // A section's own way to take the focus, instead of its heading: the exercises' first open field.
+        this.focusers = {};
         window.addEventListener("hashchange", () => this.show(true));
+        // A link within the page changes the address without the browser's own jump, which would
+        // take the focus to the top of the page after this has put it in the section.
+        document.addEventListener("click", (event) => {
+            const link = event.target.closest("a[href^='#']");
+            if (!link || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey)
+                return;
+            event.preventDefault();
+            history.pushState(null, "", link.getAttribute("href"));
+            this.show(true);
+        });
         this.show(false);
     }
 
@@ -38,11 +49,14 @@ export class Sections {
         const heading = anchor ? $(anchor) : $(section).querySelector("h2");
         if (anchor)
             heading.scrollIntoView();
-        if (moveFocus) {
-            heading.tabIndex = -1;
-            heading.focus();
+        if (!moveFocus)
+            return;
+        if (this.focusers[section] && !anchor) {
+            this.focusers[section]();
+            return;
         }
-        this.onShown(section);
+        heading.tabIndex = -1;
+        heading.focus();
     }
 
     get current() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Telling the learner: the notice, modal as the desktop's message box, and
 // what a screen reader says.
+import {begin, end} from "./busy.js";
 import {$} from "./dom.js";
 
 // Resolves once the notice is closed, the focus back where it was.
@@ -24,5 +25,9 @@ export function notice({text, caption}) {
 export function announce(text) {
     const region = $("announcement");
     region.textContent = "";
-    requestAnimationFrame(() => { region.textContent = text; });
+    begin();
+    requestAnimationFrame(() => {
+        region.textContent = text;
+        end();
+    });
 }

@@ -5,6 +5,7 @@
 // the path and has a screen reader say it when it changes; F8 and Shift+F8
 // select the next and the previous block of three bytes; the pointer shows
 // the path of the item under it.
+import {begin, end} from "../shell/busy.js";
 import {$, element, setText} from "../shell/dom.js";
 import {announce} from "../shell/telling.js";
 
@@ -41,6 +42,9 @@ export class Trace {
                 this.stepBlock(box, event.shiftKey ? -1 : 1);
             }
         });
+        // A key or a click has moved the caret by now; the selection's change is told only later.
+        element.addEventListener("keyup", () => this.update(false));
+        element.addEventListener("mouseup", () => this.update(false));
         if (box.stage !== "Text")
             element.addEventListener("mousemove", (event) => this.showPathAt(box, event.clientX, event.clientY));
     }
@@ -49,9 +53,11 @@ export class Trace {
     schedule() {
         if (this.pending)
             return;
+        begin();
         this.pending = setTimeout(() => {
             this.pending = null;
             this.update(false);
+            end();
         });
     }
 

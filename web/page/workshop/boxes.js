@@ -33,12 +33,17 @@ export class ResultBox {
         this.element.replaceChildren(...pieces);
     }
 
-    // The position in the text of a point (node, offset) inside the box.
+    // The position in the text of a point (node, offset) inside the box: a
+    // text node and a character in it, or an element and a child of it.
     positionOf(node, offset) {
         if (!this.element.contains(node))
             return null;
-        if (node === this.element)
-            return Math.min(offset * this.piece, this.text.length);
+        if (node.nodeType !== Node.TEXT_NODE) {
+            const range = document.createRange();
+            range.setStart(this.element, 0);
+            range.setEnd(node, offset);
+            return range.toString().length;
+        }
         let piece = node;
         while (piece.parentNode !== this.element)
             piece = piece.parentNode;

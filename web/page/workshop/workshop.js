@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop: each button reads its controls, calls the core's session
 // and shows what it then holds, as the desktop window's handlers do.
+import {begin, end} from "../shell/busy.js";
 import {$, setText} from "../shell/dom.js";
 import {announce, notice} from "../shell/telling.js";
 import {InputBox, ResultBox} from "./boxes.js";
@@ -41,6 +42,8 @@ export class Workshop {
         this.separator = decimalSeparator();
         this.onShown = () => {};
         this.show(this.session.view());
+        // Where the learner starts, as in the desktop window.
+        this.boxes.Text.element.focus();
         this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text)));
         this.bind("SeperateBtn", () => this.session.toggleSeparators());
         this.bind("BASE64Btn", () => this.session.encodeBase64(this.withMarks()));
@@ -59,6 +62,7 @@ export class Workshop {
     bind(id, step) {
         const button = $(id);
         button.addEventListener("click", async () => {
+            begin();
             const hadFocus = document.activeElement === button;
             const outcome = step();
             await this.present(outcome);
@@ -67,6 +71,7 @@ export class Workshop {
                 this.boxes[outcome.focus].element.focus();
             if (outcome.spoken)
                 announce(outcome.spoken);
+            end();
         });
     }
 
