@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the page together in one file: its style, its script (the modules in
-// one bundle), the core and the handbook, rendered from its Markdown by
-// markdown-it with each heading named as the core names it.
+// one bundle), the core and the handbook: the page's passages of its
+// Markdown, rendered by markdown-it, each heading named as the core names it.
 //   node assemble.js index.html werkstatt.css werkstatt.js werkstatt_core.js handbuch.md Base64-Werkstatt.html
 "use strict";
 const fs = require("fs");
@@ -22,7 +22,7 @@ function renderHandbook(markdown, core) {
                 token.tag = "h" + (Number(token.tag.slice(1)) + 1);
         });
     });
-    return renderer.render(markdown);
+    return renderer.render(core.pageHandbook(markdown));
 }
 
 async function main() {

@@ -103,6 +103,11 @@ private:
         else if (step.startsWith(QLatin1String("caret:")) || step.startsWith(QLatin1String("select:")))
             PlaceCaret(step.section(u':', 0, 0) == QLatin1String("select"), StageNamed(step.section(u':', 1, 1)),
                        step.section(u':', 2, 2).toInt(), step.section(u':', 3, 3).toInt());
+        else if (step.startsWith(QLatin1String("focus:")))
+            h_.form.findChild<QWidget*>(argument)->setFocus();
+        else if (step == QLatin1String("press:Enter") || step == QLatin1String("press:Escape"))
+            QTest::keyClick(QApplication::focusWidget(), step.endsWith(QLatin1String("Enter")) ? Qt::Key_Return
+                                                                                              : Qt::Key_Escape);
         else if (step.startsWith(QLatin1String("F8:")) || step.startsWith(QLatin1String("ShiftF8:")))
             QTest::keyClick(Box(StageNamed(argument)), Qt::Key_F8,
                             step.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier : Qt::NoModifier);

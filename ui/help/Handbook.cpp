@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Handbook.h"
 
-#include "HandbookAnchors.h"
+#include "HandbookText.h"
 
 #include "LayoutWindowScaler.h"
 #include "WindowZoom.h"
@@ -23,7 +23,7 @@ QString HandbookMarkdown()
 {
     QFile file(QStringLiteral(":/handbuch.md"));
     file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
+    return QString::fromStdString(HandbookFor(file.readAll().toStdString(), Shell::Window));
 }
 
 class WhatsThisLinks : public QObject {

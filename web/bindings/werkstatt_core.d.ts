@@ -123,6 +123,7 @@ export interface WerkstattCore {
         {heading: string; legend: string; rows: string[]};
     base64Alphabet: string;
     headingAnchor(heading: string): string;
+    pageHandbook(markdown: string): string; // the handbook's passages for the page
 }
 
 declare function WerkstattCore(): Promise<WerkstattCore>;

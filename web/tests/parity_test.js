@@ -126,6 +126,10 @@ async function run(page, step, notices) {
         await press("ArrowRight", Number(from));
         if (verb === "select")
             await press("Shift+ArrowRight", Number(to) - Number(from));
+    } else if (verb === "focus") {
+        await page.focus("#" + argument);
+    } else if (verb === "press") {
+        await press(argument);
     } else if (verb === "F8" || verb === "ShiftF8") {
         await press(verb === "F8" ? "F8" : "Shift+F8");
     } else if (verb === "ex") {

@@ -49,6 +49,22 @@ export class Workshop {
         this.bind("BASE64Btn", () => this.session.encodeBase64(this.withMarks()));
         this.bind("RetryBtn", () => this.session.reset());
         this.bind("DelTextBtn", () => this.session.clearInput(this.boxes.Text.text.length === 0));
+        document.addEventListener("keydown", (event) => this.keyRoles(event));
+    }
+
+    // As in the desktop window, Enter presses the conversion's button and Esc
+    // the toggle, unless a text box, a button or a link takes the key itself.
+    keyRoles(event) {
+        const target = event.target;
+        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || $("werkstatt").hidden
+            || $("notice").open || target.closest("textarea, input:not([type=radio]), [contenteditable=true], a")
+            || (event.key === "Enter" && target.closest("button")))
+            return;
+        const button = {Enter: $("UTFBtn"), Escape: $("SeperateBtn")}[event.key];
+        if (button && !button.disabled) {
+            event.preventDefault();
+            button.click();
+        }
     }
 
     withMarks() {

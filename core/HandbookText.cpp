@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HandbookAnchors.h"
+#include "HandbookText.h"
 
 #include "InputText.h"
 
@@ -51,4 +51,48 @@ std::string HeadingAnchor(std::string_view heading)
             anchor.push_back(U'-');
     }
     return Utf8OfCodePoints(anchor);
+}
+
+namespace {
+
+struct Marks {
+    std::string_view open;
+    std::string_view close;
+};
+constexpr Marks kWindowMarks{"<!-- Fenster -->", "<!-- /Fenster -->"};
+constexpr Marks kPageMarks{"<!-- Seite -->", "<!-- /Seite -->"};
+
+// A mark alone on its line goes with its line break.
+std::size_t EndWithLineBreak(std::string_view text, std::size_t begin, std::size_t end)
+{
+    const bool lineStart = begin == 0 || text[begin - 1] == '\n';
+    return lineStart && end < text.size() && text[end] == '\n' ? end + 1 : end;
+}
+
+// Keeps or drops the passages between marks.
+std::string Passages(std::string_view text, const Marks& marks, bool keep)
+{
+    std::string result;
+    std::size_t at = 0;
+    for (std::size_t open = text.find(marks.open); open != std::string_view::npos;
+         open = text.find(marks.open, at)) {
+        const std::size_t close = text.find(marks.close, open);
+        if (close == std::string_view::npos)
+            break; // an open mark without its close keeps the rest as it is
+        result.append(text.substr(at, open - at));
+        const std::size_t inside = EndWithLineBreak(text, open, open + marks.open.size());
+        if (keep)
+            result.append(text.substr(inside, close - inside));
+        at = EndWithLineBreak(text, close, close + marks.close.size());
+    }
+    result.append(text.substr(at));
+    return result;
+}
+
+} // namespace
+
+std::string HandbookFor(std::string_view markdown, Shell shell)
+{
+    const std::string kept = Passages(markdown, kWindowMarks, shell == Shell::Window);
+    return Passages(kept, kPageMarks, shell == Shell::Page);
 }
