@@ -115,28 +115,23 @@ std::string EncodeBase64(WorkingState& state, bool withMarks)
     return sixBitGroups;
 }
 
-namespace {
-
-// A text cut into items of size characters.
-std::vector<std::string> Cut(const std::string& text, std::size_t size)
+std::vector<std::string> CutIntoItems(std::string_view text, std::size_t size)
 {
     std::vector<std::string> items;
     for (std::size_t at = 0; at < text.size(); at += size)
-        items.push_back(text.substr(at, size));
+        items.emplace_back(text.substr(at, size));
     return items;
 }
-
-} // namespace
 
 StageItems RunStages(std::string_view bytes, bool withMarks)
 {
     WorkingState state;
     Convert(state, bytes);
     StageItems items;
-    items.hexCodes = Cut(state.HexString, kHexCodeDigits);
-    items.bytes = Cut(state.BitString, kByteBits);
+    items.hexCodes = CutIntoItems(state.HexString, kHexCodeDigits);
+    items.bytes = CutIntoItems(state.BitString, kByteBits);
     EncodeBase64(state, withMarks);
-    items.groups = Cut(state.BitString, kSixBitGroupBits);
+    items.groups = CutIntoItems(state.BitString, kSixBitGroupBits);
     items.code = state.Base64String;
     items.paddingBits = state.PaddingBitCount;
     items.marks = items.code.size() - items.groups.size();
@@ -144,4 +139,27 @@ StageItems RunStages(std::string_view bytes, bool withMarks)
         items.values.push_back(std::to_string(kBase64Alphabet.find(character)));
     items.ratioPercent = bytes.empty() ? 0.0 : ComputeRatioPercent(state, items.code.size());
     return items;
+}
+
+std::string BitsOfHexDigits(std::string_view hexDigits)
+{
+    WorkingState state;
+    state.HexString = hexDigits;
+    return BuildBitText(state);
+}
+
+std::vector<std::string> SixBitGroupsOf(std::string_view bits)
+{
+    WorkingState state;
+    state.BitString = bits;
+    PadToSixBits(state);
+    return CutIntoItems(state.BitString, kSixBitGroupBits);
+}
+
+std::string Base64Of(std::string_view bits)
+{
+    WorkingState state;
+    state.BitString = bits;
+    EncodeBase64(state, false);
+    return state.Base64String;
 }

@@ -71,6 +71,16 @@ struct StageItems {
 };
 StageItems RunStages(std::string_view bytes, bool withMarks);
 
+// The stages on their own, for what a learner's slip makes of a task: its
+// bits can fall short of whole bytes, so they come from no input. A stage's
+// text cut into items of size characters (the last may be shorter), the bits
+// of hex digits, four per digit, and of any bits their 6-bit groups (the last
+// filled up with '0') and their Base64 code without "=" marks.
+std::vector<std::string> CutIntoItems(std::string_view text, std::size_t size);
+std::string BitsOfHexDigits(std::string_view hexDigits);
+std::vector<std::string> SixBitGroupsOf(std::string_view bits);
+std::string Base64Of(std::string_view bits);
+
 // How many characters each stage puts into the boxes, so that it can be
 // refused before it starts when the memory would not suffice: the
 // conversion of an input of inputLength characters, a toggle press (the

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a learner's answer to a stage, and naming the slip a wrong one
 // looks like. Each stage tries the slips learners make at it, most telling
-// first; an answer that looks like none is shown its first wrong place.
+// first; an answer that looks like none is shown its first wrong place. A
+// slip is found by making what it makes of the task with the core's own
+// stages, so that the exercises and the workshop never disagree on a stage.
 #include "Exercise.h"
 
 #include "Base64Stage.h"
@@ -44,12 +46,19 @@ bool IsSeparator(std::string_view text, std::size_t at, std::size_t& length, Rea
     return IsBlank(text, at, length) || (reading == Reading::Numbers && (text[at] == ',' || text[at] == ';'));
 }
 
-// A number as typed, without leading zeros; anything else as it is.
-std::string AsNumber(const std::string& item)
+// The number an item is, if it is nothing but digits that fit.
+std::optional<unsigned> NumberIn(const std::string& item)
 {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-    return error == std::errc() && end == item.data() + item.size() ? std::to_string(value) : item;
+    return error == std::errc() && end == item.data() + item.size() ? std::optional(value) : std::nullopt;
+}
+
+// A number as typed, without leading zeros; anything else as it is.
+std::string AsNumber(const std::string& item)
+{
+    const std::optional<unsigned> value = NumberIn(item);
+    return value ? std::to_string(*value) : item;
 }
 
 bool IsLeadByte(char byte)
@@ -77,7 +86,8 @@ Answer Read(std::string_view typed, Reading reading)
     std::string item;
     const auto endItem = [&] {
         if (!item.empty())
-            answer.items.push_back(reading == Reading::Numbers ? AsNumber(std::exchange(item, {})) : std::exchange(item, {}));
+            answer.items.push_back(reading == Reading::Numbers ? AsNumber(std::exchange(item, {}))
+                                                               : std::exchange(item, {}));
     };
     for (std::size_t at = 0; at < typed.size();) {
         std::size_t length = 1;
@@ -106,14 +116,6 @@ std::string Quoted(std::string_view text)
     return "„" + std::string(text) + "“";
 }
 
-std::string Repeated(std::string_view item, std::size_t times)
-{
-    std::string text;
-    for (std::size_t time = 0; time < times; ++time)
-        text += item;
-    return text;
-}
-
 std::string Concatenated(const std::vector<std::string>& items)
 {
     std::string text;
@@ -122,15 +124,10 @@ std::string Concatenated(const std::vector<std::string>& items)
     return text;
 }
 
-// Cuts a text into items of size characters; none if it does not divide.
-std::optional<std::vector<std::string>> Cut(std::string_view text, std::size_t size, std::size_t count)
+std::string WithoutMarks(std::string code)
 {
-    if (text.size() != size * count)
-        return std::nullopt;
-    std::vector<std::string> items;
-    for (std::size_t at = 0; at < text.size(); at += size)
-        items.emplace_back(text.substr(at, size));
-    return items;
+    std::erase(code, '=');
+    return code;
 }
 
 // The items of an answer that holds as many as expected: as typed, or cut
@@ -139,8 +136,9 @@ std::optional<std::vector<std::string>> ItemsLike(const Answer& answer, const st
 {
     if (answer.items.size() == expected.size())
         return answer.items;
-    if (answer.items.size() == 1 && !expected.empty())
-        return Cut(answer.withoutBlanks, expected.front().size(), expected.size());
+    if (answer.items.size() == 1 && !expected.empty()
+        && answer.withoutBlanks.size() == expected.front().size() * expected.size())
+        return CutIntoItems(answer.withoutBlanks, expected.front().size());
     return std::nullopt;
 }
 
@@ -159,6 +157,13 @@ bool BlanksBetweenItems(const std::vector<std::string>& items, const std::vector
             return false;
     }
     return true;
+}
+
+// Where two lists of items first differ, or the shorter one ends.
+std::size_t FirstDifference(const std::vector<std::string>& items, const std::vector<std::string>& others)
+{
+    return static_cast<std::size_t>(std::mismatch(items.begin(), items.end(), others.begin(), others.end()).first
+                                    - items.begin());
 }
 
 // Where each item of an answer differs from what is expected, if every item
@@ -182,39 +187,73 @@ std::optional<std::vector<std::size_t>> SlippedItems(const std::vector<std::stri
     return slipped;
 }
 
-// Bits cut into 6-bit groups, the last filled up with zero bits.
-std::vector<std::string> SixBitGroupsOf(std::string bits)
+// The first slipped item, if every item is either right or the slipped one
+// at its place.
+std::optional<std::size_t> FirstSlipped(const std::vector<std::string>& items, const std::vector<std::string>& expected,
+                                        const std::vector<std::string>& slipped)
 {
-    while (bits.size() % kSixBitGroupBits != 0)
-        bits += '0';
-    std::vector<std::string> groups;
-    for (std::size_t at = 0; at < bits.size(); at += kSixBitGroupBits)
-        groups.push_back(bits.substr(at, kSixBitGroupBits));
-    return groups;
+    const auto at = SlippedItems(
+        items, expected, [&slipped](std::size_t index, const std::string& item) { return item == slipped[index]; });
+    return at ? std::optional(at->front()) : std::nullopt;
 }
 
-// The Base64 characters of 6-bit groups.
-std::string Base64Of(const std::vector<std::string>& groups)
+// The one wrong item, if all the others are right.
+std::optional<std::size_t> OnlyWrongItem(const std::vector<std::string>& items,
+                                         const std::vector<std::string>& expected)
 {
-    std::string code;
-    for (const std::string& group : groups)
-        code += kBase64Alphabet[std::stoul(group, nullptr, 2)];
-    return code;
+    const auto wrong = SlippedItems(items, expected, [](std::size_t, const std::string&) { return true; });
+    return wrong && wrong->size() == 1 ? std::optional(wrong->front()) : std::nullopt;
 }
 
-// A number in base 2, with at least width digits.
-std::string Binary(unsigned value, std::size_t width)
+// The codes of bytes in decimal, as a calculator shows them.
+std::vector<std::string> DecimalCodesOf(std::string_view bytes)
 {
-    std::string digits;
-    for (; value > 0; value /= 2)
-        digits.insert(digits.begin(), static_cast<char>('0' + value % 2));
-    return std::string(width - std::min(width, digits.size()), '0') + digits;
+    std::vector<std::string> codes;
+    for (const char byte : bytes)
+        codes.push_back(Number(static_cast<unsigned char>(byte)));
+    return codes;
 }
 
-std::string WithoutMarks(std::string code)
+// The bytes a learner means who writes each byte's bits from the lowest one.
+std::string WithBitsReversed(const std::vector<std::string>& bytes)
 {
-    std::erase(code, '=');
-    return code;
+    std::string reversed;
+    for (const std::string& bits : bytes)
+        reversed += static_cast<char>(std::stoul(std::string(bits.rbegin(), bits.rend()), nullptr, 2));
+    return reversed;
+}
+
+// Bytes written with seven bits where the first is 0: the leading zero dropped.
+std::vector<std::string> SevenBitBytesOf(const std::vector<std::string>& bytes)
+{
+    std::vector<std::string> seven;
+    for (const std::string& bits : bytes)
+        seven.push_back(bits[0] == '0' ? bits.substr(1) : bits);
+    return seven;
+}
+
+// Whether an item is a byte written without its leading zeros, as a calculator shows it.
+bool DropsLeadingZeros(const std::string& item, const std::string& bits)
+{
+    const std::size_t dropped = bits.size() - std::min(item.size(), bits.size());
+    return dropped > 0 && item.size() > 0 && bits.compare(0, dropped, std::string(dropped, '0')) == 0
+        && bits.compare(dropped, std::string::npos, item) == 0;
+}
+
+// A number's bits without any leading zero, as a calculator shows them.
+std::string WithoutLeadingZeros(const std::string& bits)
+{
+    return bits.substr(std::min(bits.find('1'), bits.size()));
+}
+
+// The value of a 6-bit group by the Base64 stage's table; none for anything else.
+std::optional<unsigned> ValueOfGroup(std::string_view group)
+{
+    const auto row = std::find_if(SixBitGroupChars.begin(), SixBitGroupChars.end(),
+                                  [group](const SixBitGroupRow& candidate) { return candidate.Key() == group; });
+    if (row == SixBitGroupChars.end())
+        return std::nullopt;
+    return static_cast<unsigned>(row - SixBitGroupChars.begin());
 }
 
 // How a learner is told which byte is meant. Encoding, by the character it
@@ -260,9 +299,7 @@ private:
 std::string FirstWrongPlace(const std::vector<std::string>& typed, const std::vector<std::string>& expected,
                             int wrongTriesBefore, const char* unit = "Stelle")
 {
-    std::size_t place = 0;
-    while (place < typed.size() && place < expected.size() && typed[place] == expected[place])
-        ++place;
+    const std::size_t place = FirstDifference(typed, expected);
     const std::string at = std::string(unit) + " " + Number(place + 1);
     std::string feedback;
     if (place < typed.size() && place < expected.size())
@@ -276,6 +313,12 @@ std::string FirstWrongPlace(const std::vector<std::string>& typed, const std::ve
     return feedback;
 }
 
+// The word's bytes in the character set the task does not ask for.
+std::string OtherCharsetBytes(const ExerciseTask& task)
+{
+    return task.charset == Charset::Utf8 ? Windows1252Of(task.word) : task.word;
+}
+
 class Checker {
 public:
     Checker(const ExerciseTask& task, Direction direction, Stage stage, std::string_view typed, int wrongTriesBefore)
@@ -285,7 +328,7 @@ public:
         , typed_(typed)
         , wrongTriesBefore_(wrongTriesBefore)
         , texts_(RunStages(task.bytes, true))
-        , other_(RunStages(OtherCharsetBytes(), true))
+        , other_(RunStages(OtherCharsetBytes(task), true))
         , place_(task, direction)
     {
     }
@@ -304,9 +347,9 @@ public:
                 return {false, true, *feedback};
         }
         const bool byItem = rules.reading == Reading::Numbers;
-        return {false, true, FirstWrongPlace(byItem ? answer.items : Characters(answer.withoutBlanks),
-                                             byItem ? expected : Characters(Concatenated(expected)),
-                                             wrongTriesBefore_)};
+        return {false, true,
+                FirstWrongPlace(byItem ? answer.items : Characters(answer.withoutBlanks),
+                                byItem ? expected : Characters(Concatenated(expected)), wrongTriesBefore_)};
     }
 
 private:
@@ -321,28 +364,34 @@ private:
 
     static const StageRules& RulesOf(Stage stage)
     {
-        static const StageRules kHexCodes{
-            Reading::HexGroups, &Checker::HexCodes,
-            {&Checker::ZeroBytesForMarks, &Checker::PaddingBitsKept, &Checker::AsciiBytesCarried,
-             &Checker::OtherCharset, &Checker::Decimal, &Checker::BitsReversedCarried, &Checker::OneItemWrong,
-             &Checker::BlanksInsideItems}};
-        static const StageRules kBits{
-            Reading::Groups, &Checker::Bytes,
-            {&Checker::PaddingBitsKept, &Checker::ZeroBytesForMarks, &Checker::AsciiBytesCarried,
-             &Checker::OtherCharset, &Checker::DecimalCarried, &Checker::LeadingZeroDropped, &Checker::BitsReversed,
-             &Checker::OneItemWrong, &Checker::BlanksInsideItems}};
+        static const StageRules kHexCodes{Reading::HexGroups,
+                                          &Checker::HexCodes,
+                                          {&Checker::MarksAsZeroBytes, &Checker::PaddingBitsKeptAsHex,
+                                           &Checker::AsciiCodesForBytes, &Checker::OtherCharset, &Checker::DecimalCodes,
+                                           &Checker::BitsReversed, &Checker::OneCodeWrong,
+                                           &Checker::BlankInsideAGroup}};
+        static const StageRules kBits{Reading::Groups,
+                                      &Checker::Bytes,
+                                      {&Checker::PaddingBitsKept, &Checker::MarksAsZeroBytes,
+                                       &Checker::AsciiCodesForBytes, &Checker::OtherCharset,
+                                       &Checker::DecimalCodesCarriedOn, &Checker::SevenBitBytes, &Checker::BitsReversed,
+                                       &Checker::OneByteWrong, &Checker::BlankInsideAGroup}};
         static const StageRules kSixBitGroups{
-            Reading::Groups, &Checker::Groups,
-            {&Checker::ZeroGroupsForMarks, &Checker::ValuesOffByOneCarried, &Checker::AsciiCodesCarried,
-             &Checker::OtherCharset, &Checker::CutInEights, &Checker::ZeroBitsMissing, &Checker::LeadingZeroCarried,
-             &Checker::BitsReversedCarried, &Checker::BlanksInsideItems}};
-        static const StageRules kBase64{
-            Reading::Groups, &Checker::CodeCharacters,
-            {&Checker::MarksWrong, &Checker::OtherCharset, &Checker::ZeroBitsMissingCarried,
-             &Checker::LeadingZeroCarried, &Checker::BitsReversedCarried, &Checker::AlphabetOffByOne}};
-        static const StageRules kValues{
-            Reading::Numbers, &Checker::Values,
-            {&Checker::ZeroValuesForMarks, &Checker::AsciiCodes, &Checker::ValuesOffByOne, &Checker::OneValueWrong}};
+            Reading::Groups,
+            &Checker::Groups,
+            {&Checker::MarksAsGroupsOfZeros, &Checker::ValuesOneOffCarriedOn, &Checker::AsciiCodesForValuesCarriedOn,
+             &Checker::OtherCharset, &Checker::GroupsOfEight, &Checker::ZeroBitsMissing, &Checker::ZeroBitsInFront,
+             &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed, &Checker::BlankInsideAGroup}};
+        static const StageRules kBase64{Reading::Groups,
+                                        &Checker::CodeCharacters,
+                                        {&Checker::MarksMissing, &Checker::MarkTooMany, &Checker::OtherCharset,
+                                         &Checker::ZeroBitsMissingCarriedOn, &Checker::ZeroBitsInFront,
+                                         &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed,
+                                         &Checker::CharacterOnePlaceOff}};
+        static const StageRules kValues{Reading::Numbers,
+                                        &Checker::Values,
+                                        {&Checker::MarksAsValueZero, &Checker::AsciiCodesForValues,
+                                         &Checker::ValuesOneOff, &Checker::OneValueWrong}};
         static const StageRules kText{Reading::Exact, &Checker::WordCharacters, {&Checker::OneCharacterWrong}};
         switch (stage) {
         case Stage::HexCodes:
@@ -385,291 +434,194 @@ private:
     // The items the stage asks for.
     const std::vector<std::string>& ExpectedItems() const { return (this->*RulesOf(stage_).expected)(); }
 
-    // A stage's items in texts.
-    const std::vector<std::string>& ItemsOf(const StageItems& texts) const
+    // A slip made at one stage shows only in the stages the direction does after it.
+    bool CarriedFrom(Stage made) const
     {
-        switch (stage_) {
-        case Stage::HexCodes:
-            return texts.hexCodes;
-        case Stage::Bits:
-            return texts.bytes;
-        default:
-            return texts.groups;
-        }
+        const std::vector<Stage>& stages = StagesOf(direction_);
+        return made != stage_
+            && std::find(std::find(stages.begin(), stages.end(), made), stages.end(), stage_) != stages.end();
     }
 
-    // Whether an answer holds what the later stages make of bits a slip has
-    // changed: their 6-bit groups, or their Base64 characters ("=" or not).
-    bool CarriesBits(const Answer& answer, const std::string& bits) const
+    // At the hex codes and the bits, each byte stands on its own.
+    bool ShowsEachByte() const { return stage_ == Stage::HexCodes || stage_ == Stage::Bits; }
+
+    // The items of such a stage in texts.
+    const std::vector<std::string>& EachByteIn(const StageItems& texts) const
     {
-        const std::vector<std::string> groups = SixBitGroupsOf(bits);
-        if (bits == Concatenated(texts_.bytes))
-            return false;
+        return stage_ == Stage::HexCodes ? texts.hexCodes : texts.bytes;
+    }
+
+    // Whether an answer is what this stage makes of other bytes than the task's
+    // (the code with "=" marks or without).
+    bool Shows(const Answer& answer, const StageItems& texts) const
+    {
+        if (ShowsEachByte())
+            return answer.withoutBlanks == Concatenated(EachByteIn(texts));
+        return ShowsBits(answer, Concatenated(texts.bytes));
+    }
+
+    // The same for bits after the bits stage, where a slip can leave them short of whole bytes.
+    bool ShowsBits(const Answer& answer, std::string_view bits) const
+    {
         if (stage_ == Stage::SixBitGroups)
-            return answer.withoutBlanks == Concatenated(groups);
-        return stage_ == Stage::Base64 && WithoutMarks(answer.withoutBlanks) == Base64Of(groups);
+            return answer.withoutBlanks == Concatenated(SixBitGroupsOf(bits));
+        return stage_ == Stage::Base64 && WithoutMarks(answer.withoutBlanks) == Base64Of(bits);
     }
 
-    std::string OtherCharsetBytes() const
+    // The first byte a slip changes, if the answer is what it makes of the
+    // bytes: where each byte stands on its own, some may still be right.
+    std::optional<std::size_t> SlippedByte(const Answer& answer, const StageItems& slipped) const
     {
-        return task_.charset == Charset::Utf8 ? Windows1252Of(task_.word) : task_.word;
+        if (ShowsEachByte()) {
+            const std::optional<std::vector<std::string>> items = ItemsLike(answer, EachByteIn(texts_));
+            return items ? FirstSlipped(*items, EachByteIn(texts_), EachByteIn(slipped)) : std::nullopt;
+        }
+        const std::size_t byte = FirstDifference(texts_.bytes, slipped.bytes);
+        return byte < slipped.bytes.size() && Shows(answer, slipped) ? std::optional(byte) : std::nullopt;
     }
 
-    // The first byte whose code differs between the two character sets.
-    std::size_t FirstCharsetDifference() const
+    Feedback MarksAsValueZero(const Answer& answer) const
     {
-        std::size_t byte = 0;
-        while (byte < task_.bytes.size() && byte < other_.hexCodes.size()
-               && texts_.hexCodes[byte] == other_.hexCodes[byte])
-            ++byte;
-        return byte;
-    }
-
-    // How many zero bytes a decoder that reads "=" as the value 0 adds.
-    std::size_t ZeroBytesAdded() const
-    {
-        return (6 * (texts_.groups.size() + texts_.marks)) / 8 - task_.bytes.size();
-    }
-
-    Feedback ZeroBytesForMarks(const Answer& answer) const
-    {
-        const std::size_t added = ZeroBytesAdded();
-        const std::string zero = stage_ == Stage::HexCodes ? "00" : "00000000";
-        if (direction_ != Direction::Decode || added == 0
-            || answer.withoutBlanks != Concatenated(ExpectedItems()) + Repeated(zero, added))
+        std::vector<std::string> withZeros = texts_.values;
+        withZeros.insert(withZeros.end(), texts_.marks, "0");
+        if (texts_.marks == 0 || answer.items != withZeros)
             return std::nullopt;
+        return "„=“ hat keinen Wert: es zeigt nur an, dass am Ende Bits fehlen. Lass es beim Dekodieren weg.";
+    }
+
+    Feedback MarksAsGroupsOfZeros(const Answer& answer) const
+    {
+        const std::size_t marks = texts_.marks;
+        if (!CarriedFrom(Stage::Values) || marks == 0
+            || answer.withoutBlanks != Concatenated(texts_.groups) + std::string(kSixBitGroupBits * marks, '0'))
+            return std::nullopt;
+        const std::string tooMany = marks == 1 ? "Am Ende steht eine Gruppe 000000 zu viel"
+                                               : "Am Ende stehen " + Number(marks) + " Gruppen 000000 zu viel";
+        return tooMany + ": „=“ hat keinen Wert und keine Bits. Lass es beim Dekodieren weg.";
+    }
+
+    // A decoder that reads "=" as the value 0 gets zero bytes from their bits.
+    Feedback MarksAsZeroBytes(const Answer& answer) const
+    {
+        const std::size_t added
+            = kSixBitGroupBits * (texts_.groups.size() + texts_.marks) / kByteBits - task_.bytes.size();
+        if (!CarriedFrom(Stage::Values) || added == 0)
+            return std::nullopt;
+        const StageItems withZeros = RunStages(task_.bytes + std::string(added, '\0'), false);
+        if (!Shows(answer, withZeros))
+            return std::nullopt;
+        const std::string& zero = EachByteIn(withZeros).back();
         const std::string tooMany = added == 1
             ? "Das letzte Byte (" + zero + ") ist zu viel: es kommt von einem „=“, als Wert 0 gelesen."
             : "Die letzten " + Number(added) + " Bytes sind zu viel: sie kommen von „=“, als Wert 0 gelesen.";
         return tooMany + " „=“ hat keinen Wert, lass es beim Dekodieren weg.";
     }
 
-    Feedback ZeroGroupsForMarks(const Answer& answer) const
+    std::string PaddingBitsFeedback() const
     {
-        if (direction_ != Direction::Decode || texts_.marks == 0
-            || answer.withoutBlanks != Concatenated(texts_.groups) + Repeated("000000", texts_.marks))
-            return std::nullopt;
-        const std::string tooMany = texts_.marks == 1 ? "Am Ende steht eine Gruppe 000000 zu viel"
-                                                       : "Am Ende stehen " + Number(texts_.marks) + " Gruppen 000000 zu viel";
-        return tooMany + ": „=“ hat keinen Wert und keine Bits. Lass es beim Dekodieren weg.";
+        return "Die letzten " + Number(texts_.paddingBits)
+            + " Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg.";
     }
 
-    // The padding bits written as bits at the end, or as one more hex code ("0" or "00").
+    // The groups' bits taken for the bytes, the padding bits at their end.
     Feedback PaddingBitsKept(const Answer& answer) const
     {
-        if (direction_ != Direction::Decode || texts_.paddingBits == 0)
+        if (direction_ != Direction::Decode || texts_.paddingBits == 0
+            || answer.withoutBlanks != Concatenated(texts_.groups))
             return std::nullopt;
-        const std::string& joined = answer.withoutBlanks;
-        const bool kept = stage_ == Stage::Bits
-            ? joined == Concatenated(texts_.bytes) + Repeated("0", texts_.paddingBits)
-            : joined == Concatenated(texts_.hexCodes) + "0" || joined == Concatenated(texts_.hexCodes) + "00";
-        if (!kept)
+        return PaddingBitsFeedback();
+    }
+
+    // The padding bits written as one more hex code, "0" or "00".
+    Feedback PaddingBitsKeptAsHex(const Answer& answer) const
+    {
+        const std::string hex = Concatenated(texts_.hexCodes);
+        if (direction_ != Direction::Decode || texts_.paddingBits == 0
+            || (answer.withoutBlanks != hex + "0" && answer.withoutBlanks != hex + "00"))
             return std::nullopt;
-        return "Die letzten " + Number(texts_.paddingBits) + " Bits sind Padding-Bits und gehören zu keinem Byte: "
-               "lass sie weg.";
+        return PaddingBitsFeedback();
+    }
+
+    // The code's own characters taken for the bytes, "=" with them or not.
+    Feedback AsciiCodesForBytes(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode)
+            return std::nullopt;
+        for (const std::string& characters : {task_.code, WithoutMarks(task_.code)}) {
+            if (Shows(answer, RunStages(characters, false)))
+                return "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im "
+                       "Base64-Alphabet (A ist 0, B ist 1) und schreibe seinen Wert als sechs Bits.";
+        }
+        return std::nullopt;
     }
 
     // Encoding in the other character set, where a character's bytes differ.
     Feedback OtherCharset(const Answer& answer) const
     {
-        if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes())
+        if (direction_ != Direction::Encode || task_.bytes == OtherCharsetBytes(task_) || !Shows(answer, other_))
             return std::nullopt;
-        const bool other = stage_ == Stage::Base64 ? WithoutMarks(answer.withoutBlanks) == WithoutMarks(other_.code)
-                                                   : answer.withoutBlanks == Concatenated(ItemsOf(other_));
-        if (!other)
-            return std::nullopt;
-        const std::size_t byte = FirstCharsetDifference();
-        const std::string character = Quoted(place_.CharacterOfByte(byte));
+        const std::string character = Quoted(place_.CharacterOfByte(FirstDifference(texts_.hexCodes, other_.hexCodes)));
         if (task_.charset == Charset::Windows1252)
-            return "Das ist UTF-8: dort wird " + character + " zu zwei Bytes. Hier gilt Windows-1252, da hat jedes "
-                   "Zeichen genau ein Byte.";
+            return "Das ist UTF-8: dort wird " + character
+                + " zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau ein Byte.";
         return "Das ist Windows-1252: dort ist " + character + " ein Byte. Hier gilt UTF-8, da wird es zu zwei Bytes.";
     }
 
-    Feedback Decimal(const Answer& answer) const
+    Feedback DecimalCodes(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(answer.items, texts_.hexCodes, [this](std::size_t index, const std::string& item) {
-            return item == Number(static_cast<unsigned char>(task_.bytes[index]));
-        });
-        if (!slipped)
+        const std::vector<std::string> decimal = DecimalCodesOf(task_.bytes);
+        const std::optional<std::size_t> byte = FirstSlipped(answer.items, texts_.hexCodes, decimal);
+        if (!byte)
             return std::nullopt;
-        const std::size_t byte = slipped->front();
-        return answer.items[byte] + " ist der Code von " + place_.OfByte(byte) + " im Zehnersystem (dezimal). "
-               "Schreibe jeden Code mit zwei Hex-Ziffern, also " + texts_.hexCodes[byte] + ".";
+        return decimal[*byte] + " ist der Code von " + place_.OfByte(*byte)
+            + " im Zehnersystem (dezimal). Schreibe jeden Code mit zwei Hex-Ziffern, also " + texts_.hexCodes[*byte]
+            + ".";
     }
 
-    Feedback OneItemWrong(const Answer& answer) const
+    // The decimal codes' digits taken for hex digits, four bits each.
+    Feedback DecimalCodesCarriedOn(const Answer& answer) const
+    {
+        if (!CarriedFrom(Stage::HexCodes))
+            return std::nullopt;
+        const std::vector<std::string> decimal = DecimalCodesOf(task_.bytes);
+        std::vector<std::string> decimalBits;
+        for (const std::string& code : decimal)
+            decimalBits.push_back(BitsOfHexDigits(code));
+        std::optional<std::size_t> byte = FirstSlipped(answer.items, texts_.bytes, decimalBits);
+        if (!byte && answer.withoutBlanks == Concatenated(decimalBits))
+            byte = 0;
+        if (!byte)
+            return std::nullopt;
+        return "Die Bits von " + place_.OfByte(*byte) + " kommen von " + decimal[*byte]
+            + ", dem Code im Zehnersystem (dezimal). Schreibe die Bits des Hex-Codes " + texts_.hexCodes[*byte]
+            + ": jede Hex-Ziffer als vier Bits.";
+    }
+
+    // One code or byte wrong, the answer typed with blanks or without.
+    std::optional<std::size_t> OnlyWrongByte(const Answer& answer) const
     {
         const std::optional<std::vector<std::string>> items = ItemsLike(answer, ExpectedItems());
-        if (!items)
-            return std::nullopt;
-        const auto slipped = SlippedItems(*items, ExpectedItems(), [](std::size_t, const std::string&) { return true; });
-        if (!slipped || slipped->size() != 1)
-            return std::nullopt;
-        const std::string place = place_.OfByte(slipped->front());
-        if (stage_ == Stage::HexCodes)
-            return "Der Code von " + place + " stimmt nicht. Sieh noch einmal in der Code-Tabelle nach.";
-        return "Die Bits von " + place + " stimmen nicht. Schreibe jede Hex-Ziffer als vier Bits.";
+        return items ? OnlyWrongItem(*items, ExpectedItems()) : std::nullopt;
     }
 
-    // A byte written without its leading zeros, as a calculator shows it.
-    static bool WithoutLeadingZeros(const std::string& item, const std::string& bits)
+    Feedback OneCodeWrong(const Answer& answer) const
     {
-        const std::size_t dropped = bits.size() - std::min(item.size(), bits.size());
-        return dropped > 0 && item.size() > 0 && bits.compare(0, dropped, std::string(dropped, '0')) == 0
-            && bits.compare(dropped, std::string::npos, item) == 0;
+        const std::optional<std::size_t> byte = OnlyWrongByte(answer);
+        if (!byte)
+            return std::nullopt;
+        return "Der Code von " + place_.OfByte(*byte) + " stimmt nicht. Sieh noch einmal in der Code-Tabelle nach.";
     }
 
-    Feedback LeadingZeroDropped(const Answer& answer) const
+    Feedback OneByteWrong(const Answer& answer) const
     {
-        std::optional<std::size_t> first;
-        std::size_t written = 7;
-        if (const auto slipped = SlippedItems(answer.items, texts_.bytes, [this](std::size_t index, const std::string& item) {
-                return WithoutLeadingZeros(item, texts_.bytes[index]);
-            })) {
-            first = slipped->front();
-            written = answer.items[*first].size();
-        } else if (answer.items.size() == 1) {
-            // Without blanks: every byte that starts with 0 written with seven bits.
-            std::string sevenBits;
-            for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
-                const std::string& bits = texts_.bytes[byte];
-                sevenBits += bits[0] == '0' ? bits.substr(1) : bits;
-                if (bits[0] == '0' && !first)
-                    first = byte;
-            }
-            if (answer.withoutBlanks != sevenBits)
-                first.reset();
-        }
-        if (!first)
+        const std::optional<std::size_t> byte = OnlyWrongByte(answer);
+        if (!byte)
             return std::nullopt;
-        return LeadingZeroFeedback(*first, written);
-    }
-
-    Feedback BitsReversed(const Answer& answer) const
-    {
-        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.bytes);
-        if (!items)
-            return std::nullopt;
-        const auto slipped = SlippedItems(*items, texts_.bytes, [this](std::size_t index, const std::string& item) {
-            return std::string(item.rbegin(), item.rend()) == texts_.bytes[index];
-        });
-        if (!slipped)
-            return std::nullopt;
-        return BitsReversedFeedback(slipped->front());
-    }
-
-    // The bits of a code written in decimal, each digit as four bits.
-    Feedback DecimalCarried(const Answer& answer) const
-    {
-        if (direction_ != Direction::Encode)
-            return std::nullopt;
-        std::vector<std::string> decimalBits;
-        for (const char byte : task_.bytes) {
-            std::string bits;
-            for (const char digit : Number(static_cast<unsigned char>(byte)))
-                bits += Binary(static_cast<unsigned>(digit - '0'), 4);
-            decimalBits.push_back(bits);
-        }
-        std::optional<std::size_t> first;
-        if (const auto slipped = SlippedItems(answer.items, texts_.bytes, [&](std::size_t index, const std::string& item) {
-                return item == decimalBits[index];
-            }))
-            first = slipped->front();
-        else if (answer.withoutBlanks == Concatenated(decimalBits))
-            first = 0;
-        if (!first)
-            return std::nullopt;
-        return "Die Bits von " + place_.OfByte(*first) + " kommen von "
-               + Number(static_cast<unsigned char>(task_.bytes[*first]))
-               + ", dem Code im Zehnersystem (dezimal). Schreibe die Bits des Hex-Codes " + texts_.hexCodes[*first]
-               + ": jede Hex-Ziffer als vier Bits.";
-    }
-
-    std::string LeadingZeroFeedback(std::size_t byte, std::size_t written) const
-    {
-        return place_.OfByte(byte) + " hat nur " + Number(written)
-               + " Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits.";
-    }
-
-    // Bytes of seven bits carried on into the groups and the code.
-    Feedback LeadingZeroCarried(const Answer& answer) const
-    {
-        if (direction_ != Direction::Encode)
-            return std::nullopt;
-        std::string sevenBits;
-        std::optional<std::size_t> first;
-        for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
-            const std::string& bits = texts_.bytes[byte];
-            sevenBits += bits[0] == '0' ? bits.substr(1) : bits;
-            if (bits[0] == '0' && !first)
-                first = byte;
-        }
-        if (!first || !CarriesBits(answer, sevenBits))
-            return std::nullopt;
-        return LeadingZeroFeedback(*first, 7);
-    }
-
-    std::string BitsReversedFeedback(std::size_t byte) const
-    {
-        return "Die Bits von " + place_.OfByte(byte)
-               + " stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht links.";
-    }
-
-    // Reversed bytes carried on: into the groups and the code when encoding,
-    // into the hex codes when decoding.
-    Feedback BitsReversedCarried(const Answer& answer) const
-    {
-        std::string reversed;
-        std::vector<std::string> reversedHex;
-        std::optional<std::size_t> first;
-        for (std::size_t byte = 0; byte < texts_.bytes.size(); ++byte) {
-            const std::string bits(texts_.bytes[byte].rbegin(), texts_.bytes[byte].rend());
-            reversed += bits;
-            reversedHex.push_back(HexOf(bits));
-            if (bits != texts_.bytes[byte] && !first)
-                first = byte;
-        }
-        if (!first)
-            return std::nullopt;
-        if (direction_ == Direction::Encode)
-            return CarriesBits(answer, reversed) ? Feedback(BitsReversedFeedback(*first)) : std::nullopt;
-        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.hexCodes);
-        if (stage_ != Stage::HexCodes || !items)
-            return std::nullopt;
-        const auto slipped = SlippedItems(*items, texts_.hexCodes, [&](std::size_t index, const std::string& item) {
-            return item == reversedHex[index];
-        });
-        return slipped ? Feedback(BitsReversedFeedback(slipped->front())) : std::nullopt;
-    }
-
-    static std::string HexOf(const std::string& bits)
-    {
-        static constexpr char kDigits[] = "0123456789ABCDEF";
-        const unsigned value = static_cast<unsigned>(std::stoul(bits, nullptr, 2));
-        return {kDigits[value / 16], kDigits[value % 16]};
-    }
-
-    // The last group looked up with its bits short of six.
-    Feedback ZeroBitsMissingCarried(const Answer& answer) const
-    {
-        const std::size_t padding = texts_.paddingBits;
-        if (direction_ != Direction::Encode || padding == 0)
-            return std::nullopt;
-        const std::string bits = Concatenated(texts_.bytes);
-        const std::string shortGroup = bits.substr(bits.size() - (kSixBitGroupBits - padding));
-        std::string code = texts_.code.substr(0, texts_.groups.size() - 1);
-        code += kBase64Alphabet[std::stoul(shortGroup, nullptr, 2)];
-        if (WithoutMarks(answer.withoutBlanks) == code)
-            return "Das letzte Zeichen kommt von einer Gruppe mit nur " + Number(kSixBitGroupBits - padding)
-                   + " Bits: hänge " + Number(padding) + " Null-Bits an, damit sie sechs Bits hat.";
-        if (CarriesBits(answer, Repeated("0", padding) + bits))
-            return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
-        return std::nullopt;
+        return "Die Bits von " + place_.OfByte(*byte) + " stimmen nicht. Schreibe jede Hex-Ziffer als vier Bits.";
     }
 
     // The right characters, but a blank inside a code, byte or group.
-    Feedback BlanksInsideItems(const Answer& answer) const
+    Feedback BlankInsideAGroup(const Answer& answer) const
     {
         if (answer.withoutBlanks != Concatenated(ExpectedItems()))
             return std::nullopt;
@@ -677,16 +629,59 @@ private:
                "zwischen die Gruppen, oder lass sie weg.";
     }
 
-    Feedback CutInEights(const Answer& answer) const
+    std::string LeadingZeroFeedback(std::size_t byte, std::size_t written) const
     {
-        if (answer.items.size() < 2)
+        return place_.OfByte(byte) + " hat nur " + Number(written)
+            + " Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits.";
+    }
+
+    // Bytes written without their leading zeros, each on its own or all
+    // without blanks, seven bits where the first is 0.
+    Feedback SevenBitBytes(const Answer& answer) const
+    {
+        if (const auto slipped
+            = SlippedItems(answer.items, texts_.bytes, [this](std::size_t index, const std::string& item) {
+                  return DropsLeadingZeros(item, texts_.bytes[index]);
+              }))
+            return LeadingZeroFeedback(slipped->front(), answer.items[slipped->front()].size());
+        const std::vector<std::string> seven = SevenBitBytesOf(texts_.bytes);
+        const std::size_t byte = FirstDifference(texts_.bytes, seven);
+        if (answer.items.size() != 1 || byte == seven.size() || answer.withoutBlanks != Concatenated(seven))
             return std::nullopt;
-        for (std::size_t index = 0; index + 1 < answer.items.size(); ++index) {
-            if (answer.items[index].size() != 8)
-                return std::nullopt;
-        }
-        const std::string bits = Concatenated(texts_.bytes);
-        if (answer.withoutBlanks != bits && answer.withoutBlanks != Concatenated(texts_.groups))
+        return LeadingZeroFeedback(byte, kByteBits - 1);
+    }
+
+    Feedback SevenBitBytesCarriedOn(const Answer& answer) const
+    {
+        const std::vector<std::string> seven = SevenBitBytesOf(texts_.bytes);
+        const std::size_t byte = FirstDifference(texts_.bytes, seven);
+        if (!CarriedFrom(Stage::Bits) || byte == seven.size() || !ShowsBits(answer, Concatenated(seven)))
+            return std::nullopt;
+        return LeadingZeroFeedback(byte, kByteBits - 1);
+    }
+
+    // Each byte's bits written from the lowest one, at the bits and in every stage after them.
+    Feedback BitsReversed(const Answer& answer) const
+    {
+        if (stage_ != Stage::Bits && !CarriedFrom(Stage::Bits))
+            return std::nullopt;
+        const std::optional<std::size_t> byte = SlippedByte(answer, RunStages(WithBitsReversed(texts_.bytes), false));
+        if (!byte)
+            return std::nullopt;
+        return "Die Bits von " + place_.OfByte(*byte)
+            + " stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht links.";
+    }
+
+    // Bits cut into bytes instead of 6-bit groups, with the padding bits or without.
+    Feedback GroupsOfEight(const Answer& answer) const
+    {
+        const std::vector<std::string>& items = answer.items;
+        const bool inEights = items.size() >= 2
+            && std::all_of(items.begin(), items.end() - 1,
+                           [](const std::string& item) { return item.size() == kByteBits; });
+        if (!inEights
+            || (answer.withoutBlanks != Concatenated(texts_.bytes)
+                && answer.withoutBlanks != Concatenated(texts_.groups)))
             return std::nullopt;
         return "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs.";
     }
@@ -694,103 +689,114 @@ private:
     Feedback ZeroBitsMissing(const Answer& answer) const
     {
         const std::size_t padding = texts_.paddingBits;
-        const std::string bits = Concatenated(texts_.bytes);
-        if (direction_ != Direction::Encode || padding == 0)
+        if (direction_ != Direction::Encode || padding == 0 || answer.withoutBlanks != Concatenated(texts_.bytes))
             return std::nullopt;
-        if (answer.withoutBlanks == bits)
-            return "Die letzte Gruppe hat nur " + Number(6 - padding) + " Bits: hänge " + Number(padding)
-                   + " Null-Bits an, damit sie sechs Bits hat.";
-        if (answer.withoutBlanks == Repeated("0", padding) + bits)
-            return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
-        return std::nullopt;
+        return "Die letzte Gruppe hat nur " + Number(kSixBitGroupBits - padding) + " Bits: hänge " + Number(padding)
+            + " Null-Bits an, damit sie sechs Bits hat.";
     }
 
-    Feedback MarksWrong(const Answer& answer) const
+    // The last group looked up with its bits short of six: as if the zero
+    // bits stood in front of them.
+    Feedback ZeroBitsMissingCarriedOn(const Answer& answer) const
     {
-        const std::size_t typedMarks = std::count(answer.withoutBlanks.begin(), answer.withoutBlanks.end(), '=');
-        std::string withoutMarks = answer.withoutBlanks;
-        std::erase(withoutMarks, '=');
-        if (withoutMarks != texts_.code.substr(0, texts_.groups.size()) || typedMarks == texts_.marks)
+        const std::size_t padding = texts_.paddingBits;
+        if (!CarriedFrom(Stage::SixBitGroups) || padding == 0)
             return std::nullopt;
-        if (typedMarks < texts_.marks)
-            return "Am Ende fehlt „=“: füll den Code mit „=“ auf, bis seine Länge durch vier teilbar ist.";
+        std::string bits = Concatenated(texts_.bytes);
+        bits.insert(kSixBitGroupBits * (texts_.groups.size() - 1), padding, '0');
+        if (!ShowsBits(answer, bits))
+            return std::nullopt;
+        return "Das letzte Zeichen kommt von einer Gruppe mit nur " + Number(kSixBitGroupBits - padding)
+            + " Bits: hänge " + Number(padding) + " Null-Bits an, damit sie sechs Bits hat.";
+    }
+
+    // The zero bits put before the first group, in the groups and in the code.
+    Feedback ZeroBitsInFront(const Answer& answer) const
+    {
+        const std::size_t padding = texts_.paddingBits;
+        if (direction_ != Direction::Encode || padding == 0
+            || !ShowsBits(answer, std::string(padding, '0') + Concatenated(texts_.bytes)))
+            return std::nullopt;
+        return "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an.";
+    }
+
+    // How many "=" an answer has, if it is the code but for them.
+    std::optional<std::size_t> MarksTyped(const Answer& answer) const
+    {
+        if (WithoutMarks(answer.withoutBlanks) != WithoutMarks(texts_.code))
+            return std::nullopt;
+        return std::count(answer.withoutBlanks.begin(), answer.withoutBlanks.end(), '=');
+    }
+
+    Feedback MarksMissing(const Answer& answer) const
+    {
+        const std::optional<std::size_t> marks = MarksTyped(answer);
+        if (!marks || *marks >= texts_.marks)
+            return std::nullopt;
+        return "Am Ende fehlt „=“: füll den Code mit „=“ auf, bis seine Länge durch vier teilbar ist.";
+    }
+
+    Feedback MarkTooMany(const Answer& answer) const
+    {
+        const std::optional<std::size_t> marks = MarksTyped(answer);
+        if (!marks || *marks <= texts_.marks)
+            return std::nullopt;
         return "Da steht „=“ zu viel: „=“ füllt den Code nur auf, bis seine Länge durch vier teilbar ist.";
     }
 
-    Feedback AlphabetOffByOne(const Answer& answer) const
+    // Whether a typed character is next to the expected one in the Base64 alphabet.
+    static bool NextInAlphabet(const std::string& typed, const std::string& expected)
     {
-        const std::vector<std::string> typed = Characters(answer.withoutBlanks);
-        const auto slipped = SlippedItems(typed, codeCharacters_, [](std::size_t, const std::string& item) {
-            return item.size() == 1;
-        });
-        if (!slipped)
-            return std::nullopt;
-        for (const std::size_t index : *slipped) {
-            const std::size_t expected = kBase64Alphabet.find(codeCharacters_[index][0]);
-            const std::size_t found = kBase64Alphabet.find(typed[index][0]);
-            if (found == std::string_view::npos || expected == std::string_view::npos
-                || (found + 1 != expected && expected + 1 != found))
-                return std::nullopt;
-        }
-        return "Zeichen " + Number(slipped->front() + 1)
-               + " ist im Alphabet um eine Stelle verrutscht. Zähle im Base64-Alphabet von 0 an: A ist 0, B ist 1.";
+        if (typed.size() != 1)
+            return false;
+        const std::size_t found = kBase64Alphabet.find(typed[0]);
+        const std::size_t wanted = kBase64Alphabet.find(expected[0]);
+        return found != std::string_view::npos && wanted != std::string_view::npos
+            && (found + 1 == wanted || wanted + 1 == found);
     }
 
-    Feedback ZeroValuesForMarks(const Answer& answer) const
+    Feedback CharacterOnePlaceOff(const Answer& answer) const
     {
-        const std::vector<std::string>& numbers = answer.items;
-        std::vector<std::string> withZeros = texts_.values;
-        withZeros.insert(withZeros.end(), texts_.marks, "0");
-        if (texts_.marks == 0 || numbers != withZeros)
+        const auto slipped = SlippedItems(Characters(answer.withoutBlanks), codeCharacters_,
+                                          [this](std::size_t index, const std::string& item) {
+                                              return NextInAlphabet(item, codeCharacters_[index]);
+                                          });
+        if (!slipped)
             return std::nullopt;
-        return "„=“ hat keinen Wert: es zeigt nur an, dass am Ende Bits fehlen. Lass es beim Dekodieren weg.";
+        return "Zeichen " + Number(slipped->front() + 1)
+            + " ist im Alphabet um eine Stelle verrutscht. Zähle im Base64-Alphabet von 0 an: A ist 0, B ist 1.";
     }
 
     std::string AsciiFeedback(std::size_t index) const
     {
         const std::string character = Quoted(task_.code.substr(index, 1));
         return Number(static_cast<unsigned char>(task_.code[index])) + " ist der ASCII-Code von " + character
-               + ", nicht sein Wert in Base64. Suche " + character + " im Base64-Alphabet: A ist 0, B ist 1.";
+            + ", nicht sein Wert in Base64. Suche " + character + " im Base64-Alphabet: A ist 0, B ist 1.";
     }
 
-    Feedback AsciiCodes(const Answer& answer) const
+    Feedback AsciiCodesForValues(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(answer.items, texts_.values, [this](std::size_t index, const std::string& item) {
-            return item == Number(static_cast<unsigned char>(task_.code[index]));
-        });
+        const std::optional<std::size_t> index = FirstSlipped(answer.items, texts_.values, DecimalCodesOf(task_.code));
+        return index ? Feedback(AsciiFeedback(*index)) : std::nullopt;
+    }
+
+    // The ASCII codes written in base 2, with their leading zeros or without.
+    Feedback AsciiCodesForValuesCarriedOn(const Answer& answer) const
+    {
+        if (!CarriedFrom(Stage::Values))
+            return std::nullopt;
+        const std::vector<std::string> ascii = RunStages(task_.code, false).bytes;
+        const auto slipped
+            = SlippedItems(answer.items, texts_.groups, [&ascii](std::size_t index, const std::string& item) {
+                  return item == ascii[index] || item == WithoutLeadingZeros(ascii[index]);
+              });
         return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
     }
 
-    // ASCII codes for values, carried into the groups: written in base 2.
-    Feedback AsciiCodesCarried(const Answer& answer) const
-    {
-        if (direction_ != Direction::Decode)
-            return std::nullopt;
-        const auto slipped = SlippedItems(answer.items, texts_.groups, [this](std::size_t index, const std::string& item) {
-            const auto ascii = static_cast<unsigned char>(task_.code[index]);
-            return item == Binary(ascii, 0) || item == Binary(ascii, 8);
-        });
-        return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
-    }
-
-    // The code's own characters as bytes, their ASCII codes, "=" with them or not.
-    Feedback AsciiBytesCarried(const Answer& answer) const
-    {
-        if (direction_ != Direction::Decode)
-            return std::nullopt;
-        for (const std::string& characters : {task_.code, WithoutMarks(task_.code)}) {
-            const StageItems ascii = RunStages(characters, true);
-            if (answer.withoutBlanks == Concatenated(ItemsOf(ascii)))
-                return "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im "
-                       "Base64-Alphabet (A ist 0, B ist 1) und schreibe seinen Wert als sechs Bits.";
-        }
-        return std::nullopt;
-    }
-
-    std::string OffByOneFeedback(std::size_t index) const
+    std::string OneOffFeedback(std::size_t index) const
     {
         return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
-               + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
+            + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
     }
 
     // Whether a written value is one off the value of group index.
@@ -800,46 +806,44 @@ private:
         return written == value + 1 || written + 1 == value;
     }
 
-    Feedback ValuesOffByOne(const Answer& answer) const
+    Feedback ValuesOneOff(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(answer.items, texts_.values, [this](std::size_t index, const std::string& item) {
-            unsigned written = 0;
-            const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), written);
-            return error == std::errc() && end == item.data() + item.size() && OneOff(index, written);
-        });
-        return slipped ? Feedback(OffByOneFeedback(slipped->front())) : std::nullopt;
+        const auto slipped
+            = SlippedItems(answer.items, texts_.values, [this](std::size_t index, const std::string& item) {
+                  const std::optional<unsigned> written = NumberIn(item);
+                  return written && OneOff(index, *written);
+              });
+        return slipped ? Feedback(OneOffFeedback(slipped->front())) : std::nullopt;
     }
 
-    // Values one off, carried into the groups.
-    Feedback ValuesOffByOneCarried(const Answer& answer) const
+    Feedback ValuesOneOffCarriedOn(const Answer& answer) const
     {
         const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.groups);
-        if (direction_ != Direction::Decode || !items)
+        if (!CarriedFrom(Stage::Values) || !items)
             return std::nullopt;
         const auto slipped = SlippedItems(*items, texts_.groups, [this](std::size_t index, const std::string& item) {
-            return item.size() == kSixBitGroupBits && item.find_first_not_of("01") == std::string::npos
-                && OneOff(index, static_cast<unsigned>(std::stoul(item, nullptr, 2)));
+            const std::optional<unsigned> written = ValueOfGroup(item);
+            return written && OneOff(index, *written);
         });
-        return slipped ? Feedback(OffByOneFeedback(slipped->front())) : std::nullopt;
+        return slipped ? Feedback(OneOffFeedback(slipped->front())) : std::nullopt;
     }
 
     Feedback OneValueWrong(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(answer.items, texts_.values, [](std::size_t, const std::string&) { return true; });
-        if (!slipped || slipped->size() != 1)
+        const std::optional<std::size_t> index = OnlyWrongItem(answer.items, texts_.values);
+        if (!index)
             return std::nullopt;
-        const std::size_t index = slipped->front();
-        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
-               + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
+        return "Der Wert von Zeichen " + Number(*index + 1) + " (" + Quoted(task_.code.substr(*index, 1))
+            + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
     }
 
     Feedback OneCharacterWrong(const Answer& answer) const
     {
-        const auto slipped = SlippedItems(answer.items, wordCharacters_, [](std::size_t, const std::string&) { return true; });
-        if (!slipped || slipped->size() != 1)
+        const std::optional<std::size_t> index = OnlyWrongItem(answer.items, wordCharacters_);
+        if (!index)
             return std::nullopt;
-        return "Zeichen " + Number(slipped->front() + 1)
-               + " stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist.";
+        return "Zeichen " + Number(*index + 1)
+            + " stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist.";
     }
 
     const ExerciseTask& task_;

@@ -45,14 +45,16 @@ constexpr Direction kDecode = Direction::Decode;
 // "Arm": 41 72 6D, 01000001 01110010 01101101, 010000 010111 001001 101101, QXJt (16 23 9 45).
 // "Ei": 45 69, 01000101 01101001, 010001 010110 100100 (two padding bits), RWk= (17 22 36).
 // "Affe": QWZmZQ== (16 22 25 38 25 16). "Bär": 42 E4 72, in UTF-8 42 C3 A4 72.
-class Slip : public testing::TestWithParam<AnswerCase> {};
+// A row is named as the checker's function for its slip, then what the row adds.
+class Slip : public testing::TestWithParam<AnswerCase> { };
 
 TEST_P(Slip, IsNamedWithItsPlace)
 {
     const AnswerCase& example = GetParam();
     const ExerciseTask task = TaskOf(example.word, example.charset);
 
-    const StageCheck check = CheckStage(task, example.direction, example.stage, example.answer, example.wrongTriesBefore);
+    const StageCheck check
+        = CheckStage(task, example.direction, example.stage, example.answer, example.wrongTriesBefore);
 
     EXPECT_FALSE(check.right);
     EXPECT_TRUE(check.answered);
@@ -62,170 +64,169 @@ TEST_P(Slip, IsNamedWithItsPlace)
 INSTANTIATE_TEST_SUITE_P(
     Exercise, Slip,
     testing::Values(
-        AnswerCase{"decimalCodes", "Arm", k1252, kEncode, Stage::HexCodes, "65 114 109", 0,
+        AnswerCase{"DecimalCodes", "Arm", k1252, kEncode, Stage::HexCodes, "65 114 109", 0,
                    "65 ist der Code von Zeichen 1 („A“) im Zehnersystem (dezimal). Schreibe jeden Code mit zwei "
                    "Hex-Ziffern, also 41."},
-        AnswerCase{"oneDecimalCode", "Arm", k1252, kEncode, Stage::HexCodes, "41 114 6D", 0,
+        AnswerCase{"DecimalCodes_OneOfThem", "Arm", k1252, kEncode, Stage::HexCodes, "41 114 6D", 0,
                    "114 ist der Code von Zeichen 2 („r“) im Zehnersystem (dezimal). Schreibe jeden Code mit zwei "
                    "Hex-Ziffern, also 72."},
-        AnswerCase{"utf8WhereWindows1252IsAsked", "Bär", k1252, kEncode, Stage::HexCodes, "42 C3 A4 72", 0,
+        AnswerCase{"OtherCharset_Utf8WhereWindows1252IsAsked", "Bär", k1252, kEncode, Stage::HexCodes, "42 C3 A4 72", 0,
                    "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
                    "ein Byte."},
-        AnswerCase{"utf8BitsWhereWindows1252IsAsked", "Bär", k1252, kEncode, Stage::Bits,
+        AnswerCase{"OtherCharset_Utf8BitsWhereWindows1252IsAsked", "Bär", k1252, kEncode, Stage::Bits,
                    "01000010 11000011 10100100 01110010", 0,
                    "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
                    "ein Byte."},
-        AnswerCase{"windows1252WhereUtf8IsAsked", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 E4 72", 0,
+        AnswerCase{"OtherCharset_Windows1252WhereUtf8IsAsked", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 E4 72", 0,
                    "Das ist Windows-1252: dort ist „ä“ ein Byte. Hier gilt UTF-8, da wird es zu zwei Bytes."},
-        AnswerCase{"oneWrongCode", "Arm", k1252, kEncode, Stage::HexCodes, "41 72 6E", 0,
+        AnswerCase{"OneCodeWrong", "Arm", k1252, kEncode, Stage::HexCodes, "41 72 6E", 0,
                    "Der Code von Zeichen 3 („m“) stimmt nicht. Sieh noch einmal in der Code-Tabelle nach."},
-        AnswerCase{"oneWrongCodeWithoutBlanks", "Arm", k1252, kEncode, Stage::HexCodes, "41736d", 0,
+        AnswerCase{"OneCodeWrong_WithoutBlanks", "Arm", k1252, kEncode, Stage::HexCodes, "41736d", 0,
                    "Der Code von Zeichen 2 („r“) stimmt nicht. Sieh noch einmal in der Code-Tabelle nach."},
-        AnswerCase{"oneWrongByteOfALongerCharacter", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 C3 A5 72", 0,
+        AnswerCase{"OneCodeWrong_OfALongerCharacter", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 C3 A5 72", 0,
                    "Der Code von Byte 3 (von „ä“) stimmt nicht. Sieh noch einmal in der Code-Tabelle nach."},
-        AnswerCase{"oneWrongByte", "Arm", k1252, kEncode, Stage::Bits, "01000001 01110011 01101101", 0,
+        AnswerCase{"OneByteWrong", "Arm", k1252, kEncode, Stage::Bits, "01000001 01110011 01101101", 0,
                    "Die Bits von Zeichen 2 („r“) stimmen nicht. Schreibe jede Hex-Ziffer als vier Bits."},
-        AnswerCase{"oneWrongByteWhileDecoding", "Arm", k1252, kDecode, Stage::HexCodes, "41 73 6D", 0,
+        AnswerCase{"OneCodeWrong_WhileDecoding", "Arm", k1252, kDecode, Stage::HexCodes, "41 73 6D", 0,
                    "Der Code von Byte 2 stimmt nicht. Sieh noch einmal in der Code-Tabelle nach."},
-        AnswerCase{"sevenBitBytes", "Arm", k1252, kEncode, Stage::Bits, "1000001 1110010 1101101", 0,
+        AnswerCase{"SevenBitBytes", "Arm", k1252, kEncode, Stage::Bits, "1000001 1110010 1101101", 0,
                    "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
-        AnswerCase{"sevenBitBytesWithoutBlanks", "Arm", k1252, kEncode, Stage::Bits, "100000111100101101101", 0,
+        AnswerCase{"SevenBitBytes_WithoutBlanks", "Arm", k1252, kEncode, Stage::Bits, "100000111100101101101", 0,
                    "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
-        AnswerCase{"oneSevenBitByte", "Arm", k1252, kEncode, Stage::Bits, "01000001 1110010 01101101", 0,
+        AnswerCase{"SevenBitBytes_OneOfThem", "Arm", k1252, kEncode, Stage::Bits, "01000001 1110010 01101101", 0,
                    "Zeichen 2 („r“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
-        AnswerCase{"bitsReversed", "Arm", k1252, kEncode, Stage::Bits, "10000010 01001110 10110110", 0,
+        AnswerCase{"BitsReversed", "Arm", k1252, kEncode, Stage::Bits, "10000010 01001110 10110110", 0,
                    "Die Bits von Zeichen 1 („A“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
                    "steht links."},
-        AnswerCase{"oneByteReversed", "Arm", k1252, kEncode, Stage::Bits, "01000001 01001110 01101101", 0,
+        AnswerCase{"BitsReversed_OneOfThem", "Arm", k1252, kEncode, Stage::Bits, "01000001 01001110 01101101", 0,
                    "Die Bits von Zeichen 2 („r“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
                    "steht links."},
-        AnswerCase{"zeroBitsMissing", "Ei", k1252, kEncode, Stage::SixBitGroups, "010001 010110 1001", 0,
+        AnswerCase{"ZeroBitsMissing", "Ei", k1252, kEncode, Stage::SixBitGroups, "010001 010110 1001", 0,
                    "Die letzte Gruppe hat nur 4 Bits: hänge 2 Null-Bits an, damit sie sechs Bits hat."},
-        AnswerCase{"zeroBitsInFront", "Ei", k1252, kEncode, Stage::SixBitGroups, "000100 010101 101001", 0,
+        AnswerCase{"ZeroBitsInFront", "Ei", k1252, kEncode, Stage::SixBitGroups, "000100 010101 101001", 0,
                    "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an."},
-        AnswerCase{"groupsOfEight", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001", 0,
+        AnswerCase{"GroupsOfEight", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001", 0,
                    "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs."},
-        AnswerCase{"groupsOfEightPadded", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001 00", 0,
+        AnswerCase{"GroupsOfEight_Padded", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001 00", 0,
                    "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs."},
-        AnswerCase{"aBlankInsideACode", "Arm", k1252, kEncode, Stage::HexCodes, "4 17 26D", 0,
+        AnswerCase{"BlankInsideAGroup", "Arm", k1252, kEncode, Stage::HexCodes, "4 17 26D", 0,
                    "Die Zeichen stimmen, aber ein Leerzeichen steht mitten in einer Gruppe. Setze Leerzeichen nur "
                    "zwischen die Gruppen, oder lass sie weg."},
-        AnswerCase{"characterOnePlaceOff", "Arm", k1252, kEncode, Stage::Base64, "QXJu", 0,
+        AnswerCase{"CharacterOnePlaceOff", "Arm", k1252, kEncode, Stage::Base64, "QXJu", 0,
                    "Zeichen 4 ist im Alphabet um eine Stelle verrutscht. Zähle im Base64-Alphabet von 0 an: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"valueOnePlaceOff", "Arm", k1252, kDecode, Stage::Values, "16 23 9 46", 0,
+        AnswerCase{"ValuesOneOff", "Arm", k1252, kDecode, Stage::Values, "16 23 9 46", 0,
                    "Der Wert von Zeichen 4 („t“) ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"markMissing", "Ei", k1252, kEncode, Stage::Base64, "RWk", 0,
+        AnswerCase{"MarksMissing", "Ei", k1252, kEncode, Stage::Base64, "RWk", 0,
                    "Am Ende fehlt „=“: füll den Code mit „=“ auf, bis seine Länge durch vier teilbar ist."},
-        AnswerCase{"oneOfTwoMarksMissing", "Affe", k1252, kEncode, Stage::Base64, "QWZmZQ=", 0,
+        AnswerCase{"MarksMissing_OneOfTwo", "Affe", k1252, kEncode, Stage::Base64, "QWZmZQ=", 0,
                    "Am Ende fehlt „=“: füll den Code mit „=“ auf, bis seine Länge durch vier teilbar ist."},
-        AnswerCase{"markTooMany", "Ei", k1252, kEncode, Stage::Base64, "RWk==", 0,
+        AnswerCase{"MarkTooMany", "Ei", k1252, kEncode, Stage::Base64, "RWk==", 0,
                    "Da steht „=“ zu viel: „=“ füllt den Code nur auf, bis seine Länge durch vier teilbar ist."},
-        AnswerCase{"markWhereNoneBelongs", "Arm", k1252, kEncode, Stage::Base64, "QXJt=", 0,
+        AnswerCase{"MarkTooMany_WhereNoneBelongs", "Arm", k1252, kEncode, Stage::Base64, "QXJt=", 0,
                    "Da steht „=“ zu viel: „=“ füllt den Code nur auf, bis seine Länge durch vier teilbar ist."},
-        AnswerCase{"asciiCodesForValues", "Ei", k1252, kDecode, Stage::Values, "82 87 107", 0,
+        AnswerCase{"AsciiCodesForValues", "Ei", k1252, kDecode, Stage::Values, "82 87 107", 0,
                    "82 ist der ASCII-Code von „R“, nicht sein Wert in Base64. Suche „R“ im Base64-Alphabet: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"oneAsciiCode", "Arm", k1252, kDecode, Stage::Values, "16 88 9 45", 0,
+        AnswerCase{"AsciiCodesForValues_OneOfThem", "Arm", k1252, kDecode, Stage::Values, "16 88 9 45", 0,
                    "88 ist der ASCII-Code von „X“, nicht sein Wert in Base64. Suche „X“ im Base64-Alphabet: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"markAsValueZero", "Ei", k1252, kDecode, Stage::Values, "17 22 36 0", 0,
+        AnswerCase{"MarksAsValueZero", "Ei", k1252, kDecode, Stage::Values, "17 22 36 0", 0,
                    "„=“ hat keinen Wert: es zeigt nur an, dass am Ende Bits fehlen. Lass es beim Dekodieren weg."},
-        AnswerCase{"markAsGroupOfZeros", "Ei", k1252, kDecode, Stage::SixBitGroups, "010001 010110 100100 000000", 0,
+        AnswerCase{"MarksAsGroupsOfZeros", "Ei", k1252, kDecode, Stage::SixBitGroups, "010001 010110 100100 000000", 0,
                    "Am Ende steht eine Gruppe 000000 zu viel: „=“ hat keinen Wert und keine Bits. Lass es beim "
                    "Dekodieren weg."},
-        AnswerCase{"markAsZeroByte", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001 00000000", 0,
+        AnswerCase{"MarksAsZeroBytes", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001 00000000", 0,
                    "Das letzte Byte (00000000) ist zu viel: es kommt von einem „=“, als Wert 0 gelesen. „=“ hat "
                    "keinen Wert, lass es beim Dekodieren weg."},
-        AnswerCase{"markAsZeroCode", "Ei", k1252, kDecode, Stage::HexCodes, "45 69 00", 0,
+        AnswerCase{"MarksAsZeroBytes_AsAHexCode", "Ei", k1252, kDecode, Stage::HexCodes, "45 69 00", 0,
                    "Das letzte Byte (00) ist zu viel: es kommt von einem „=“, als Wert 0 gelesen. „=“ hat keinen "
                    "Wert, lass es beim Dekodieren weg."},
-        AnswerCase{"twoMarksAsZeroCodes", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 00 00", 0,
+        AnswerCase{"MarksAsZeroBytes_TwoAsHexCodes", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 00 00", 0,
                    "Die letzten 2 Bytes sind zu viel: sie kommen von „=“, als Wert 0 gelesen. „=“ hat keinen Wert, "
                    "lass es beim Dekodieren weg."},
-        AnswerCase{"paddingBitsKept", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001 00", 0,
+        AnswerCase{"PaddingBitsKept", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001 00", 0,
                    "Die letzten 2 Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg."},
-        AnswerCase{"oneWrongValue", "Arm", k1252, kDecode, Stage::Values, "16 23 19 45", 0,
+        AnswerCase{"OneValueWrong", "Arm", k1252, kDecode, Stage::Values, "16 23 19 45", 0,
                    "Der Wert von Zeichen 3 („J“) stimmt nicht. Sieh noch einmal im Base64-Alphabet nach."},
-        AnswerCase{"oneWrongCharacter", "Arm", k1252, kDecode, Stage::Text, "Arn", 0,
+        AnswerCase{"OneCharacterWrong", "Arm", k1252, kDecode, Stage::Text, "Arn", 0,
                    "Zeichen 3 stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist."},
-        AnswerCase{"firstWrongPlace", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 0,
+        AnswerCase{"FirstWrongPlace", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 0,
                    "An Stelle 3 stimmt etwas nicht. Prüfe deine Antwort von dort an."},
-        AnswerCase{"firstWrongPlaceOnTheSecondTry", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 1,
+        AnswerCase{"FirstWrongPlace_OnTheSecondTry", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 1,
                    "An Stelle 3 stimmt etwas nicht. Prüfe deine Antwort von dort an. Dort gehört „J“ hin."},
-        AnswerCase{"tooShort", "Arm", k1252, kEncode, Stage::Base64, "QX", 0,
+        AnswerCase{"FirstWrongPlace_TooShort", "Arm", k1252, kEncode, Stage::Base64, "QX", 0,
                    "Bis dahin stimmt alles, aber ab Stelle 3 fehlt noch etwas."},
-        AnswerCase{"tooShortOnTheSecondTry", "Arm", k1252, kEncode, Stage::Bits, "01000001 0111", 2,
+        AnswerCase{"FirstWrongPlace_TooShortOnTheSecondTry", "Arm", k1252, kEncode, Stage::Bits, "01000001 0111", 2,
                    "Bis dahin stimmt alles, aber ab Stelle 13 fehlt noch etwas. Dort gehört „0“ hin."},
-        AnswerCase{"tooLong", "Arm", k1252, kEncode, Stage::Base64, "QXJtQQ", 1,
+        AnswerCase{"FirstWrongPlace_TooLong", "Arm", k1252, kEncode, Stage::Base64, "QXJtQQ", 1,
                    "Bis dahin stimmt alles, aber ab Stelle 5 ist die Antwort zu lang."},
-        AnswerCase{"valuesMissing", "Arm", k1252, kDecode, Stage::Values, "16 23 9", 0,
+        AnswerCase{"FirstWrongPlace_ValuesMissing", "Arm", k1252, kDecode, Stage::Values, "16 23 9", 0,
                    "Bis dahin stimmt alles, aber ab Stelle 4 fehlt noch etwas."},
-        AnswerCase{"noDigitAndAWrongCode", "Arm", k1252, kEncode, Stage::HexCodes, "4l 72 6E", 1,
+        AnswerCase{"FirstWrongPlace_NoDigitAndAWrongCode", "Arm", k1252, kEncode, Stage::HexCodes, "4l 72 6E", 1,
                    "An Stelle 2 stimmt etwas nicht. Prüfe deine Antwort von dort an. Dort gehört „1“ hin."},
-        AnswerCase{"twoWrongCharacters", "Bär", k1252, kDecode, Stage::Text, "Bor!", 0,
+        AnswerCase{"FirstWrongPlace_TwoWrongCharacters", "Bär", k1252, kDecode, Stage::Text, "Bor!", 0,
                    "An Stelle 2 stimmt etwas nicht. Prüfe deine Antwort von dort an."},
         // A slip carried on into the stages after it is named there with the same word.
-        AnswerCase{"decimalCodesCarriedIntoBits", "Arm", k1252, kEncode, Stage::Bits,
-                   "01100101 000100010100 000100001001", 0,
+        AnswerCase{"DecimalCodesCarriedOn", "Arm", k1252, kEncode, Stage::Bits, "01100101 000100010100 000100001001", 0,
                    "Die Bits von Zeichen 1 („A“) kommen von 65, dem Code im Zehnersystem (dezimal). Schreibe die Bits "
                    "des Hex-Codes 41: jede Hex-Ziffer als vier Bits."},
-        AnswerCase{"utf8CarriedIntoGroups", "Bär", k1252, kEncode, Stage::SixBitGroups,
+        AnswerCase{"OtherCharset_Utf8CarriedIntoGroups", "Bär", k1252, kEncode, Stage::SixBitGroups,
                    "010000 101100 001110 100100 011100 100000", 0,
                    "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
                    "ein Byte."},
-        AnswerCase{"utf8CarriedIntoTheCode", "Bär", k1252, kEncode, Stage::Base64, "QsOkcg==", 0,
+        AnswerCase{"OtherCharset_Utf8CarriedIntoTheCode", "Bär", k1252, kEncode, Stage::Base64, "QsOkcg==", 0,
                    "Das ist UTF-8: dort wird „ä“ zu zwei Bytes. Hier gilt Windows-1252, da hat jedes Zeichen genau "
                    "ein Byte."},
-        AnswerCase{"windows1252CarriedIntoTheCode", "Bär", kUtf8, kEncode, Stage::Base64, "QuRy", 0,
+        AnswerCase{"OtherCharset_Windows1252CarriedIntoTheCode", "Bär", kUtf8, kEncode, Stage::Base64, "QuRy", 0,
                    "Das ist Windows-1252: dort ist „ä“ ein Byte. Hier gilt UTF-8, da wird es zu zwei Bytes."},
-        AnswerCase{"sevenBitBytesCarriedIntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
+        AnswerCase{"SevenBitBytesCarriedOn_IntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
                    "100000 111100 101101 101000", 0,
                    "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
-        AnswerCase{"sevenBitBytesCarriedIntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "g8to", 0,
+        AnswerCase{"SevenBitBytesCarriedOn_IntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "g8to", 0,
                    "Zeichen 1 („A“) hat nur 7 Bits: die führende Null fehlt. Jedes Byte hat genau acht Bits."},
-        AnswerCase{"bitsReversedCarriedIntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
+        AnswerCase{"BitsReversed_CarriedIntoGroups", "Arm", k1252, kEncode, Stage::SixBitGroups,
                    "100000 100100 111010 110110", 0,
                    "Die Bits von Zeichen 1 („A“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
                    "steht links."},
-        AnswerCase{"bitsReversedCarriedIntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "gk62", 0,
+        AnswerCase{"BitsReversed_CarriedIntoTheCode", "Arm", k1252, kEncode, Stage::Base64, "gk62", 0,
                    "Die Bits von Zeichen 1 („A“) stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert "
                    "steht links."},
-        AnswerCase{"zeroBitsMissingCarriedIntoTheCode", "Ei", k1252, kEncode, Stage::Base64, "RWJ=", 0,
+        AnswerCase{"ZeroBitsMissingCarriedOn", "Ei", k1252, kEncode, Stage::Base64, "RWJ=", 0,
                    "Das letzte Zeichen kommt von einer Gruppe mit nur 4 Bits: hänge 2 Null-Bits an, damit sie sechs "
                    "Bits hat."},
-        AnswerCase{"zeroBitsInFrontCarriedIntoTheCode", "Ei", k1252, kEncode, Stage::Base64, "EVp", 0,
+        AnswerCase{"ZeroBitsInFront_CarriedIntoTheCode", "Ei", k1252, kEncode, Stage::Base64, "EVp", 0,
                    "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an."},
-        AnswerCase{"valueOnePlaceOffCarriedIntoGroups", "Arm", k1252, kDecode, Stage::SixBitGroups,
-                   "010000 010111 001001 101110", 0,
+        AnswerCase{"ValuesOneOffCarriedOn", "Arm", k1252, kDecode, Stage::SixBitGroups, "010000 010111 001001 101110",
+                   0,
                    "Der Wert von Zeichen 4 („t“) ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"asciiCodesCarriedIntoGroups", "Ei", k1252, kDecode, Stage::SixBitGroups,
-                   "1010010 1010111 1101011", 0,
+        AnswerCase{"AsciiCodesForValuesCarriedOn", "Ei", k1252, kDecode, Stage::SixBitGroups, "1010010 1010111 1101011",
+                   0,
                    "82 ist der ASCII-Code von „R“, nicht sein Wert in Base64. Suche „R“ im Base64-Alphabet: A ist 0, "
                    "B ist 1."},
-        AnswerCase{"asciiCodesCarriedIntoBits", "Ei", k1252, kDecode, Stage::Bits,
+        AnswerCase{"AsciiCodesForBytes_AsBits", "Ei", k1252, kDecode, Stage::Bits,
                    "01010010 01010111 01101011 00111101", 0,
                    "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im Base64-Alphabet (A "
                    "ist 0, B ist 1) und schreibe seinen Wert als sechs Bits."},
-        AnswerCase{"asciiCodesCarriedIntoHexCodes", "Ei", k1252, kDecode, Stage::HexCodes, "52 57 6B", 0,
+        AnswerCase{"AsciiCodesForBytes_AsHexCodes", "Ei", k1252, kDecode, Stage::HexCodes, "52 57 6B", 0,
                    "Das sind die ASCII-Codes der Zeichen des Codes selbst. Suche jedes Zeichen im Base64-Alphabet (A "
                    "ist 0, B ist 1) und schreibe seinen Wert als sechs Bits."},
-        AnswerCase{"twoMarksAsGroupsOfZeros", "Affe", k1252, kDecode, Stage::SixBitGroups,
+        AnswerCase{"MarksAsGroupsOfZeros_Two", "Affe", k1252, kDecode, Stage::SixBitGroups,
                    "010000 010110 011001 100110 011001 010000 000000 000000", 0,
                    "Am Ende stehen 2 Gruppen 000000 zu viel: „=“ hat keinen Wert und keine Bits. Lass es beim "
                    "Dekodieren weg."},
-        AnswerCase{"paddingBitsKeptAsAHexCode", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 00", 0,
+        AnswerCase{"PaddingBitsKeptAsHex_AsAHexCode", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 00", 0,
                    "Die letzten 4 Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg."},
-        AnswerCase{"paddingBitsKeptAsAHexDigit", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 0", 0,
+        AnswerCase{"PaddingBitsKeptAsHex_AsAHexDigit", "Affe", k1252, kDecode, Stage::HexCodes, "41 66 66 65 0", 0,
                    "Die letzten 4 Bits sind Padding-Bits und gehören zu keinem Byte: lass sie weg."},
-        AnswerCase{"bitsReversedCarriedIntoHexCodes", "Arm", k1252, kDecode, Stage::HexCodes, "82 4E B6", 0,
+        AnswerCase{"BitsReversed_CarriedIntoHexCodes", "Arm", k1252, kDecode, Stage::HexCodes, "82 4E B6", 0,
                    "Die Bits von Byte 1 stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht "
                    "links."}),
     Name);
 
-class RightAnswer : public testing::TestWithParam<AnswerCase> {};
+class RightAnswer : public testing::TestWithParam<AnswerCase> { };
 
 TEST_P(RightAnswer, IsRight)
 {
@@ -240,20 +241,18 @@ TEST_P(RightAnswer, IsRight)
 
 INSTANTIATE_TEST_SUITE_P(
     Exercise, RightAnswer,
-    testing::Values(AnswerCase{"hexAsWritten", "Arm", k1252, kEncode, Stage::HexCodes, "41 72 6D", 0, ""},
-                    AnswerCase{"hexLowerCaseWithoutBlanks", "Arm", k1252, kEncode, Stage::HexCodes, "41726d", 0, ""},
-                    AnswerCase{"hexWithOtherBlanks", "Arm", k1252, kEncode, Stage::HexCodes, " 41\u00A072\t6d ", 0, ""},
-                    AnswerCase{"bitsWithoutBlanks", "Arm", k1252, kEncode, Stage::Bits, "010000010111001001101101", 0,
-                               ""},
-                    AnswerCase{"someBlanksLeftOut", "Arm", k1252, kEncode, Stage::HexCodes, "4172 6D", 0, ""},
-                    AnswerCase{"groupsWithoutBlanks", "Ei", k1252, kEncode, Stage::SixBitGroups, "010001010110100100",
-                               0, ""},
-                    AnswerCase{"base64WithMarks", "Affe", k1252, kEncode, Stage::Base64, "QWZmZQ==", 0, ""},
-                    AnswerCase{"utf8Codes", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 c3 a4 72", 0, ""},
-                    AnswerCase{"valuesWithCommas", "Arm", k1252, kDecode, Stage::Values, "16, 23, 9, 45", 0, ""},
-                    AnswerCase{"decodedBitsWithoutPadding", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001",
-                               0, ""},
-                    AnswerCase{"decodedText", "Bär", kUtf8, kDecode, Stage::Text, "Bär", 0, ""}),
+    testing::Values(
+        AnswerCase{"hexAsWritten", "Arm", k1252, kEncode, Stage::HexCodes, "41 72 6D", 0, ""},
+        AnswerCase{"hexLowerCaseWithoutBlanks", "Arm", k1252, kEncode, Stage::HexCodes, "41726d", 0, ""},
+        AnswerCase{"hexWithOtherBlanks", "Arm", k1252, kEncode, Stage::HexCodes, " 41\u00A072\t6d ", 0, ""},
+        AnswerCase{"bitsWithoutBlanks", "Arm", k1252, kEncode, Stage::Bits, "010000010111001001101101", 0, ""},
+        AnswerCase{"someBlanksLeftOut", "Arm", k1252, kEncode, Stage::HexCodes, "4172 6D", 0, ""},
+        AnswerCase{"groupsWithoutBlanks", "Ei", k1252, kEncode, Stage::SixBitGroups, "010001010110100100", 0, ""},
+        AnswerCase{"base64WithMarks", "Affe", k1252, kEncode, Stage::Base64, "QWZmZQ==", 0, ""},
+        AnswerCase{"utf8Codes", "Bär", kUtf8, kEncode, Stage::HexCodes, "42 c3 a4 72", 0, ""},
+        AnswerCase{"valuesWithCommas", "Arm", k1252, kDecode, Stage::Values, "16, 23, 9, 45", 0, ""},
+        AnswerCase{"decodedBitsWithoutPadding", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001", 0, ""},
+        AnswerCase{"decodedText", "Bär", kUtf8, kDecode, Stage::Text, "Bär", 0, ""}),
     Name);
 
 TEST(Exercise, AnEmptyAnswerIsNoTry)

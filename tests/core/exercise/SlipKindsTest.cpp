@@ -115,8 +115,9 @@ const Word kWords[] = {
     {"Affe", "Affe", Charset::Windows1252},                // "=="
 };
 
-// A slip: the stage it shows in, the answer it makes of the task (none where
-// it cannot show), and a word its feedback holds.
+// A slip, named as the checker's function for it: the stage it shows in, the
+// answer it makes of the task (none where it cannot show), and a word its
+// feedback holds.
 struct SlipKind {
     const char* name;
     Direction direction;
@@ -191,7 +192,7 @@ using Answer = std::optional<std::string>;
 
 const SlipKind kSlipKinds[] = {
     {"DecimalCodes", kEncode, Stage::HexCodes, [](auto&, auto& m) -> Answer { return Joined(Decimal(m)); }, "dezimal"},
-    {"DecimalCarriedIntoBits", kEncode, Stage::Bits,
+    {"DecimalCodesCarriedOn", kEncode, Stage::Bits,
      [](auto&, auto& m) -> Answer {
          std::vector<std::string> nibbles;
          for (const std::string& number : Decimal(m)) {
@@ -203,26 +204,26 @@ const SlipKind kSlipKinds[] = {
          return Joined(nibbles);
      },
      "dezimal"},
-    {"OtherCharsetHex", kEncode, Stage::HexCodes,
-     [](auto& t, auto&) { return IfOtherDiffers(t, Joined(Other(t).hex)); }, "Zeichensatz"},
-    {"OtherCharsetBits", kEncode, Stage::Bits,
-     [](auto& t, auto&) { return IfOtherDiffers(t, Joined(Other(t).bits)); }, "Zeichensatz"},
-    {"OtherCharsetGroups", kEncode, Stage::SixBitGroups,
+    {"OtherCharset", kEncode, Stage::HexCodes, [](auto& t, auto&) { return IfOtherDiffers(t, Joined(Other(t).hex)); },
+     "Zeichensatz"},
+    {"OtherCharset", kEncode, Stage::Bits, [](auto& t, auto&) { return IfOtherDiffers(t, Joined(Other(t).bits)); },
+     "Zeichensatz"},
+    {"OtherCharset", kEncode, Stage::SixBitGroups,
      [](auto& t, auto&) { return IfOtherDiffers(t, Joined(Other(t).groups)); }, "Zeichensatz"},
-    {"OtherCharsetCode", kEncode, Stage::Base64, [](auto& t, auto&) { return IfOtherDiffers(t, Other(t).code); },
+    {"OtherCharset", kEncode, Stage::Base64, [](auto& t, auto&) { return IfOtherDiffers(t, Other(t).code); },
      "Zeichensatz"},
     {"SevenBitBytes", kEncode, Stage::Bits, [](auto&, auto& m) -> Answer { return Joined(SevenBits(m)); },
      "führende Null"},
-    {"SevenBitBytesIntoGroups", kEncode, Stage::SixBitGroups,
+    {"SevenBitBytesCarriedOn", kEncode, Stage::SixBitGroups,
      [](auto&, auto& m) -> Answer { return Joined(OfBits(Stream(SevenBits(m))).groups); }, "führende Null"},
-    {"SevenBitBytesIntoCode", kEncode, Stage::Base64,
+    {"SevenBitBytesCarriedOn", kEncode, Stage::Base64,
      [](auto&, auto& m) -> Answer { return OfBits(Stream(SevenBits(m))).code; }, "führende Null"},
     {"BitsReversed", kEncode, Stage::Bits, [](auto&, auto& m) -> Answer { return Joined(Reversed(m.bits)); },
      "umgekehrter Reihenfolge"},
-    {"BitsReversedIntoGroups", kEncode, Stage::SixBitGroups,
+    {"BitsReversed", kEncode, Stage::SixBitGroups,
      [](auto&, auto& m) -> Answer { return Joined(OfBits(Stream(Reversed(m.bits))).groups); },
      "umgekehrter Reihenfolge"},
-    {"BitsReversedIntoCode", kEncode, Stage::Base64,
+    {"BitsReversed", kEncode, Stage::Base64,
      [](auto&, auto& m) -> Answer { return OfBits(Stream(Reversed(m.bits))).code; }, "umgekehrter Reihenfolge"},
     {"GroupsOfEight", kEncode, Stage::SixBitGroups, [](auto&, auto& m) -> Answer { return Joined(m.bits); },
      "Gruppen zu acht"},
@@ -235,7 +236,7 @@ const SlipKind kSlipKinds[] = {
          return IfPadded(m, Joined(groups));
      },
      "Null-Bits an"},
-    {"ZeroBitsMissingIntoCode", kEncode, Stage::Base64,
+    {"ZeroBitsMissingCarriedOn", kEncode, Stage::Base64,
      [](auto&, auto& m) {
          const std::string stream = Stream(m.bits);
          std::string code = m.code.substr(0, m.groups.size() - 1);
@@ -244,9 +245,11 @@ const SlipKind kSlipKinds[] = {
      },
      "Null-Bits an"},
     {"ZeroBitsInFront", kEncode, Stage::SixBitGroups,
-     [](auto&, auto& m) { return IfPadded(m, Joined(OfBits(std::string(m.paddingBits, '0') + Stream(m.bits)).groups)); },
+     [](auto&, auto& m) {
+         return IfPadded(m, Joined(OfBits(std::string(m.paddingBits, '0') + Stream(m.bits)).groups));
+     },
      "ans Ende"},
-    {"ZeroBitsInFrontIntoCode", kEncode, Stage::Base64,
+    {"ZeroBitsInFront", kEncode, Stage::Base64,
      [](auto&, auto& m) { return IfPadded(m, OfBits(std::string(m.paddingBits, '0') + Stream(m.bits)).code); },
      "ans Ende"},
     {"MarksMissing", kEncode, Stage::Base64,
@@ -288,14 +291,14 @@ const SlipKind kSlipKinds[] = {
          return IfMarks(m, Joined(groups));
      },
      "000000 zu viel"},
-    {"ValuesOneOffIntoGroups", kDecode, Stage::SixBitGroups,
+    {"ValuesOneOffCarriedOn", kDecode, Stage::SixBitGroups,
      [](auto&, auto& m) -> Answer {
          std::vector<std::string> groups = m.groups;
          groups[0] = std::bitset<6>(std::stoul(groups[0], nullptr, 2) ^ 1).to_string();
          return Joined(groups);
      },
      "verrutscht"},
-    {"AsciiCodesIntoGroups", kDecode, Stage::SixBitGroups,
+    {"AsciiCodesForValuesCarriedOn", kDecode, Stage::SixBitGroups,
      [](auto& t, auto& m) -> Answer {
          std::vector<std::string> groups;
          for (std::size_t index = 0; index < m.groups.size(); ++index)
@@ -306,8 +309,8 @@ const SlipKind kSlipKinds[] = {
     {"PaddingBitsKept", kDecode, Stage::Bits,
      [](auto&, auto& m) { return IfPadded(m, Joined(m.bits) + " " + std::string(m.paddingBits, '0')); },
      "Padding-Bits"},
-    {"PaddingBitsKeptAsHex", kDecode, Stage::HexCodes,
-     [](auto&, auto& m) { return IfPadded(m, Joined(m.hex) + " 0"); }, ""},
+    {"PaddingBitsKeptAsHex", kDecode, Stage::HexCodes, [](auto&, auto& m) { return IfPadded(m, Joined(m.hex) + " 0"); },
+     ""},
     {"MarksAsZeroBytes", kDecode, Stage::Bits,
      [](auto&, auto& m) {
          const std::size_t added = (6 * (m.groups.size() + m.marks)) / 8 - m.bytes.size();
@@ -316,7 +319,7 @@ const SlipKind kSlipKinds[] = {
          return IfMarks(m, Joined(bits));
      },
      "als Wert 0 gelesen"},
-    {"MarksAsZeroHexCodes", kDecode, Stage::HexCodes,
+    {"MarksAsZeroBytes", kDecode, Stage::HexCodes,
      [](auto&, auto& m) {
          const std::size_t added = (6 * (m.groups.size() + m.marks)) / 8 - m.bytes.size();
          std::vector<std::string> hex = m.hex;
@@ -324,11 +327,11 @@ const SlipKind kSlipKinds[] = {
          return IfMarks(m, Joined(hex));
      },
      "als Wert 0 gelesen"},
-    {"SevenBitBytesWhileDecoding", kDecode, Stage::Bits, [](auto&, auto& m) -> Answer { return Joined(SevenBits(m)); },
+    {"SevenBitBytes", kDecode, Stage::Bits, [](auto&, auto& m) -> Answer { return Joined(SevenBits(m)); },
      "führende Null"},
-    {"BitsReversedWhileDecoding", kDecode, Stage::Bits,
-     [](auto&, auto& m) -> Answer { return Joined(Reversed(m.bits)); }, "umgekehrter Reihenfolge"},
-    {"BitsReversedIntoHex", kDecode, Stage::HexCodes,
+    {"BitsReversed", kDecode, Stage::Bits, [](auto&, auto& m) -> Answer { return Joined(Reversed(m.bits)); },
+     "umgekehrter Reihenfolge"},
+    {"BitsReversed", kDecode, Stage::HexCodes,
      [](auto&, auto& m) -> Answer {
          std::vector<std::string> hex;
          for (const std::string& bits : Reversed(m.bits)) {
@@ -339,9 +342,9 @@ const SlipKind kSlipKinds[] = {
          return Joined(hex);
      },
      "umgekehrter Reihenfolge"},
-    {"AsciiBytesForBits", kDecode, Stage::Bits, [](auto& t, auto&) -> Answer { return Joined(Model(t.code).bits); },
+    {"AsciiCodesForBytes", kDecode, Stage::Bits, [](auto& t, auto&) -> Answer { return Joined(Model(t.code).bits); },
      "ASCII-Codes"},
-    {"AsciiBytesForHex", kDecode, Stage::HexCodes, [](auto& t, auto&) -> Answer { return Joined(Model(t.code).hex); },
+    {"AsciiCodesForBytes", kDecode, Stage::HexCodes, [](auto& t, auto&) -> Answer { return Joined(Model(t.code).hex); },
      "ASCII-Codes"},
     {"OneCharacterWrong", kDecode, Stage::Text, [](auto& t, auto&) -> Answer { return "X" + t.word.substr(1); },
      "Zeichen 1 stimmt nicht"},
@@ -367,7 +370,7 @@ std::vector<Row> Rows()
     return rows;
 }
 
-class SlipKindIsNamed : public testing::TestWithParam<Row> {};
+class SlipKindIsNamed : public testing::TestWithParam<Row> { };
 
 TEST_P(SlipKindIsNamed, AtItsStage)
 {
@@ -384,9 +387,18 @@ TEST_P(SlipKindIsNamed, AtItsStage)
     EXPECT_NE(check.feedback.find(expected), std::string::npos) << answer << ": " << check.feedback;
 }
 
+// A slip named at several stages has a row at each: "Bits", "Base64", "BitsWhileDecoding".
+std::string WhereItShows(const SlipKind& kind)
+{
+    std::string stage = StageName(kind.stage);
+    std::erase(stage, '-');
+    return stage + (kind.direction == kDecode ? "WhileDecoding" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Exercise, SlipKindIsNamed, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& info) {
-                             return std::string(info.param.word.name) + "_" + info.param.kind.name;
+                             return std::string(info.param.word.name) + "_" + info.param.kind.name + "_"
+                                 + WhereItShows(info.param.kind);
                          });
 
 // Every hex letter in both cases, every separator, the values with commas
@@ -398,14 +410,15 @@ struct Variant {
     const char* answer;
 };
 
-class RightVariant : public testing::TestWithParam<Variant> {};
+class RightVariant : public testing::TestWithParam<Variant> { };
 
 TEST_P(RightVariant, IsRight)
 {
     // The bytes AB CD EF 12 34 5E: every hex letter, as « Í ï and three more in Windows-1252.
     ExerciseTask task;
     task.number = 1;
-    task.word = "«Íï\x12" "4^";
+    task.word = "«Íï\x12"
+                "4^";
     task.charset = Charset::Windows1252;
     task.bytes = "\xAB\xCD\xEF\x12\x34\x5E";
     task.code = "q83vEjRe";
