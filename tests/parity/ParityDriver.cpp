@@ -36,7 +36,10 @@ const QStringList kCharsets = {QStringLiteral("Windows1252"), QStringLiteral("Ut
 
 Stage StageNamed(const QString& name)
 {
-    return static_cast<Stage>(kStageNames.indexOf(name));
+    const qsizetype index = kStageNames.indexOf(name);
+    if (index < 0)
+        qFatal("no stage %s", qPrintable(name));
+    return static_cast<Stage>(index);
 }
 
 QString BoxOf(Stage stage)
@@ -99,7 +102,7 @@ private:
         if (step.startsWith(QLatin1String("type:")))
             h_.SetInput(argument);
         else if (step.startsWith(QLatin1String("key:")))
-            TypeIntoInput(argument);
+            TypeInto(step.count(u':') == 2 ? StageNamed(step.section(u':', 1, 1)) : Stage::Text, step.section(u':', -1));
         else if (step.startsWith(QLatin1String("caret:")) || step.startsWith(QLatin1String("select:")))
             PlaceCaret(step.section(u':', 0, 0) == QLatin1String("select"), StageNamed(step.section(u':', 1, 1)),
                        step.section(u':', 2, 2).toInt(), step.section(u':', 3, 3).toInt());
@@ -115,14 +118,17 @@ private:
             h_.Run(step);
     }
 
-    void TypeIntoInput(const QString& text)
+    // Typed into a box: the input box at its end, a result box where its caret is.
+    void TypeInto(Stage stage, const QString& text)
     {
-        Memo* input = Box(Stage::Text);
-        input->setFocus();
+        Memo* box = Box(stage);
+        box->setFocus();
         Settle();
-        QTest::keyClick(input, Qt::Key_End, Qt::ControlModifier);
-        Settle();
-        QTest::keyClicks(input, text);
+        if (stage == Stage::Text) {
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            Settle();
+        }
+        QTest::keyClicks(box, text);
     }
 
     // The caret as a learner puts it: into the box, to its start, then by

@@ -345,16 +345,16 @@ const cases = [
             check(focused.outline, focused.id + " shows no focus");
             seen.push(focused.id);
         }
-        equal(seen.join(" "), "DelTextBtn UTFBtn UTF8HEXMemo UTF8BitstreamMemo RetryBtn padding BASE64BitstreamMemo "
+        equal(seen.join(" "), "DelTextBtn UTFBtn UTF8HEXMemo UTF8BitstreamMemo RetryBtn PaddingRadioJA BASE64BitstreamMemo "
               + "BASE64Memo", "the focus order");
-        // A result box is read only: what is typed there changes nothing.
+        // A result box takes what the learner types, as in the window.
         await page.click("#UTFBtn");
         await page.focus("#UTF8HEXMemo");
         await shows(page, "UTF8HEXMemo", /^84446173/, "the start text converted");
-        const before = await shownIn(page, "UTF8HEXMemo");
+        await page.keyboard.press("Control+Home");
         await page.keyboard.type("xyz");
         await page.keyboard.press("Backspace");
-        await shows(page, "UTF8HEXMemo", before, "the hex box after typing");
+        await shows(page, "UTF8HEXMemo", /^xy84446173/, "the hex box after typing");
     }],
 ];
 

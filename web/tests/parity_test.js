@@ -112,9 +112,11 @@ async function run(page, step, notices) {
         },
                             [...Array(argument.length).keys()].map((at) => argument.charCodeAt(at)));
     } else if (verb === "key") {
-        await page.focus("#InputMemo");
-        await press("Control+End");
-        await page.keyboard.type(argument);
+        const [stage, text] = rest.length === 2 ? rest : ["Text", argument];
+        await page.focus("#" + kResultBoxes[stage]);
+        if (stage === "Text")
+            await press("Control+End");
+        await page.keyboard.type(text);
     } else if (buttons[verb]) {
         await page.click("#" + buttons[verb]);
     } else if (verb === "JA" || verb === "NEIN") {

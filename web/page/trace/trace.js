@@ -20,10 +20,12 @@ export class Trace {
             this.watch(box);
         document.addEventListener("selectionchange", () => this.schedule());
         workshop.onShown = () => this.schedule();
-        workshop.boxes.Text.element.addEventListener("input", () => {
-            this.session.edited("Text");
-            this.schedule();
-        });
+        for (const box of Object.values(workshop.boxes)) {
+            box.element.addEventListener("input", () => {
+                this.session.edited(box.stage);
+                this.schedule();
+            });
+        }
         workshop.boxes.SixBitGroups.element.addEventListener("scroll", () => this.tint());
         const names = workshop.core.sixBitTintNames();
         $("TintLegend").replaceChildren(...Object.entries(names).map(([kind, name]) => element("span", kind, name)));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The workshop's boxes. A result box is read only, with a caret to move
-// through it; its text stands in pieces of whole groups that the browser lays
-// out only in view, and the traced part is marked. The input box is the
-// learner's own, with the traced part drawn behind its text.
+// The workshop's boxes. A result box shows what the program wrote, which the
+// learner may change, as in the desktop window; its text stands in pieces of
+// whole groups that the browser lays out only in view, and the traced part is
+// marked. The input box is the learner's own, with the traced part drawn
+// behind its text.
 
 // Pieces of 4095 characters keep groups of 3, 7 and 9 whole, of 4096 those of 2 and 8.
 const kBlockPiece = 4096;
@@ -15,9 +16,11 @@ export class ResultBox {
         this.text = "";
         this.piece = kBlockPiece;
         this.marked = [];
-        // Read only, but with a caret: nothing typed, pasted, cut or dropped changes it.
-        element.addEventListener("beforeinput", (event) => event.preventDefault());
-        element.addEventListener("drop", (event) => event.preventDefault());
+        // What the learner changes is no longer what the program wrote: no mark is drawn over it.
+        element.addEventListener("input", () => {
+            this.text = element.textContent;
+            this.marked = [];
+        });
     }
 
     set(text, grouped) {
