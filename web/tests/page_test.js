@@ -191,6 +191,23 @@ const cases = [
                       "input kept");
     }],
 
+    ["a copy of a long box is its text, without line breaks between its pieces", async (page) => {
+        await typeInput(page, "Base64 zerlegt drei Bytes. ".repeat(4000).slice(0, 100000));
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        await page.evaluate(() => document.addEventListener("copy", (event) => {
+            window.copied = event.clipboardData.getData("text/plain");
+        }));
+        for (const id of ["UTF8HEXMemo", "UTF8BitstreamMemo", "BASE64BitstreamMemo", "BASE64Memo"]) {
+            await page.focus("#" + id);
+            await page.keyboard.press("Control+A");
+            await page.keyboard.press("Control+C");
+            await becomes(page, (target) => window.copied === document.getElementById(target).textContent
+                                            && window.copied.length > 100000, id, "the copy of " + id);
+            await page.evaluate(() => { window.copied = null; });
+        }
+    }],
+
     ["the trace by caret: every box shows the item's part, the path in words", async (page) => {
         await typeInput(page, "Man");
         await page.click("#UTFBtn");

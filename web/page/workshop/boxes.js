@@ -16,17 +16,35 @@ export class ResultBox {
         this.text = "";
         this.piece = kBlockPiece;
         this.marked = [];
+        this.edited = false;
         // What the learner changes is no longer what the program wrote: no mark is drawn over it.
         element.addEventListener("input", () => {
             this.text = element.textContent;
             this.marked = [];
+            this.edited = true;
         });
+        // A copy is the text itself: the browser's own would break the line after every piece.
+        element.addEventListener("copy", (event) => this.copy(event));
+        element.addEventListener("cut", (event) => {
+            if (this.copy(event))
+                document.execCommand("delete");
+        });
+    }
+
+    copy(event) {
+        const selection = this.selection();
+        if (!selection || selection[0] === selection[1])
+            return false;
+        event.clipboardData.setData("text/plain", this.text.slice(...selection));
+        event.preventDefault();
+        return true;
     }
 
     set(text, grouped) {
         this.text = text;
         this.piece = grouped ? kGroupedPiece : kBlockPiece;
         this.marked = [];
+        this.edited = false;
         const pieces = [];
         for (let at = 0; at < text.length; at += this.piece) {
             const piece = document.createElement("div");
@@ -41,7 +59,8 @@ export class ResultBox {
     positionOf(node, offset) {
         if (!this.element.contains(node))
             return null;
-        if (node.nodeType !== Node.TEXT_NODE) {
+        // Once edited, the pieces hold what the learner made of them: counted from the start.
+        if (node.nodeType !== Node.TEXT_NODE || this.edited) {
             const range = document.createRange();
             range.setStart(this.element, 0);
             range.setEnd(node, offset);
