@@ -5,10 +5,40 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+std::string SolvedCount(int solved)
+{
+    return "Gelöste Schritte: " + std::to_string(solved);
+}
+
+} // namespace
+
 ExerciseSession::ExerciseSession()
 {
     ShowTask(1);
-    view_.solvedCount = "Gelöste Schritte: 0";
+    view_.solvedCount = SolvedCount(0);
+}
+
+ExerciseProgress ExerciseSession::Progress() const
+{
+    return {view_.direction, view_.charset, view_.number, solvedByLearner_};
+}
+
+ExerciseOutcome ExerciseSession::Resume(const ExerciseProgress& progress)
+{
+    view_.direction = progress.direction;
+    view_.charset = progress.charset;
+    solvedByLearner_ = std::max(progress.solved, 0);
+    view_.solvedCount = SolvedCount(solvedByLearner_);
+    return ShowTask(std::clamp(progress.number, 1, ExerciseTaskCount()));
+}
+
+ExerciseOutcome ExerciseSession::StartAfresh()
+{
+    ExerciseOutcome outcome = Resume(ExerciseProgress{});
+    outcome.spoken = "Alles auf Anfang: Aufgabe 1, noch nichts gelöst.";
+    return outcome;
 }
 
 ExerciseOutcome ExerciseSession::ShowTask(int number)
@@ -116,7 +146,7 @@ ExerciseOutcome ExerciseSession::Check(Stage stage, std::string_view answer)
         return outcome;
     }
     ++solvedByLearner_;
-    view_.solvedCount = "Gelöste Schritte: " + std::to_string(solvedByLearner_);
+    view_.solvedCount = SolvedCount(solvedByLearner_);
     MarkSolved(*field);
     const std::optional<std::size_t> next = FirstOpen();
     Tell(next ? "Richtig." : "Richtig. Die Aufgabe ist gelöst.", Tone::Right);
@@ -182,6 +212,11 @@ int LearnersWithin(double asked)
 std::string ClassSetSavedSpeech(int sheets)
 {
     return "Klassensatz mit " + std::to_string(sheets) + " Blättern gespeichert.";
+}
+
+std::string LinkCopiedSpeech()
+{
+    return "Der Link ist kopiert.";
 }
 
 std::string ClassSetPrintSpeech(int sheets)

@@ -51,9 +51,23 @@ struct ExerciseOutcome {
     std::optional<Stage> spokenOn;
 };
 
+// A learner's progress, which the page keeps over a reload.
+struct ExerciseProgress {
+    Direction direction = Direction::Encode;
+    Charset charset = Charset::Windows1252;
+    int number = 1;
+    int solved = 0;
+};
+
 class ExerciseSession {
 public:
     ExerciseSession();
+
+    ExerciseProgress Progress() const;
+    // Back where a learner was: the choices and the count (held to what there is), a task's fields anew.
+    ExerciseOutcome Resume(const ExerciseProgress& progress);
+    // From the start: the first task, nothing solved.
+    ExerciseOutcome StartAfresh();
 
     const ExerciseView& View() const { return view_; }
     const ExerciseTask& Task() const { return task_; }
@@ -103,3 +117,4 @@ inline constexpr int kMostLearners = 40;
 int LearnersWithin(double asked);
 std::string ClassSetSavedSpeech(int sheets);
 std::string ClassSetPrintSpeech(int sheets);
+std::string LinkCopiedSpeech();

@@ -2,6 +2,7 @@
 // The exercise session alone: tries, the solved count, shown solutions, the
 // task number held to the tasks, and where the focus goes.
 #include "ExerciseSession.h"
+#include "TaskLink.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,66 @@ TEST(ExerciseSessionTest, TheLearnersOfAClassSetAreHeldToTheSheetsThereMayBe)
     EXPECT_EQ(LearnersWithin(kMostLearners), kMostLearners);
     EXPECT_EQ(LearnersWithin(kMostLearners + 1), kMostLearners);
     EXPECT_EQ(LearnersWithin(2.7), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExerciseSessionTest, ALearnerResumesWhereTheyWereAndStartsAfreshAtTheFirstTask)
+{
+    ExerciseSession session;
+    session.Resume({Direction::Decode, Charset::Utf8, 7, 12});
+    EXPECT_EQ(session.View().number, 7);
+    EXPECT_EQ(session.View().heading, TaskHeading(ExerciseTaskNumbered(7, Charset::Utf8), Direction::Decode));
+    EXPECT_EQ(session.View().solvedCount, "Gelöste Schritte: 12");
+    EXPECT_EQ(session.Progress().solved, 12);
+    session.Resume({Direction::Encode, Charset::Windows1252, ExerciseTaskCount() + 5, -3});
+    EXPECT_EQ(session.View().number, ExerciseTaskCount());
+    EXPECT_EQ(session.Progress().solved, 0);
+    const ExerciseOutcome afresh = session.StartAfresh();
+    EXPECT_EQ(session.View().number, 1);
+    EXPECT_EQ(session.View().solvedCount, "Gelöste Schritte: 0");
+    EXPECT_TRUE(afresh.spoken);
+}
+
+struct LinkCase {
+    const char* number;
+    const char* direction;
+    const char* charset;
+    TaskLink expected;
+};
+
+class TaskLinkTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(TaskLinkTest, ALinkNamesATaskAndLeavesOutWhatNamesNothing)
+{
+    const TaskLink link = ReadTaskLink(GetParam().number, GetParam().direction, GetParam().charset);
+    EXPECT_EQ(link.number, GetParam().expected.number);
+    EXPECT_EQ(link.direction, GetParam().expected.direction);
+    EXPECT_EQ(link.charset, GetParam().expected.charset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, TaskLinkTest,
+    testing::Values(LinkCase{"7", "dekodieren", "utf-8", {7, Direction::Decode, Charset::Utf8}},
+                    LinkCase{"1", "kodieren", "windows-1252", {1, Direction::Encode, Charset::Windows1252}},
+                    LinkCase{"0", "Dekodieren", "UTF8", {}}, LinkCase{"7x", "", "", {}}, LinkCase{"", "", "", {}},
+                    LinkCase{"99999", "kodieren", "", {std::nullopt, Direction::Encode, std::nullopt}}));
+
+TEST(TaskLinkParametersTest, TheParametersOfATaskReadBackAsItself)
+{
+    for (const Direction direction : {Direction::Encode, Direction::Decode}) {
+        for (const Charset charset : {Charset::Windows1252, Charset::Utf8}) {
+            const auto parameters = TaskLinkParameters(ExerciseTaskCount(), direction, charset);
+            ASSERT_EQ(parameters.size(), 3u);
+            EXPECT_EQ(parameters[0].first, kTaskParameter);
+            const TaskLink link = ReadTaskLink(parameters[0].second, parameters[1].second, parameters[2].second);
+            EXPECT_EQ(link.number, ExerciseTaskCount());
+            EXPECT_EQ(link.direction, direction);
+            EXPECT_EQ(link.charset, charset);
+        }
+    }
 }
 
 } // namespace
