@@ -4,6 +4,7 @@
 // to the desktop's core).
 #include "ExerciseSession.h"
 #include "Names.h"
+#include "TaskLink.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -62,6 +63,40 @@ public:
     val NewTask() { return Outcome(session_.NewTask()); }
     val RepeatFeedback() const { return Outcome(session_.RepeatFeedback()); }
     val Open() const { return Outcome(session_.Open()); }
+    val StartAfresh() { return Outcome(session_.StartAfresh()); }
+
+    val Progress() const
+    {
+        const ExerciseProgress progress = session_.Progress();
+        val result = val::object();
+        result.set("direction", NameOf(kDirectionNames, progress.direction));
+        result.set("charset", NameOf(kCharsetNames, progress.charset));
+        result.set("number", progress.number);
+        result.set("solved", progress.solved);
+        return result;
+    }
+
+    // What the page kept or a link names; what is missing or unknown stays as it is.
+    val Resume(const val& kept)
+    {
+        ExerciseProgress progress = session_.Progress();
+        const auto text = [&kept](const char* key) {
+            return kept[key].isString() ? kept[key].as<std::string>() : std::string();
+        };
+        for (const auto& [direction, name] : kDirectionNames) {
+            if (text("direction") == name)
+                progress.direction = direction;
+        }
+        for (const auto& [charset, name] : kCharsetNames) {
+            if (text("charset") == name)
+                progress.charset = charset;
+        }
+        if (kept["number"].isNumber())
+            progress.number = kept["number"].as<int>();
+        if (kept["solved"].isNumber())
+            progress.solved = kept["solved"].as<int>();
+        return Outcome(session_.Resume(progress));
+    }
 
 private:
     val Outcome(const ExerciseOutcome& outcome) const
@@ -121,6 +156,40 @@ val Check(int number, const std::string& charset, const std::string& direction, 
     return result;
 }
 
+// A link's values read: by name, as the page's session takes them.
+val ReadLink(const std::string& number, const std::string& direction, const std::string& charset)
+{
+    const TaskLink link = ReadTaskLink(number, direction, charset);
+    val result = val::object();
+    result.set("number", link.number ? val(*link.number) : val::null());
+    result.set("direction", link.direction ? val(NameOf(kDirectionNames, *link.direction)) : val::null());
+    result.set("charset", link.charset ? val(NameOf(kCharsetNames, *link.charset)) : val::null());
+    return result;
+}
+
+val LinkParameters(int number, const std::string& direction, const std::string& charset)
+{
+    val parameters = val::array();
+    for (const auto& [key, value] :
+         TaskLinkParameters(number, ValueNamed(kDirectionNames, direction), ValueNamed(kCharsetNames, charset))) {
+        val pair = val::array();
+        pair.call<void>("push", key);
+        pair.call<void>("push", value);
+        parameters.call<void>("push", pair);
+    }
+    return parameters;
+}
+
+val LinkParameterNames()
+{
+    val names = val::object();
+    names.set("task", std::string(kTaskParameter));
+    names.set("direction", std::string(kDirectionParameter));
+    names.set("charset", std::string(kCharsetParameter));
+    names.set("text", std::string(kTextParameter));
+    return names;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(exercises)
@@ -137,7 +206,14 @@ EMSCRIPTEN_BINDINGS(exercises)
         .function("showSolution", &Exercises::ShowSolution)
         .function("newTask", &Exercises::NewTask)
         .function("repeatFeedback", &Exercises::RepeatFeedback)
-        .function("open", &Exercises::Open);
+        .function("open", &Exercises::Open)
+        .function("startAfresh", &Exercises::StartAfresh)
+        .function("progress", &Exercises::Progress)
+        .function("resume", &Exercises::Resume);
+    emscripten::function("readTaskLink", &ReadLink);
+    emscripten::function("taskLinkParameters", &LinkParameters);
+    emscripten::function("linkParameterNames", &LinkParameterNames);
+    emscripten::function("linkCopiedSpeech", &LinkCopiedSpeech);
     emscripten::function("taskCount", &ExerciseTaskCount);
     emscripten::function("task", &TaskOf);
     emscripten::function("solution", &SolutionOf);

@@ -98,6 +98,16 @@ export declare class Exercises {
     newTask(): ExerciseOutcome;
     repeatFeedback(): ExerciseOutcome;
     open(): ExerciseOutcome;
+    startAfresh(): ExerciseOutcome;
+    progress(): ExerciseProgress;
+    resume(kept: Partial<ExerciseProgress>): ExerciseOutcome; // unknown or missing values stay
+}
+
+export interface ExerciseProgress {
+    direction: DirectionName;
+    charset: CharsetName;
+    number: number;
+    solved: number;
 }
 
 export interface WerkstattCore {
@@ -112,6 +122,11 @@ export interface WerkstattCore {
     solution(number: number, charset: CharsetName, stage: StageName): string;
     check(number: number, charset: CharsetName, direction: DirectionName, stage: StageName, answer: string,
           wrongTriesBefore: number): {right: boolean; answered: boolean; feedback: string};
+    readTaskLink(number: string, direction: string, charset: string):
+        {number: number | null; direction: DirectionName | null; charset: CharsetName | null};
+    taskLinkParameters(number: number, direction: DirectionName, charset: CharsetName): [string, string][];
+    linkParameterNames(): {task: string; direction: string; charset: string; text: string};
+    linkCopiedSpeech(): string;
     classSet(first: number, learners: number, charset: CharsetName): number[];
     learnersWithin(asked: number): number;
     classSetPrintSpeech(sheets: number): string;

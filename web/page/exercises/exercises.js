@@ -4,11 +4,15 @@
 import {$, element, setText} from "../shell/dom.js";
 import {announce} from "../shell/telling.js";
 
+// The keyboard a tablet or phone shows for a field: digits for values and bits, letters for the rest.
+const kInputModes = {Values: "numeric", Bits: "numeric", SixBitGroups: "numeric"};
+
 export class Exercises {
     constructor(core) {
         this.session = new core.Exercises();
         this.fields = [];
         this.shownFields = -1;
+        this.onPresented = () => {};
         $("TaskNumberBox").max = String(core.taskCount());
         this.show(this.session.view());
         for (const radio of document.querySelectorAll("input[name=direction]"))
@@ -54,6 +58,10 @@ export class Exercises {
             this.field(outcome.focus.field).input.focus();
         if (outcome.spoken !== null)
             announce(outcome.spoken);
+        // Above a tablet's on-screen keyboard, where the learner looks.
+        if (outcome.view.feedback)
+            $("FeedbackLabel").scrollIntoView({block: "nearest"});
+        this.onPresented();
     }
 
     show(view) {
@@ -83,6 +91,10 @@ export class Exercises {
             input.id = shown.stage + "Field";
             input.autocomplete = "off";
             input.spellcheck = false;
+            // An answer is exact: no capital put first, no word put right.
+            input.setAttribute("autocapitalize", "off");
+            input.setAttribute("autocorrect", "off");
+            input.inputMode = kInputModes[shown.stage] || "text";
             input.setAttribute("aria-describedby", "TaskLabel");
             const label = element("label", "", shown.label);
             label.htmlFor = input.id;
