@@ -16,12 +16,16 @@ async function main() {
         await wide.focus("#UTF8HEXMemo");
         for (let step = 0; step < 3; ++step)
             await wide.keyboard.press("ArrowRight");
+        await wide.waitForFunction(() => document.getElementById("TracePath").textContent.startsWith("Zeichen 2"));
+        await wide.waitForSelector("main:not([aria-busy=true])", {state: "attached"});
         await wide.screenshot({path: path.join(folder, "web-wide.png")});
         const narrow = await openPage(browser.context, file, {width: 320, height: 640});
         await narrow.click("#tab-uebungen");
-        await narrow.focus("#field-1");
+        await narrow.waitForSelector("#uebungen", {state: "visible"});
+        await narrow.focus("#HexCodesField");
         await narrow.keyboard.type("65 114 109");
         await narrow.keyboard.press("Enter");
+        await narrow.waitForFunction(() => document.getElementById("FeedbackLabel").textContent.includes("dezimal"));
         await narrow.screenshot({path: path.join(folder, "web-narrow.png"), fullPage: true});
     } finally {
         await browser.close();
