@@ -30,6 +30,20 @@ async function launch() {
     };
 }
 
+// A browser as a tablet or phone is: touch, a mobile viewport of the size given.
+async function launchDevice(viewport) {
+    const browser = await chromium.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        timeout: kWait,
+        args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+               "--disable-component-update", "--disable-sync"],
+    });
+    const context = await browser.newContext({viewport, hasTouch: true, isMobile: true, locale: "de-DE"});
+    context.setDefaultTimeout(kWait);
+    return {context, close: () => browser.close()};
+}
+
 // A fresh page of the file, ready, with every error the page throws or logs collected.
 async function openPage(context, file, viewport = {width: 1280, height: 900}) {
     const page = await context.newPage();
@@ -120,4 +134,4 @@ function equal(actual, expected, what) {
         throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
-module.exports = {launch, openPage, runCases, shownIn, shows, becomes, check, equal, kWait};
+module.exports = {launch, launchDevice, openPage, runCases, shownIn, shows, becomes, check, equal, kWait};

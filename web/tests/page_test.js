@@ -9,7 +9,7 @@ const {execFileSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {runCases, shownIn, shows, becomes, check, equal} = require("./browser");
+const {runCases, launchDevice, openPage, shownIn, shows, becomes, check, equal} = require("./browser");
 
 const file = process.argv[2];
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -340,6 +340,46 @@ const cases = [
             for (const tab of ["werkstatt", "uebungen", "handbuch"]) {
                 await openSection(page, tab);
                 await reflows(page, `${tab} at ${width} CSS pixels (zoom ${zoom * 100} %)`);
+            }
+        }
+    }],
+
+    ["by touch on a tablet either way and a phone: targets, fields, rows, the feedback in view", async () => {
+        for (const [width, height] of [[768, 1024], [1024, 768], [360, 740]]) {
+            const device = await launchDevice({width, height});
+            try {
+                const page = await openPage(device.context, file, {width, height});
+                await reflows(page, `the workshop at ${width}×${height}`);
+                const small = await page.evaluate(() => [...document.querySelectorAll(
+                    "#werkstatt button, .tabs a, #werkstatt label:has(> input[type=radio])")]
+                    .filter((e) => e.getClientRects().length > 0)
+                    .map((e) => [e.id || e.textContent.trim(), e.getBoundingClientRect()])
+                    .filter(([, r]) => r.width < 44 || r.height < 44)
+                    .map(([name, r]) => `${name} ${Math.round(r.width)}×${Math.round(r.height)}`));
+                equal(small.join(", "), "", `targets under 44 px at ${width}×${height}`);
+                if (width >= 768) {
+                    const rows = await page.evaluate(() => ["DelTextBtn", "UTFBtn", "BASE64Btn", "SeperateBtn"]
+                        .map((id) => Math.round(document.getElementById(id).getBoundingClientRect().top)));
+                    check(rows.filter((top) => top === rows[3]).length >= 2, `the toggle alone in its row: ${rows}`);
+                }
+                await page.tap("#tab-uebungen");
+                await page.waitForSelector("#uebungen", {state: "visible"});
+                const fields = await page.evaluate(() => [...document.querySelectorAll("#fields input")].map((input) =>
+                    [input.id, input.getAttribute("autocapitalize"), input.getAttribute("autocorrect"), input.spellcheck,
+                     input.inputMode].join(" ")));
+                equal(fields.join(", "), "HexCodesField off off false text, BitsField off off false numeric, "
+                      + "SixBitGroupsField off off false numeric, Base64Field off off false text", "the answer fields");
+                await page.tap("#HexCodesField");
+                await page.keyboard.type("65 114 109");
+                await page.keyboard.press("Enter");
+                await shows(page, "FeedbackLabel", /\(dezimal\)/, "the slip");
+                await becomes(page, () => {
+                    const shown = document.getElementById("FeedbackLabel").getBoundingClientRect();
+                    return shown.top >= 0 && shown.bottom <= window.innerHeight;
+                }, null, `the feedback in view at ${width}×${height}`);
+                await page.close();
+            } finally {
+                await device.close();
             }
         }
     }],
