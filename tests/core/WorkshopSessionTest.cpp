@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // The reset leaves the Base64 button as it was: enabled after a conversion alone.
                     ButtonsCase{{"convert", "reset"}, "1111", "Trennzeichen einfügen"},
                     ButtonsCase{{"reset", "toggle"}, "1101", "Blocktext"},
-                    ButtonsCase{{"clear"}, "1001", "Trennzeichen einfügen"}));
+                    ButtonsCase{{"clear"}, "1001", "Trennzeichen einfügen"}),
+    [](const testing::TestParamInfo<ButtonsCase>& info) {
+        std::string name = "start";
+        for (const std::string& step : info.param.steps)
+            name += "_" + step;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST(WorkshopSessionTest, WithoutMarksTheNoticeComesWhileTheCodeBoxShowsItsEarlierText)
 {
