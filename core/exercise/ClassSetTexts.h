@@ -16,3 +16,6 @@ std::string CheckInProgramLine(const ExerciseTask& task, Direction direction);
 inline constexpr std::string_view kSolutionsHeading = "Lösungen des Klassensatzes";
 std::string SolutionsLegend(Direction direction);     // what each row of the solutions holds
 std::string SolutionRow(const ExerciseTask& task, Direction direction);
+
+// The class set's document, as a PDF file or a printer's queue names it.
+inline constexpr std::string_view kClassSetTitle = "Klassensatz: Base64 von Hand";

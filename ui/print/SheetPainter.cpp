@@ -1,70 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetPainter.h"
 
+#include "SheetFonts.h"
+
+#include <QFont>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 namespace {
 
 constexpr double kUnitsPerInch = 254.0;
+constexpr double kUnitsPerMm = 10.0;
 constexpr int kLineWidth = 3; // a box's edge: 0.3 mm, as a pencil draws it
+
+QFont FontFor(FontRole role)
+{
+    const SheetFont font = FontOf(role);
+    QFont made(QString::fromUtf8(FamilyName(font.family)));
+    made.setPixelSize(qRound(font.sizeMm * kUnitsPerMm));
+    made.setBold(font.bold);
+    return made;
+}
+
+QRectF InUnits(const SheetRect& rect)
+{
+    return {rect.left * kUnitsPerMm, rect.top * kUnitsPerMm, rect.width * kUnitsPerMm, rect.height * kUnitsPerMm};
+}
+
+int AlignmentOf(Align align)
+{
+    return (align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+}
+
+void DrawText(QPainter& painter, const SheetRect& rect, const QString& text, FontRole font, Align align)
+{
+    painter.setFont(FontFor(font));
+    painter.drawText(InUnits(rect), AlignmentOf(align), text);
+}
+
+// A box's outline on whole units, as a pen's line is drawn; written into it its characters, a square each.
+void DrawBox(QPainter& painter, const SheetItem& box)
+{
+    painter.drawRect(InUnits(box.rect).toRect());
+    for (const WrittenCharacter& square : WrittenSquares(box))
+        DrawText(painter, square.rect, QString::fromStdString(square.text), box.font, Align::Centre);
+}
+
+void DrawItem(QPainter& painter, const SheetItem& item)
+{
+    if (item.kind == ItemKind::EmptyBox || item.kind == ItemKind::FilledBox)
+        DrawBox(painter, item);
+    else
+        DrawText(painter, item.rect, QString::fromStdString(item.text), item.font, item.align);
+}
 
 } // namespace
 
-QFont SheetPainter::Font(Family family, int points, bool bold)
+void PaintSheet(const LaidOutSheet& sheet, QPagedPaintDevice& device)
 {
-    static const char* const kFamilies[] = {"Liberation Serif", "Liberation Sans", "Liberation Mono"};
-    QFont font(QString::fromLatin1(kFamilies[static_cast<int>(family)]));
-    font.setPixelSize(qRound(points * kUnitsPerInch / 72.0));
-    font.setBold(bold);
-    return font;
-}
-
-SheetPainter::SheetPainter(QPagedPaintDevice& device)
-    : device_(device)
-    , painter_(&device)
-{
-    painter_.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
-    painter_.setPen(QPen(Qt::black, kLineWidth));
-}
-
-void SheetPainter::NewPage()
-{
-    device_.newPage();
-    y_ = kMargin;
-    if (!continuedHeading_.isEmpty())
-        y_ += Paragraph(continuedHeading_, Font(Family::Serif, 12, true)) + 40;
-}
-
-void SheetPainter::MakeRoom(int height)
-{
-    if (y_ + height > kPageHeight - kMargin)
-        NewPage();
-}
-
-int SheetPainter::Paragraph(const QString& text, const QFont& font)
-{
-    painter_.setFont(font);
-    const QRect room(Left(), y_, Width(), kPageHeight);
-    const int height = painter_.boundingRect(room, Qt::TextWordWrap, text).height();
-    MakeRoom(height);
-    painter_.drawText(QRect(Left(), y_, Width(), height), Qt::TextWordWrap, text);
-    y_ += height;
-    return height;
-}
-
-void SheetPainter::TextIn(const QRect& rect, const QString& text, const QFont& font, int flags)
-{
-    painter_.setFont(font);
-    painter_.drawText(rect, flags, text);
-}
-
-void SheetPainter::Box(const QRect& rect, const QString& written)
-{
-    painter_.drawRect(rect);
-    // Centred in the squares a pen would write them in.
-    const QFont font = Font(Family::Mono, 12);
-    const int first = rect.center().x() - static_cast<int>(written.size()) * kSquare / 2;
-    for (qsizetype index = 0; index < written.size(); ++index)
-        TextIn(QRect(first + static_cast<int>(index) * kSquare, rect.top(), kSquare, rect.height()),
-               written.mid(index, 1), font);
+    QPainter painter(&device);
+    painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+    painter.setPen(QPen(Qt::black, kLineWidth));
+    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+        if (page > 0)
+            device.newPage();
+        for (const SheetItem& item : sheet.pages[page].items)
+            DrawItem(painter, item);
+    }
 }

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SheetTexts.h"
+
+std::string ContinuedHeading(std::string_view heading)
+{
+    return std::string(heading) + " (Fortsetzung)";
+}
+
+std::string InputTextLine(std::string_view text)
+{
+    return "Eingabetext: „" + std::string(text) + "“";
+}
+
+std::string CutTextLine(std::uint64_t shown, std::uint64_t input)
+{
+    return "Das Blatt zeigt die ersten " + std::to_string(shown) + " von " + std::to_string(input)
+        + " Zeichen des Eingabetexts.";
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WorksheetLayout.h"
+
+#include "CharacterNames.h"
+#include "InputText.h"
+#include "PageFlow.h"
+#include "PercentText.h"
+#include "SheetTexts.h"
+#include "StageBlocks.h"
+
+namespace {
+
+// The text on the sheet, a line break shown as "↵".
+std::string InputText(const Worksheet& sheet)
+{
+    std::string text;
+    for (const WorksheetRow& row : sheet.rows)
+        text += Utf8OfWindows1252(row.bytes);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, " ↵ ");
+    return text;
+}
+
+// Each byte's character, as a table names it ("SP" for a blank).
+std::vector<BlockCharacter> CharactersOf(const WorksheetRow& row)
+{
+    std::vector<BlockCharacter> characters;
+    for (std::size_t byte = 0; byte < row.bytes.size(); ++byte)
+        characters.push_back({CharacterAbbreviation(row.bytes[byte]), static_cast<int>(byte), 1});
+    return characters;
+}
+
+struct Counter {
+    const char* label;
+    std::string value;
+    std::string_view unit = {};
+};
+
+void Counters(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSeparator, bool solved)
+{
+    const Counter counters[] = {{"Zeichen:", std::to_string(sheet.shownBytes)},
+                                {"Hex-Codes:", std::to_string(sheet.shownBytes)},
+                                {"Bits:", std::to_string(sheet.bits)},
+                                {"Padding-Bits:", std::to_string(sheet.paddingBits)},
+                                {"6-Bit-Gruppen:", std::to_string(sheet.groups)},
+                                {"Base64-Zeichen:", std::to_string(sheet.codeLength)},
+                                {"Verhältnis:", FormatPercent(sheet.ratioPercent, decimalSeparator), kRatioUnit}};
+    constexpr int kLabelWidth = 320;
+    constexpr int kPitch = PageFlow::kBoxHeight + 20;
+    constexpr int kBoxWidth = PageFlow::BoxWidth(8);
+    constexpr int kUnitGap = 29;
+    flow.MakeRoom(80 + kPitch * static_cast<int>(std::size(counters)));
+    flow.Skip(20);
+    flow.Paragraph(ItemKind::Heading, FontRole::SectionHeading, kCountersHeading);
+    flow.Skip(20);
+    for (const Counter& counter : counters) {
+        const int top = flow.Top();
+        flow.Text(ItemKind::RowName, FontRole::Text, counter.label, PageFlow::Left(), top, kLabelWidth,
+                  PageFlow::kBoxHeight, Align::Left);
+        const int boxLeft = PageFlow::Left() + kLabelWidth;
+        flow.Box(boxLeft, top, kBoxWidth, solved ? counter.value : std::string());
+        if (!counter.unit.empty())
+            flow.Text(ItemKind::Unit, FontRole::Text, std::string(counter.unit), boxLeft + kBoxWidth + kUnitGap, top,
+                      100, PageFlow::kBoxHeight, Align::Left);
+        flow.Skip(kPitch);
+    }
+}
+
+// The exercise or its solution, from the flow's page on.
+void Pages(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSeparator, bool solved)
+{
+    const std::string_view title = solved ? kWorksheetSolutionTitle : kWorksheetTitle;
+    flow.SetContinuedHeading(ContinuedHeading(title));
+    flow.Paragraph(ItemKind::Heading, FontRole::Heading, title);
+    flow.Skip(30);
+    flow.Paragraph(ItemKind::Paragraph, FontRole::Text, InputTextLine(InputText(sheet)));
+    if (sheet.IsCut())
+        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, CutTextLine(sheet.shownBytes, sheet.inputBytes));
+    if (!solved)
+        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, kWorksheetInstructions);
+    flow.Skip(50);
+    for (const WorksheetRow& row : sheet.rows)
+        EncodingBlock(flow, row, CharactersOf(row), solved);
+    if (!solved)
+        Alphabet(flow);
+    Counters(flow, sheet, decimalSeparator, solved);
+}
+
+} // namespace
+
+LaidOutSheet LayOutWorksheet(const Worksheet& sheet, std::string_view decimalSeparator)
+{
+    PageFlow flow{std::string(kWorksheetTitle)};
+    Pages(flow, sheet, decimalSeparator, false);
+    flow.SetContinuedHeading({});
+    flow.NewPage();
+    Pages(flow, sheet, decimalSeparator, true);
+    return std::move(flow).Finish();
+}

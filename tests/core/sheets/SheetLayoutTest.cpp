@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheets as the core lays them out for every shell: each box under what
+// it comes from, the blocks on their pages as the desktop's PDF files have
+// always had them, the solutions, and paragraphs broken where Qt breaks them.
+#include "ClassSetLayout.h"
+#include "Exercise.h"
+#include "ParagraphLines.h"
+#include "Sheet.h"
+#include "SheetFonts.h"
+#include "WorksheetLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double kTolerance = 1e-6; // mm
+
+double Centre(const SheetRect& rect)
+{
+    return rect.left + rect.width / 2;
+}
+
+double Right(const SheetRect& rect)
+{
+    return rect.left + rect.width;
+}
+
+bool IsBox(const SheetItem& item)
+{
+    return item.kind == ItemKind::EmptyBox || item.kind == ItemKind::FilledBox;
+}
+
+// A row name and the boxes or given characters beside it.
+struct Row {
+    std::string name;
+    std::vector<SheetRect> items;
+    bool given = false;
+};
+
+std::vector<Row> RowsOf(const SheetPage& page)
+{
+    std::vector<Row> rows;
+    for (const SheetItem& name : page.items) {
+        if (name.kind != ItemKind::RowName)
+            continue;
+        Row row{name.text, {}, false};
+        for (const SheetItem& item : page.items) {
+            if ((IsBox(item) || item.kind == ItemKind::Given) && std::abs(item.rect.top - name.rect.top) < kTolerance) {
+                row.items.push_back(item.rect);
+                row.given = row.given || item.kind == ItemKind::Given;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The blocks of three bytes on a page: a row of given characters and the four rows below it.
+std::vector<std::vector<Row>> BlocksOf(const SheetPage& page)
+{
+    const std::vector<Row> rows = RowsOf(page);
+    std::vector<std::vector<Row>> blocks;
+    for (std::size_t row = 0; row + 4 < rows.size(); ++row) {
+        if (rows[row].given)
+            blocks.emplace_back(rows.begin() + static_cast<std::ptrdiff_t>(row),
+                                rows.begin() + static_cast<std::ptrdiff_t>(row + 5));
+    }
+    return blocks;
+}
+
+// Below each item of the row above, as far as both rows go (an "=" has no value, a 6-bit group none of its own).
+void ExpectCentredUnder(const std::vector<SheetRect>& above, const std::vector<SheetRect>& below,
+                        const std::string& where)
+{
+    for (std::size_t index = 0; index < std::min(above.size(), below.size()); ++index) {
+        EXPECT_NEAR(Centre(below[index]), Centre(above[index]), kTolerance) << where << ", box " << index;
+        EXPECT_GT(below[index].top, above[index].top) << where << ", box " << index;
+    }
+}
+
+// The boxes of a row at equal distances, the "=" marks on in the columns of the groups.
+void ExpectEvenlySpaced(const Row& row, const std::string& where)
+{
+    for (std::size_t index = 2; index < row.items.size(); ++index)
+        EXPECT_NEAR(Centre(row.items[index]) - Centre(row.items[index - 1]),
+                    Centre(row.items[1]) - Centre(row.items[0]), kTolerance)
+            << where << ", " << row.name << ", box " << index;
+}
+
+// Each given character stands over whole bytes, from the left of its first byte's bits to the right of its last's.
+void ExpectOverWholeBoxes(const std::vector<SheetRect>& given, const std::vector<SheetRect>& bytes,
+                          const std::string& where)
+{
+    for (const SheetRect& character : given) {
+        const auto starts = [&](const SheetRect& box) { return std::abs(box.left - character.left) < kTolerance; };
+        const auto ends = [&](const SheetRect& box) { return std::abs(Right(box) - Right(character)) < kTolerance; };
+        EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), starts)) << where << ", at " << character.left;
+        EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), ends)) << where << ", at " << character.left;
+    }
+}
+
+std::vector<std::string> Names(const std::vector<Row>& block)
+{
+    std::vector<std::string> names;
+    for (const Row& row : block)
+        names.push_back(row.name);
+    return names;
+}
+
+ExerciseTask TaskOf(std::string_view word, Charset charset)
+{
+    for (int number = 1; number <= ExerciseTaskCount(); ++number) {
+        ExerciseTask task = ExerciseTaskNumbered(number, charset);
+        if (task.word == word)
+            return task;
+    }
+    ADD_FAILURE() << "no task of " << word;
+    return {};
+}
+
+std::vector<ExerciseTask> Tasks(std::initializer_list<int> numbers, Charset charset)
+{
+    std::vector<ExerciseTask> tasks;
+    for (const int number : numbers)
+        tasks.push_back(ExerciseTaskNumbered(number, charset));
+    return tasks;
+}
+
+LaidOutSheet WorksheetOf(const std::string& text, bool withMarks)
+{
+    return LayOutWorksheet(MakeWorksheet(text, withMarks, kWorksheetRows), ",");
+}
+
+struct Sheet {
+    const char* name;
+    std::function<LaidOutSheet()> make;
+};
+
+template <typename Case> std::string NameOf(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// ---- Each box centred under the item it comes from.
+
+struct Blocks : Sheet {
+    int blocks; // three bytes each
+};
+
+class EveryBox : public testing::TestWithParam<Blocks> { };
+
+TEST_P(EveryBox, IsCentredUnderWhatItComesFrom)
+{
+    const LaidOutSheet sheet = GetParam().make();
+    int blocks = 0;
+    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+        for (const std::vector<Row>& block : BlocksOf(sheet.pages[page])) {
+            const std::string where = "page " + std::to_string(page + 1) + ", block " + std::to_string(++blocks);
+            for (const Row& row : block)
+                ExpectEvenlySpaced(row, where);
+            if (block[0].name == "Zeichen") {
+                EXPECT_EQ(Names(block),
+                          (std::vector<std::string>{"Zeichen", "Hex-Codes", "Bits", "6-Bit-Gruppen", "Base64"}));
+                ExpectOverWholeBoxes(block[0].items, block[2].items, where + ", characters over their bytes");
+                ExpectCentredUnder(block[1].items, block[2].items, where + ", bits under hex codes");
+                ExpectCentredUnder(block[3].items, block[4].items, where + ", Base64 under groups");
+            } else {
+                EXPECT_EQ(Names(block),
+                          (std::vector<std::string>{"Base64", "Werte", "6-Bit-Gruppen", "Bits", "Hex-Codes"}));
+                ExpectCentredUnder(block[0].items, block[1].items, where + ", values under the code");
+                ExpectCentredUnder(block[1].items, block[2].items, where + ", groups under values");
+                ExpectCentredUnder(block[3].items, block[4].items, where + ", hex codes under bits");
+            }
+        }
+    }
+    EXPECT_EQ(blocks, GetParam().blocks);
+}
+
+// A filled box's characters stand a square of 5 mm each, side by side in its middle.
+TEST_P(EveryBox, WritesItsAnswerASquareACharacter)
+{
+    for (const SheetPage& page : GetParam().make().pages) {
+        for (const SheetItem& box : page.items) {
+            if (box.kind != ItemKind::FilledBox)
+                continue;
+            const std::vector<WrittenCharacter> squares = WrittenSquares(box);
+            ASSERT_EQ(squares.size(), box.text.size()) << box.text;
+            for (std::size_t index = 0; index < squares.size(); ++index) {
+                EXPECT_EQ(squares[index].text, box.text.substr(index, 1));
+                EXPECT_DOUBLE_EQ(squares[index].rect.width, 5.0);
+                if (index > 0) {
+                    EXPECT_NEAR(squares[index].rect.left, Right(squares[index - 1].rect), kTolerance);
+                }
+            }
+            EXPECT_NEAR((squares.front().rect.left + Right(squares.back().rect)) / 2, Centre(box.rect), 0.1)
+                << box.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, EveryBox,
+    testing::Values(Blocks{{"WorksheetOfThreeFullBlocks", [] { return WorksheetOf("Man Man", true); }}, 2 * 3},
+                    Blocks{{"WorksheetWithoutMarks", [] { return WorksheetOf("Hallo Welt", false); }}, 2 * 4},
+                    Blocks{{"ClassSetEncoding",
+                            [] {
+                                return LayOutClassSet(Tasks({1, 2, 3}, Charset::Windows1252), Direction::Encode);
+                            }},
+                           1 + 1 + 2},
+                    Blocks{{"ClassSetDecoding",
+                            [] {
+                                return LayOutClassSet(Tasks({1, 2, 3}, Charset::Windows1252), Direction::Decode);
+                            }},
+                           1 + 1 + 2},
+                    Blocks{{"ClassSetInUtf8",
+                            [] { return LayOutClassSet({TaskOf("Größe", Charset::Utf8)}, Direction::Encode); }},
+                           3}),
+    NameOf<Blocks>);
+
+// ---- A character of two UTF-8 bytes over the boxes of both bytes, in
+// both blocks where two share it.
+
+struct Spans {
+    const char* word;
+    // Per block, each character with the first and last of its bytes in the block.
+    std::vector<std::vector<std::tuple<std::string, int, int>>> blocks;
+};
+
+void PrintTo(const Spans& spans, std::ostream* out)
+{
+    *out << spans.word;
+}
+
+class AWordInUtf8 : public testing::TestWithParam<Spans> { };
+
+TEST_P(AWordInUtf8, HasEachCharacterOverTheBoxesOfItsBytes)
+{
+    const LaidOutSheet sheet = LayOutClassSet({TaskOf(GetParam().word, Charset::Utf8)}, Direction::Encode);
+    const SheetPage& page = sheet.pages.front();
+    const std::vector<std::vector<Row>> blocks = BlocksOf(page);
+    ASSERT_EQ(blocks.size(), GetParam().blocks.size());
+    std::vector<SheetItem> given;
+    for (const SheetItem& item : page.items) {
+        if (item.kind == ItemKind::Given)
+            given.push_back(item);
+    }
+    std::size_t next = 0;
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        const std::vector<SheetRect>& bytes = blocks[block][2].items;
+        for (const auto& [text, first, last] : GetParam().blocks[block]) {
+            ASSERT_LT(next, given.size());
+            const SheetItem& character = given[next++];
+            EXPECT_EQ(character.text, text) << "block " << block;
+            EXPECT_NEAR(character.rect.left, bytes[static_cast<std::size_t>(first)].left, kTolerance) << text;
+            EXPECT_NEAR(Right(character.rect), Right(bytes[static_cast<std::size_t>(last)]), kTolerance) << text;
+        }
+    }
+    EXPECT_EQ(next, given.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, AWordInUtf8,
+    testing::Values(
+        Spans{"Größe", {{{"G", 0, 0}, {"r", 1, 1}, {"ö", 2, 2}}, {{"ö", 0, 0}, {"ß", 1, 2}}, {{"e", 0, 0}}}},
+        Spans{"Rätsel", {{{"R", 0, 0}, {"ä", 1, 2}}, {{"t", 0, 0}, {"s", 1, 1}, {"e", 2, 2}}, {{"l", 0, 0}}}}));
+
+// ---- The blocks on their pages, as the desktop's PDF files of the same
+// texts have them: per page its blocks, A for the alphabet, Z for the
+// counters, F for a page that goes on with the sheet of the page before.
+
+struct Pages : Sheet {
+    const char* pages;
+};
+
+std::string PagesOf(const LaidOutSheet& sheet)
+{
+    std::string pages;
+    for (const SheetPage& page : sheet.pages) {
+        const auto heading = [&](std::string_view text) {
+            return std::any_of(page.items.begin(), page.items.end(), [&](const SheetItem& item) {
+                return item.kind == ItemKind::Heading && item.text == text;
+            });
+        };
+        const bool goesOn = !page.items.empty() && page.items.front().text.ends_with(" (Fortsetzung)");
+        pages += (pages.empty() ? "" : " ") + std::to_string(BlocksOf(page).size())
+            + (heading("Das Base64-Alphabet") ? "A" : "") + (heading("Zähler") ? "Z" : "") + (goesOn ? "F" : "");
+    }
+    return pages;
+}
+
+class TheBlocks : public testing::TestWithParam<Pages> { };
+
+TEST_P(TheBlocks, BreakIntoPagesAsTheDesktopsSheetsDid)
+{
+    const LaidOutSheet sheet = GetParam().make();
+    EXPECT_EQ(PagesOf(sheet), GetParam().pages);
+    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+        for (const SheetItem& item : sheet.pages[page].items) {
+            EXPECT_GE(item.rect.top, 15.0) << "page " << page + 1 << ": " << item.text;
+            EXPECT_LE(item.rect.top + item.rect.height, kPageHeightMm - 15.0)
+                << "page " << page + 1 << ": " << item.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, TheBlocks,
+    testing::Values(Pages{{"FourteenBlocks",
+                           [] { return WorksheetOf("Base64 macht aus drei Bytes vier Zeichen.", true); }},
+                          "4 5F 5F 0AZF 5 5F 4F 0ZF"},
+                    Pages{{"AsManyBlocksAsASheetHolds", [] { return WorksheetOf(std::string(84, 'x'), true); }},
+                          "4 5F 5F 5F 5F 4AF 0ZF 4 5F 5F 5F 5F 4F 0ZF"},
+                    Pages{{"OneBlock", [] { return WorksheetOf("AB", false); }}, "1AZ 1Z"},
+                    Pages{{"ALongWordOverTwoPages",
+                           [] {
+                               return LayOutClassSet(Tasks({220, 221}, Charset::Utf8), Direction::Encode);
+                           }},
+                          "2A 4 1AF 0"}),
+    NameOf<Pages>);
+
+// ---- The solutions: the worksheet's boxes filled in, the class set's rows.
+
+struct Solution : Sheet {
+    std::string heading;            // the solution's first item, on a page of its own
+    std::vector<std::string> texts; // of the boxes or the lines, from that page on
+};
+
+class TheSolution : public testing::TestWithParam<Solution> { };
+
+TEST_P(TheSolution, HoldsTheAnswersFromAPageOfItsOwnOn)
+{
+    const LaidOutSheet sheet = GetParam().make();
+    const auto first = std::find_if(sheet.pages.begin(), sheet.pages.end(), [](const SheetPage& page) {
+        return !page.items.empty() && page.items.front().text == GetParam().heading;
+    });
+    ASSERT_NE(first, sheet.pages.end());
+    ASSERT_NE(first, sheet.pages.begin());
+    const bool boxes = GetParam().texts.front().find(' ') == std::string::npos;
+    std::vector<std::string> texts;
+    for (auto page = first; page != sheet.pages.end(); ++page) {
+        for (const SheetItem& item : page->items) {
+            if (boxes ? IsBox(item) : item.kind == ItemKind::Heading || item.kind == ItemKind::Paragraph)
+                texts.push_back(item.text);
+        }
+    }
+    EXPECT_EQ(texts, GetParam().texts);
+    for (auto page = sheet.pages.begin(); page != first; ++page) {
+        EXPECT_TRUE(std::none_of(page->items.begin(), page->items.end(),
+                                 [](const SheetItem& item) { return item.kind == ItemKind::FilledBox; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, TheSolution,
+    testing::Values(Solution{{"WorksheetOfMan", [] { return WorksheetOf("Man", true); }},
+                             "Lösung: Base64 von Hand",
+                             {"4D",     "61",     "6E",     "01001101", "01100001", "01101110", "010011",
+                              "010110", "000101", "101110", "T",        "W",        "F",        "u",
+                              "3",      "3",      "24",     "0",        "4",        "4",        "133,33"}},
+                    Solution{{"WorksheetWithoutMarks", [] { return WorksheetOf("AB", false); }},
+                             "Lösung: Base64 von Hand",
+                             {"41", "42", "01000001", "01000010", "010000", "010100", "001000", "Q", "U", "I", "2", "2",
+                              "16", "2", "3", "3", "150,00"}},
+                    Solution{{"ClassSetEncoding",
+                              [] {
+                                  return LayOutClassSet(Tasks({1, 2, 3}, Charset::Windows1252), Direction::Encode);
+                              }},
+                             "Lösungen des Klassensatzes",
+                             {"Lösungen des Klassensatzes", "Aufgabe: Wort → Base64 | Hex-Codes",
+                              "1: Arm → QXJt | 41 72 6D", "2: Ei → RWk= | 45 69", "3: Affe → QWZmZQ== | 41 66 66 65"}},
+                    Solution{{"ClassSetDecoding",
+                              [] {
+                                  return LayOutClassSet(Tasks({1, 2, 3}, Charset::Windows1252), Direction::Decode);
+                              }},
+                             "Lösungen des Klassensatzes",
+                             {"Lösungen des Klassensatzes", "Aufgabe: Code → Text | Werte | Hex-Codes",
+                              "1: QXJt → Arm | 16 23 9 45 | 41 72 6D", "2: RWk= → Ei | 17 22 36 | 45 69",
+                              "3: QWZmZQ== → Affe | 16 22 25 38 25 16 | 41 66 66 65"}}),
+    NameOf<Solution>);
+
+// ---- Paragraphs broken where the desktop's Qt broke them, as high as Qt made them.
+
+struct Wrapped {
+    const char* name;
+    FontRole font;
+    std::string text;
+    std::vector<std::string> lines;
+    int height; // tenths of a millimetre
+};
+
+std::string Repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int time = 0; time < times; ++time)
+        text += piece;
+    return text;
+}
+
+void PrintTo(const Wrapped& wrapped, std::ostream* out)
+{
+    *out << wrapped.name;
+}
+
+class AParagraph : public testing::TestWithParam<Wrapped> { };
+
+TEST_P(AParagraph, BreaksWhereQtBreaksIt)
+{
+    const ParagraphLines paragraph = BreakIntoLines(GetParam().text, FontOf(GetParam().font), 1800);
+    EXPECT_EQ(paragraph.lines, GetParam().lines);
+    EXPECT_EQ(paragraph.height, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AParagraph,
+    testing::Values(
+        Wrapped{"KernedIntoOneLine",
+                FontRole::Text,
+                "Eingabetext: „Vater Tante " + Repeated("AVA ", 16) + "Wolle“",
+                {"Eingabetext: „Vater Tante " + Repeated("AVA ", 16) + "Wolle“"},
+                44},
+        Wrapped{"OneWordTooMany",
+                FontRole::Text,
+                "Eingabetext: „Vater Tante " + Repeated("AVA ", 17) + "Wolle“",
+                {"Eingabetext: „Vater Tante " + Repeated("AVA ", 16) + "AVA", "Wolle“"},
+                89},
+        Wrapped{"AfterAHyphen",
+                FontRole::Text,
+                "Eingabetext: „" + Repeated("Bit ", 24) + "i Base64-Zeichen“",
+                {"Eingabetext: „" + Repeated("Bit ", 24) + "i Base64-", "Zeichen“"},
+                89},
+        Wrapped{"AfterABlankBeforeASlash",
+                FontRole::Text,
+                "Eingabetext: „Base64-Zeichen, 6-Bit-Gruppen und Null-Bits: das Alphabet hat 64 Zeichen (A–Z, a–z, "
+                "0–9, + und /) – im Text.“",
+                {"Eingabetext: „Base64-Zeichen, 6-Bit-Gruppen und Null-Bits: das Alphabet hat 64 Zeichen (A–Z, a–z, "
+                 "0–9, + und",
+                 "/) – im Text.“"},
+                89},
+        Wrapped{"AWordWiderThanALine",
+                FontRole::Text,
+                "Eingabetext: „" + Repeated("W", 50) + "“",
+                {"Eingabetext:", "„" + Repeated("W", 50) + "“"},
+                89},
+        Wrapped{
+            "TheClassSetsInstructions",
+            FontRole::SmallText,
+            "Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in Gruppen zu sechs, "
+            "die letzte mit Null-Bits aufgefüllt, und suche zu jeder Gruppe das Base64-Zeichen. Fülle den Code mit "
+            "„=“ auf, bis seine Länge durch vier teilbar ist. In jedes Kästchen kommt ein Zeichen.",
+            {"Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in Gruppen zu sechs, "
+             "die letzte mit Null-Bits",
+             "aufgefüllt, und suche zu jeder Gruppe das Base64-Zeichen. Fülle den Code mit „=“ auf, bis seine Länge "
+             "durch vier teilbar ist. In",
+             "jedes Kästchen kommt ein Zeichen."},
+            121}),
+    [](const testing::TestParamInfo<Wrapped>& info) { return std::string(info.param.name); });
+
+} // namespace
