@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "BlockPicture.h"
+#include "TracedBlock.h"
+#include "WorkshopSession.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The block picture of the workshop's session: of the run its working state
+// holds while its hex box shows it (none before a conversion, none after a
+// reset), with its padding choice.
+std::string_view PictureRunOf(const WorkshopSession& session);
+BoxForms FormsOf(const WorkshopView& view);
+BlockPicture PictureOfBlock(const WorkshopSession& session, std::uint64_t block);
+// The block the session's trace is in, from the view its Trace() returned.
+std::uint64_t TracedBlock(const WorkshopSession& session, const TraceView& trace);
