@@ -246,6 +246,38 @@ std::string WithoutLeadingZeros(const std::string& bits)
     return bits.substr(std::min(bits.find('1'), bits.size()));
 }
 
+// The same letter in the other case, for the letters of Base64 and of the
+// exercise words: ASCII's, and Latin-1's from „À“ to „þ“ (two bytes in
+// UTF-8, the cases 0x20 apart), but for „×“, „÷“ and „ß“; none for anything else.
+std::optional<std::string> OtherCaseOf(const std::string& character)
+{
+    if (character.size() == 1) {
+        const char letter = character[0];
+        if ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))
+            return std::string(1, static_cast<char>(letter ^ 0x20));
+        return std::nullopt;
+    }
+    if (character.size() != 2 || character[0] != '\xC3' || character[1] == '\x97' || character[1] == '\xB7'
+        || character[1] == '\x9F' || character[1] == '\xBF')
+        return std::nullopt;
+    return std::string{character[0], static_cast<char>(character[1] ^ 0x20)};
+}
+
+// Whether a letter is a capital: A to Z, „À“ to „Þ“.
+bool IsCapital(const std::string& letter)
+{
+    return letter.size() == 1 ? letter[0] >= 'A' && letter[0] <= 'Z' : static_cast<unsigned char>(letter[1]) < 0xA0;
+}
+
+// Where characters are typed in the wrong case, if every other one is right.
+std::optional<std::vector<std::size_t>> CapitalsMixedUp(const std::vector<std::string>& typed,
+                                                        const std::vector<std::string>& expected)
+{
+    return SlippedItems(typed, expected, [&expected](std::size_t index, const std::string& character) {
+        return OtherCaseOf(expected[index]) == character;
+    });
+}
+
 // The value of a 6-bit group by the Base64 stage's table; none for anything else.
 std::optional<unsigned> ValueOfGroup(std::string_view group)
 {
@@ -382,17 +414,19 @@ private:
             {&Checker::MarksAsGroupsOfZeros, &Checker::ValuesOneOffCarriedOn, &Checker::AsciiCodesForValuesCarriedOn,
              &Checker::OtherCharset, &Checker::GroupsOfEight, &Checker::ZeroBitsMissing, &Checker::ZeroBitsInFront,
              &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed, &Checker::BlankInsideAGroup}};
-        static const StageRules kBase64{Reading::Groups,
-                                        &Checker::CodeCharacters,
-                                        {&Checker::MarksMissing, &Checker::MarkTooMany, &Checker::OtherCharset,
-                                         &Checker::ZeroBitsMissingCarriedOn, &Checker::ZeroBitsInFront,
-                                         &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed,
-                                         &Checker::CharacterOnePlaceOff}};
+        static const StageRules kBase64{
+            Reading::Groups,
+            &Checker::CodeCharacters,
+            {&Checker::CapitalsMixedUpInTheCode, &Checker::MarksMissing, &Checker::MarkTooMany, &Checker::OtherCharset,
+             &Checker::ZeroBitsMissingCarriedOn, &Checker::ZeroBitsInFront, &Checker::SevenBitBytesCarriedOn,
+             &Checker::BitsReversed, &Checker::CharacterOnePlaceOff}};
         static const StageRules kValues{Reading::Numbers,
                                         &Checker::Values,
                                         {&Checker::MarksAsValueZero, &Checker::AsciiCodesForValues,
                                          &Checker::ValuesOneOff, &Checker::OneValueWrong}};
-        static const StageRules kText{Reading::Exact, &Checker::WordCharacters, {&Checker::OneCharacterWrong}};
+        static const StageRules kText{Reading::Exact,
+                                      &Checker::WordCharacters,
+                                      {&Checker::CapitalsMixedUpInTheText, &Checker::OneCharacterWrong}};
         switch (stage) {
         case Stage::HexCodes:
             return kHexCodes;
@@ -835,6 +869,44 @@ private:
             return std::nullopt;
         return "Der Wert von Zeichen " + Number(*index + 1) + " (" + Quoted(task_.code.substr(*index, 1))
             + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
+    }
+
+    // The character a learner meant and the one typed, each with its code, as a slip of capitals.
+    static std::string CapitalsFeedback(std::size_t index, const std::string& meant, const std::string& meantCode,
+                                        const std::string& typedCode)
+    {
+        const bool capital = IsCapital(meant);
+        return "Achte auf Groß- und Kleinschreibung: Zeichen " + Number(index + 1) + " ist ein "
+            + (capital ? "großes " : "kleines ") + Quoted(meant) + " (" + meantCode + "), kein "
+            + (capital ? "kleines " : "großes ") + Quoted(*OtherCaseOf(meant)) + " (" + typedCode + ").";
+    }
+
+    Feedback CapitalsMixedUpInTheCode(const Answer& answer) const
+    {
+        const auto slipped = CapitalsMixedUp(Characters(answer.withoutBlanks), codeCharacters_);
+        if (!slipped)
+            return std::nullopt;
+        const std::string& meant = codeCharacters_[slipped->front()];
+        return CapitalsFeedback(slipped->front(), meant, "Wert " + Number(kBase64Alphabet.find(meant)),
+                                Number(kBase64Alphabet.find(*OtherCaseOf(meant))));
+    }
+
+    // A character's hex codes in the task's character set: "41", in UTF-8 "C3 A4" for „ä“.
+    std::string HexCodesOfCharacter(const std::string& character) const
+    {
+        return Joined(RunStages(task_.charset == Charset::Utf8 ? character : Windows1252Of(character), false).hexCodes);
+    }
+
+    Feedback CapitalsMixedUpInTheText(const Answer& answer) const
+    {
+        const auto slipped = CapitalsMixedUp(Characters(answer.withoutBlanks), wordCharacters_);
+        if (!slipped)
+            return std::nullopt;
+        const std::string& meant = wordCharacters_[slipped->front()];
+        const std::string codes = HexCodesOfCharacter(meant);
+        return CapitalsFeedback(slipped->front(), meant,
+                                (codes.size() > kHexCodeDigits ? "Hex-Codes " : "Hex-Code ") + codes,
+                                HexCodesOfCharacter(*OtherCaseOf(meant)));
     }
 
     Feedback OneCharacterWrong(const Answer& answer) const

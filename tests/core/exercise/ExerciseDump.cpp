@@ -40,6 +40,16 @@ std::string Reversed(const std::vector<std::string>& items)
     return Joined(reversed);
 }
 
+// ASCII's letters in the other case.
+std::string SwappedCase(std::string text)
+{
+    for (char& character : text) {
+        if ((character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z'))
+            character = static_cast<char>(character ^ 0x20);
+    }
+    return text;
+}
+
 // Answers to a stage: the right one and the slips a class makes, as the core tests name them.
 std::vector<std::string> AnswersTo(const ExerciseTask& task, Stage stage)
 {
@@ -66,7 +76,8 @@ std::vector<std::string> AnswersTo(const ExerciseTask& task, Stage stage)
     answers.insert(answers.end(), {Joined(decimal), Joined(sevenBits), Reversed(items.bytes), Joined(items.bytes),
                                    Joined(shifted), Joined(items.values) + " 0 0", Joined(items.groups) + " 000000",
                                    Joined(items.bytes) + " 0000", Joined(items.hexCodes) + " 00",
-                                   items.code.substr(0, items.groups.size()), items.code + "="});
+                                   items.code.substr(0, items.groups.size()), items.code + "=",
+                                   SwappedCase(solution)});
     return answers;
 }
 

@@ -152,6 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "Der Wert von Zeichen 3 („J“) stimmt nicht. Sieh noch einmal im Base64-Alphabet nach."},
         AnswerCase{"OneCharacterWrong", "Arm", k1252, kDecode, Stage::Text, "Arn", 0,
                    "Zeichen 3 stimmt nicht. Sieh bei seinem Hex-Code nach, welches Zeichen er ist."},
+        AnswerCase{"CapitalsMixedUpInTheText", "Arm", k1252, kDecode, Stage::Text, "arm", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 1 ist ein großes „A“ (Hex-Code 41), kein kleines "
+                   "„a“ (61)."},
+        AnswerCase{"CapitalsMixedUpInTheText_AnUmlautInUtf8", "Bär", kUtf8, kDecode, Stage::Text, "BÄr", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 2 ist ein kleines „ä“ (Hex-Codes C3 A4), kein großes "
+                   "„Ä“ (C3 84)."},
+        AnswerCase{"CapitalsMixedUpInTheText_EveryLetter", "Bär", k1252, kDecode, Stage::Text, "bÄR", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 1 ist ein großes „B“ (Hex-Code 42), kein kleines "
+                   "„b“ (62)."},
+        AnswerCase{"CapitalsMixedUpInTheCode", "Arm", k1252, kEncode, Stage::Base64, "qxjt", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 1 ist ein großes „Q“ (Wert 16), kein kleines „q“ "
+                   "(42)."},
+        AnswerCase{"CapitalsMixedUpInTheCode_OneOfThem", "Arm", k1252, kEncode, Stage::Base64, "QXJT", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 4 ist ein kleines „t“ (Wert 45), kein großes „T“ "
+                   "(19)."},
+        AnswerCase{"CapitalsMixedUpInTheCode_WithItsMarks", "Ei", k1252, kEncode, Stage::Base64, "RwK=", 0,
+                   "Achte auf Groß- und Kleinschreibung: Zeichen 2 ist ein großes „W“ (Wert 22), kein kleines „w“ "
+                   "(48)."},
         AnswerCase{"FirstWrongPlace", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 0,
                    "An Stelle 3 stimmt etwas nicht. Prüfe deine Antwort von dort an."},
         AnswerCase{"FirstWrongPlace_OnTheSecondTry", "Arm", k1252, kEncode, Stage::Base64, "QXZt", 1,

@@ -176,6 +176,16 @@ Model Other(const ExerciseTask& task)
     return Model(bytes);
 }
 
+// ASCII's letters in the other case.
+std::string SwappedCase(std::string text)
+{
+    for (char& character : text) {
+        if ((character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z'))
+            character = static_cast<char>(character ^ 0x20);
+    }
+    return text;
+}
+
 std::optional<std::string> IfOtherDiffers(const ExerciseTask& task, std::string answer)
 {
     return Other(task).bytes != task.bytes ? std::optional(answer) : std::nullopt;
@@ -262,6 +272,8 @@ const SlipKind kSlipKinds[] = {
          return code;
      },
      "verrutscht"},
+    {"CapitalsMixedUpInTheCode", kEncode, Stage::Base64, [](auto&, auto& m) -> Answer { return SwappedCase(m.code); },
+     "Groß- und Kleinschreibung"},
     {"AsciiCodesForValues", kDecode, Stage::Values,
      [](auto& t, auto& m) -> Answer {
          std::vector<std::string> ascii;
@@ -346,6 +358,9 @@ const SlipKind kSlipKinds[] = {
      "ASCII-Codes"},
     {"AsciiCodesForBytes", kDecode, Stage::HexCodes, [](auto& t, auto&) -> Answer { return Joined(Model(t.code).hex); },
      "ASCII-Codes"},
+    {"CapitalsMixedUpInTheText", kDecode, Stage::Text,
+     [](auto& t, auto&) -> Answer { return SwappedCase(t.word.substr(0, 1)) + t.word.substr(1); },
+     "Groß- und Kleinschreibung"},
     {"OneCharacterWrong", kDecode, Stage::Text, [](auto& t, auto&) -> Answer { return "X" + t.word.substr(1); },
      "Zeichen 1 stimmt nicht"},
 };
