@@ -89,7 +89,7 @@ using enum Breaking;
 
 struct ClassMembers {
     std::u32string_view characters;
-    Breaking members;
+    Breaking breaking;
 };
 
 constexpr ClassMembers kClassMembers[] = {
@@ -102,7 +102,7 @@ Breaking ClassOf(char32_t character)
 {
     for (const ClassMembers& members : kClassMembers) {
         if (members.characters.find(character) != std::u32string_view::npos)
-            return members.members;
+            return members.breaking;
     }
     if (character >= U'0' && character <= U'9')
         return NU;

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -139,6 +141,12 @@ struct Sheet {
     std::function<LaidOutSheet()> make;
 };
 
+// A case by its name in a failure's message.
+std::ostream& operator<<(std::ostream& out, const Sheet& sheet)
+{
+    return out << sheet.name;
+}
+
 template <typename Case> std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
@@ -229,9 +237,9 @@ struct Spans {
     std::vector<std::vector<std::tuple<std::string, int, int>>> blocks;
 };
 
-void PrintTo(const Spans& spans, std::ostream* out)
+std::ostream& operator<<(std::ostream& out, const Spans& spans)
 {
-    *out << spans.word;
+    return out << spans.word;
 }
 
 class AWordInUtf8 : public testing::TestWithParam<Spans> { };
@@ -399,9 +407,9 @@ std::string Repeated(std::string_view piece, int times)
     return text;
 }
 
-void PrintTo(const Wrapped& wrapped, std::ostream* out)
+std::ostream& operator<<(std::ostream& out, const Wrapped& wrapped)
 {
-    *out << wrapped.name;
+    return out << wrapped.name;
 }
 
 class AParagraph : public testing::TestWithParam<Wrapped> { };
