@@ -8,13 +8,13 @@
 
 // The words of a class set's sheets and of its solutions page (UTF-8), the
 // same whether the desktop or the page in the browser prints them.
-std::string SheetHeading(int number);                 // "Übungsblatt Base64 – Aufgabe 7"
+std::string SheetHeading(int number); // "Übungsblatt Base64 – Aufgabe 7"
 inline constexpr std::string_view kNameLine = "Name: ______________________________     Datum: ______________";
-std::string CharsetLine(Charset charset);             // "Zeichensatz: UTF-8"
+std::string CharsetLine(Charset charset); // "Zeichensatz: UTF-8"
 std::string SheetInstructions(Direction direction);
 std::string CheckInProgramLine(const ExerciseTask& task, Direction direction);
 inline constexpr std::string_view kSolutionsHeading = "Lösungen des Klassensatzes";
-std::string SolutionsLegend(Direction direction);     // what each row of the solutions holds
+std::string SolutionsLegend(Direction direction); // what each row of the solutions holds
 std::string SolutionRow(const ExerciseTask& task, Direction direction);
 
 // The class set's document, as a PDF file or a printer's queue names it.
