@@ -412,8 +412,10 @@ private:
             Reading::Groups,
             &Checker::Groups,
             {&Checker::MarksAsGroupsOfZeros, &Checker::ValuesOneOffCarriedOn, &Checker::AsciiCodesForValuesCarriedOn,
-             &Checker::OtherCharset, &Checker::GroupsOfEight, &Checker::ZeroBitsMissing, &Checker::ZeroBitsInFront,
-             &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed, &Checker::BlankInsideAGroup}};
+             &Checker::GroupsWithoutLeadingZeros, &Checker::GroupBitsReversed, &Checker::OtherCharset,
+             &Checker::GroupsOfEight, &Checker::ZeroBitsMissing, &Checker::ZeroBitsInFront,
+             &Checker::ZeroBitsInFrontOfTheLastGroup, &Checker::SevenBitBytesCarriedOn, &Checker::BitsReversed,
+             &Checker::BlankInsideAGroup}};
         static const StageRules kBase64{
             Reading::Groups,
             &Checker::CodeCharacters,
@@ -734,14 +736,26 @@ private:
     Feedback ZeroBitsMissingCarriedOn(const Answer& answer) const
     {
         const std::size_t padding = texts_.paddingBits;
-        if (!CarriedFrom(Stage::SixBitGroups) || padding == 0)
-            return std::nullopt;
-        std::string bits = Concatenated(texts_.bytes);
-        bits.insert(kSixBitGroupBits * (texts_.groups.size() - 1), padding, '0');
-        if (!ShowsBits(answer, bits))
+        if (!CarriedFrom(Stage::SixBitGroups) || padding == 0 || !ShowsBits(answer, LastGroupPaddedInFront()))
             return std::nullopt;
         return "Das letzte Zeichen kommt von einer Gruppe mit nur " + Number(kSixBitGroupBits - padding)
             + " Bits: hänge " + Number(padding) + " Null-Bits an, damit sie sechs Bits hat.";
+    }
+
+    // The bits with the zero bits before the last group's own bits instead of after them.
+    std::string LastGroupPaddedInFront() const
+    {
+        std::string bits = Concatenated(texts_.bytes);
+        bits.insert(kSixBitGroupBits * (texts_.groups.size() - 1), texts_.paddingBits, '0');
+        return bits;
+    }
+
+    Feedback ZeroBitsInFrontOfTheLastGroup(const Answer& answer) const
+    {
+        if (direction_ != Direction::Encode || texts_.paddingBits == 0 || !ShowsBits(answer, LastGroupPaddedInFront()))
+            return std::nullopt;
+        return "Die Null-Bits gehören ans Ende der letzten Gruppe, nicht an ihren Anfang: also " + texts_.groups.back()
+            + " statt " + SixBitGroupsOf(LastGroupPaddedInFront()).back() + ".";
     }
 
     // The zero bits put before the first group, in the groups and in the code.
@@ -827,10 +841,16 @@ private:
         return slipped ? Feedback(AsciiFeedback(slipped->front())) : std::nullopt;
     }
 
+    // A character of the code to decode, and so its value and its group: "Zeichen 2 („W“)".
+    std::string CodeCharacter(std::size_t index) const
+    {
+        return "Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1)) + ")";
+    }
+
     std::string OneOffFeedback(std::size_t index) const
     {
-        return "Der Wert von Zeichen " + Number(index + 1) + " (" + Quoted(task_.code.substr(index, 1))
-            + ") ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
+        return "Der Wert von " + CodeCharacter(index)
+            + " ist im Alphabet um eine Stelle verrutscht. Zähle von 0 an: A ist 0, B ist 1.";
     }
 
     // Whether a written value is one off the value of group index.
@@ -867,8 +887,41 @@ private:
         const std::optional<std::size_t> index = OnlyWrongItem(answer.items, texts_.values);
         if (!index)
             return std::nullopt;
-        return "Der Wert von Zeichen " + Number(*index + 1) + " (" + Quoted(task_.code.substr(*index, 1))
-            + ") stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
+        return "Der Wert von " + CodeCharacter(*index) + " stimmt nicht. Sieh noch einmal im Base64-Alphabet nach.";
+    }
+
+    // Values written as bits without their leading zeros, as a calculator shows them.
+    Feedback GroupsWithoutLeadingZeros(const Answer& answer) const
+    {
+        if (direction_ != Direction::Decode)
+            return std::nullopt;
+        const auto slipped
+            = SlippedItems(answer.items, texts_.groups, [this](std::size_t index, const std::string& item) {
+                  return DropsLeadingZeros(item, texts_.groups[index]);
+              });
+        if (!slipped)
+            return std::nullopt;
+        const std::size_t written = answer.items[slipped->front()].size();
+        const bool oneDropped = written + 1 == kSixBitGroupBits;
+        return "Die Gruppe von " + CodeCharacter(slipped->front()) + " hat nur " + Number(written)
+            + (written == 1 ? " Bit: " : " Bits: ")
+            + (oneDropped ? "die führende Null fehlt." : "die führenden Nullen fehlen.")
+            + " Jede Gruppe hat genau sechs Bits.";
+    }
+
+    // Each value's bits written from the lowest one.
+    Feedback GroupBitsReversed(const Answer& answer) const
+    {
+        const std::optional<std::vector<std::string>> items = ItemsLike(answer, texts_.groups);
+        if (direction_ != Direction::Decode || !items)
+            return std::nullopt;
+        const auto slipped = SlippedItems(*items, texts_.groups, [this](std::size_t index, const std::string& item) {
+            return std::equal(item.rbegin(), item.rend(), texts_.groups[index].begin(), texts_.groups[index].end());
+        });
+        if (!slipped)
+            return std::nullopt;
+        return "Die Bits der Gruppe von " + CodeCharacter(slipped->front())
+            + " stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht links.";
     }
 
     // The character a learner meant and the one typed, each with its code, as a slip of capitals.

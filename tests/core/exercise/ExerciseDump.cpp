@@ -73,11 +73,17 @@ std::vector<std::string> AnswersTo(const ExerciseTask& task, Stage stage)
         sevenBits.push_back(bits[0] == '0' ? bits.substr(1) : bits);
     for (const std::string& value : items.values)
         shifted.push_back(std::to_string(std::stoul(value) + 1));
+    std::vector<std::string> shortGroups, paddedInFront = items.groups;
+    for (const std::string& group : items.groups)
+        shortGroups.push_back(group.substr(std::min(group.find('1'), group.size() - 1)));
+    paddedInFront.back() = std::string(items.paddingBits, '0')
+        + paddedInFront.back().substr(0, paddedInFront.back().size() - items.paddingBits);
     answers.insert(answers.end(), {Joined(decimal), Joined(sevenBits), Reversed(items.bytes), Joined(items.bytes),
                                    Joined(shifted), Joined(items.values) + " 0 0", Joined(items.groups) + " 000000",
                                    Joined(items.bytes) + " 0000", Joined(items.hexCodes) + " 00",
                                    items.code.substr(0, items.groups.size()), items.code + "=",
-                                   SwappedCase(solution)});
+                                   SwappedCase(solution), Joined(shortGroups), Reversed(items.groups),
+                                   Joined(paddedInFront)});
     return answers;
 }
 

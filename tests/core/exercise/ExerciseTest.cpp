@@ -105,6 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die letzte Gruppe hat nur 4 Bits: hänge 2 Null-Bits an, damit sie sechs Bits hat."},
         AnswerCase{"ZeroBitsInFront", "Ei", k1252, kEncode, Stage::SixBitGroups, "000100 010101 101001", 0,
                    "Die Null-Bits gehören ans Ende, nicht an den Anfang: hänge sie an die letzte Gruppe an."},
+        AnswerCase{"ZeroBitsInFrontOfTheLastGroup", "Affe", k1252, kEncode, Stage::SixBitGroups,
+                   "010000 010110 011001 100110 011001 000001", 0,
+                   "Die Null-Bits gehören ans Ende der letzten Gruppe, nicht an ihren Anfang: also 010000 statt "
+                   "000001."},
+        AnswerCase{"ZeroBitsInFrontOfTheLastGroup_TwoOfThem", "Ei", k1252, kEncode, Stage::SixBitGroups,
+                   "010001010110001001", 0,
+                   "Die Null-Bits gehören ans Ende der letzten Gruppe, nicht an ihren Anfang: also 100100 statt "
+                   "001001."},
+        AnswerCase{"GroupsWithoutLeadingZeros", "Affe", k1252, kDecode, Stage::SixBitGroups,
+                   "10000 10110 11001 100110 11001 10000", 0,
+                   "Die Gruppe von Zeichen 1 („Q“) hat nur 5 Bits: die führende Null fehlt. Jede Gruppe hat genau "
+                   "sechs Bits."},
+        AnswerCase{"GroupsWithoutLeadingZeros_Several", "Arm", k1252, kDecode, Stage::SixBitGroups,
+                   "010000 010111 1001 101101", 0,
+                   "Die Gruppe von Zeichen 3 („J“) hat nur 4 Bits: die führenden Nullen fehlen. Jede Gruppe hat genau "
+                   "sechs Bits."},
+        AnswerCase{"GroupBitsReversed", "Affe", k1252, kDecode, Stage::SixBitGroups,
+                   "000010 011010 100110 011001 100110 000010", 0,
+                   "Die Bits der Gruppe von Zeichen 1 („Q“) stehen in umgekehrter Reihenfolge. Das Bit mit dem "
+                   "höchsten Wert steht links."},
+        AnswerCase{"GroupBitsReversed_OneOfThemWithoutBlanks", "Arm", k1252, kDecode, Stage::SixBitGroups,
+                   "010000111010001001101101", 0,
+                   "Die Bits der Gruppe von Zeichen 2 („X“) stehen in umgekehrter Reihenfolge. Das Bit mit dem "
+                   "höchsten Wert steht links."},
         AnswerCase{"GroupsOfEight", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001", 0,
                    "Das sind Gruppen zu acht Bits. Für Base64 schneidest du die Bits in Gruppen zu sechs."},
         AnswerCase{"GroupsOfEight_Padded", "Ei", k1252, kEncode, Stage::SixBitGroups, "01000101 01101001 00", 0,

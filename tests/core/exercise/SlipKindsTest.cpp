@@ -136,6 +136,12 @@ std::optional<std::string> IfMarks(const Model& model, std::string answer)
     return model.marks > 0 ? std::optional(answer) : std::nullopt;
 }
 
+// The items a slip makes, where it changes any.
+std::optional<std::string> IfChanged(const std::vector<std::string>& right, const std::vector<std::string>& slipped)
+{
+    return slipped != right ? std::optional(Joined(slipped)) : std::nullopt;
+}
+
 std::vector<std::string> Decimal(const Model& model)
 {
     std::vector<std::string> decimal;
@@ -254,6 +260,14 @@ const SlipKind kSlipKinds[] = {
          return IfPadded(m, code);
      },
      "Null-Bits an"},
+    {"ZeroBitsInFrontOfTheLastGroup", kEncode, Stage::SixBitGroups,
+     [](auto&, auto& m) {
+         std::vector<std::string> groups = m.groups;
+         const std::string bits = groups.back().substr(0, 6 - m.paddingBits);
+         groups.back() = std::string(m.paddingBits, '0') + bits;
+         return IfPadded(m, Joined(groups));
+     },
+     "ans Ende der letzten Gruppe"},
     {"ZeroBitsInFront", kEncode, Stage::SixBitGroups,
      [](auto&, auto& m) {
          return IfPadded(m, Joined(OfBits(std::string(m.paddingBits, '0') + Stream(m.bits)).groups));
@@ -318,6 +332,16 @@ const SlipKind kSlipKinds[] = {
          return Joined(groups);
      },
      "ASCII-Code"},
+    {"GroupsWithoutLeadingZeros", kDecode, Stage::SixBitGroups,
+     [](auto&, auto& m) {
+         std::vector<std::string> groups;
+         for (const std::string& group : m.groups)
+             groups.push_back(group.substr(std::min(group.find('1'), group.size() - 1)));
+         return IfChanged(m.groups, groups);
+     },
+     "führende"},
+    {"GroupBitsReversed", kDecode, Stage::SixBitGroups,
+     [](auto&, auto& m) { return IfChanged(m.groups, Reversed(m.groups)); }, "umgekehrter Reihenfolge"},
     {"PaddingBitsKept", kDecode, Stage::Bits,
      [](auto&, auto& m) { return IfPadded(m, Joined(m.bits) + " " + std::string(m.paddingBits, '0')); },
      "Padding-Bits"},
