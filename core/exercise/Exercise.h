@@ -17,21 +17,27 @@ enum class Direction { Encode, Decode };
 
 // One task: a word, its bytes in a character set and its Base64 code.
 struct ExerciseTask {
-    int number = 0;    // from 1; the same number is the same word everywhere
-    std::string word;  // UTF-8
+    int number = 0;   // from 1; the same number is the same word everywhere, in each direction
+    std::string word; // UTF-8
     Charset charset = Charset::Windows1252;
     std::string bytes; // the word's bytes in the charset
     std::string code;  // Base64, with its "=" marks
 };
 
-// The tasks are numbered 1 to ExerciseTaskCount(): short words first, and
-// the three padding cases taking turns, no "=" first, then "=", then "==",
-// so that each comes within the first three tasks (the order Exercise.cpp
-// makes and the core tests pin).
+// The tasks are numbered 1 to ExerciseTaskCount() in each direction: short
+// words first, and the three padding cases taking turns, so that each comes
+// within the first three tasks. Encoding takes no "=" first, then "=", then
+// "=="; decoding "==" first, then none, then "=", and the words of each
+// length from half-way through their order on, so that no decoding task is
+// the encoding task of its number undone (the order Exercise.cpp makes and
+// the core tests pin).
 int ExerciseTaskCount();
-ExerciseTask ExerciseTaskNumbered(int number, Charset charset);
+ExerciseTask ExerciseTaskNumbered(int number, Direction direction, Charset charset);
 // The tasks of a class set, one per learner, all different: from first on,
 // after the last task the first again.
+std::vector<ExerciseTask> ClassSetTasks(int first, int learners, Direction direction, Charset charset);
+// The same when encoding.
+ExerciseTask ExerciseTaskNumbered(int number, Charset charset);
 std::vector<ExerciseTask> ClassSetTasks(int first, int learners, Charset charset);
 
 // "Kodiere „Kuh“ in Base64." or "Dekodiere „S3Vo“."

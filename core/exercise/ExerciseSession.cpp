@@ -43,7 +43,7 @@ ExerciseOutcome ExerciseSession::StartAfresh()
 
 ExerciseOutcome ExerciseSession::ShowTask(int number)
 {
-    task_ = ExerciseTaskNumbered(number, view_.charset);
+    task_ = ExerciseTaskNumbered(number, view_.direction, view_.charset);
     view_.number = number;
     view_.heading = TaskHeading(task_, view_.direction);
     view_.fields.clear();

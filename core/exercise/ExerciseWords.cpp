@@ -27,6 +27,9 @@ constexpr const char* kWords[] = {
     "Kopf", "Nase", "Mund", "Auge", "Zahn", "Herz", "Luft", "Feuer", "Erde", "Stein", "Sand", "Eis", "Wolf", "Ente",
     "Gans", "Schaf", "Ziege", "Esel", "Wal", "Hai", "Muschel", "Gold", "Silber", "Kalender", "Rakete", "Planet",
     "Geschenk", "Überraschung", "Kerze", "Laterne", "Mütze", "Schal", "Jacke", "Hose", "Schuh", "Ring",
+    // The last tasks are the longest words that end in "==", the other cases
+    // having none left: two of them, so that decoding can take them the other way round.
+    "Regenbogen",
 };
 
 } // namespace

@@ -34,6 +34,8 @@ struct PictureView {
 
     bool Shows(const PictureCell& cell) const { return cell.step < shownSteps; }
     bool Shows(const PictureRowCells& row) const { return row.step < shownSteps; }
+    // The note comes with the whole picture: while "Abspielen" builds it, the steps tell it.
+    bool ShowsNote() const { return shownSteps >= picture.steps.size(); }
     // What a screen reader says of a cell as it shows now.
     const std::string& WordsOf(const PictureCell& cell) const { return Shows(cell) ? cell.words : cell.pendingWords; }
 };

@@ -339,7 +339,7 @@ void ExerciseWindow::MakeClassSet()
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    const std::vector<ExerciseTask> tasks = ClassSetTasks(session_.View().number, *learners, CurrentCharset());
+    const std::vector<ExerciseTask> tasks = ClassSetTasks(session_.View().number, *learners, CurrentDirection(), CurrentCharset());
     if (!WriteClassSetPdf(tasks, CurrentDirection(), fileName))
         throw std::runtime_error(
             QStringLiteral("Der Klassensatz konnte nicht nach „%1“ geschrieben werden").arg(fileName).toStdString());

@@ -121,14 +121,14 @@ private:
     ExerciseSession session_;
 };
 
-ExerciseTask Task(int number, const std::string& charset)
+ExerciseTask Task(int number, const std::string& charset, const std::string& direction)
 {
-    return ExerciseTaskNumbered(number, ValueNamed(kCharsetNames, charset));
+    return ExerciseTaskNumbered(number, ValueNamed(kDirectionNames, direction), ValueNamed(kCharsetNames, charset));
 }
 
 val TaskOf(int number, const std::string& charset, const std::string& direction)
 {
-    const ExerciseTask task = Task(number, charset);
+    const ExerciseTask task = Task(number, charset, direction);
     const Direction way = ValueNamed(kDirectionNames, direction);
     val result = val::object();
     result.set("number", number);
@@ -139,15 +139,15 @@ val TaskOf(int number, const std::string& charset, const std::string& direction)
     return result;
 }
 
-std::string SolutionOf(int number, const std::string& charset, const std::string& stage)
+std::string SolutionOf(int number, const std::string& charset, const std::string& direction, const std::string& stage)
 {
-    return Solution(Task(number, charset), ValueNamed(kStageNames, stage));
+    return Solution(Task(number, charset, direction), ValueNamed(kStageNames, stage));
 }
 
 val Check(int number, const std::string& charset, const std::string& direction, const std::string& stage,
           const std::string& answer, int wrongTriesBefore)
 {
-    const StageCheck check = CheckStage(Task(number, charset), ValueNamed(kDirectionNames, direction),
+    const StageCheck check = CheckStage(Task(number, charset, direction), ValueNamed(kDirectionNames, direction),
                                         ValueNamed(kStageNames, stage), answer, wrongTriesBefore);
     val result = val::object();
     result.set("right", check.right);

@@ -102,8 +102,8 @@ val SheetObject(const LaidOutSheet& sheet)
 
 val ClassSetLayout(int first, int learners, const std::string& charset, const std::string& direction)
 {
-    return SheetObject(LayOutClassSet(ClassSetTasks(first, learners, ValueNamed(kCharsetNames, charset)),
-                                      ValueNamed(kDirectionNames, direction)));
+    const Direction way = ValueNamed(kDirectionNames, direction);
+    return SheetObject(LayOutClassSet(ClassSetTasks(first, learners, way, ValueNamed(kCharsetNames, charset)), way));
 }
 
 // The input box's code points (a Uint32Array), read as the workshop reads them;

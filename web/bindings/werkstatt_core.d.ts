@@ -119,7 +119,7 @@ export interface WerkstattCore {
     taskCount(): number;
     task(number: number, charset: CharsetName, direction: DirectionName):
         {number: number; word: string; code: string; heading: string; sentence: string};
-    solution(number: number, charset: CharsetName, stage: StageName): string;
+    solution(number: number, charset: CharsetName, direction: DirectionName, stage: StageName): string;
     check(number: number, charset: CharsetName, direction: DirectionName, stage: StageName, answer: string,
           wrongTriesBefore: number): {right: boolean; answered: boolean; feedback: string};
     readTaskLink(number: string, direction: string, charset: string):

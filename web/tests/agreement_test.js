@@ -32,7 +32,7 @@ async function main() {
         const task = core.task(number, charset, direction);
         if (task.heading !== expected.heading)
             differ(where + ": heading", expected.heading, task.heading);
-        const solution = core.solution(number, charset, stage);
+        const solution = core.solution(number, charset, direction, stage);
         if (solution !== expected.solution)
             differ(where + ": solution", expected.solution, solution);
         for (const answer of expected.answers) {

@@ -263,20 +263,21 @@ const cases = [
     ["a whole decoding exercise by keyboard, a solution shown, a new task", async (page) => {
         await openSection(page, "uebungen");
         await page.check("input[name=direction][value=Decode]");
-        await shows(page, "TaskLabel", "Aufgabe 1: Dekodiere „QXJt“.", "task");
+        await shows(page, "TaskLabel", "Aufgabe 1: Dekodiere „SmFocg==“.", "task");
         await page.focus("#ValuesField");
-        for (const answer of ["16 23 9 45", "010000 010111 001001 101101", "01000001 01110010 01101101"]) {
+        for (const answer of ["18 38 5 40 28 32", "010010 100110 000101 101000 011100 100000",
+                              "01001010 01100001 01101000 01110010"]) {
             await page.keyboard.type(answer);
             await page.keyboard.press("Enter");
         }
         await page.click("#SolutionBtn");
-        await shows(page, "HexCodesField", "41 72 6D", "solution shown");
-        await page.keyboard.type("Arm");
+        await shows(page, "HexCodesField", "4A 61 68 72", "solution shown");
+        await page.keyboard.type("Jahr");
         await page.keyboard.press("Enter");
         await shows(page, "FeedbackLabel", "Richtig. Die Aufgabe ist gelöst.", "solved");
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 4", "a shown solution does not count");
         await page.click("#NextTaskBtn");
-        await shows(page, "TaskLabel", "Aufgabe 2: Dekodiere „RWk=“.", "next task");
+        await shows(page, "TaskLabel", "Aufgabe 2: Dekodiere „T21h“.", "next task");
         await focused(page, "ValuesField", "focus in the first field");
     }],
 

@@ -94,7 +94,7 @@ int main()
     for (const Charset charset : {Charset::Windows1252, Charset::Utf8}) {
         for (const Direction direction : {Direction::Encode, Direction::Decode}) {
             for (int number = 1; number <= ExerciseTaskCount(); ++number) {
-                const ExerciseTask task = ExerciseTaskNumbered(number, charset);
+                const ExerciseTask task = ExerciseTaskNumbered(number, direction, charset);
                 const bool everyAnswer = number <= 12 || number > ExerciseTaskCount() - 6;
                 for (const Stage stage : StagesOf(direction)) {
                     const std::vector<std::string> answers =

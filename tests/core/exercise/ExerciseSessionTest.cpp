@@ -119,7 +119,7 @@ TEST(ExerciseSessionTest, ALearnerResumesWhereTheyWereAndStartsAfreshAtTheFirstT
     ExerciseSession session;
     session.Resume({Direction::Decode, Charset::Utf8, 7, 12});
     EXPECT_EQ(session.View().number, 7);
-    EXPECT_EQ(session.View().heading, TaskHeading(ExerciseTaskNumbered(7, Charset::Utf8), Direction::Decode));
+    EXPECT_EQ(session.View().heading, TaskHeading(ExerciseTaskNumbered(7, Direction::Decode, Charset::Utf8), Direction::Decode));
     EXPECT_EQ(session.View().solvedCount, "Gelöste Schritte: 12");
     EXPECT_EQ(session.Progress().solved, 12);
     session.Resume({Direction::Encode, Charset::Windows1252, ExerciseTaskCount() + 5, -3});

@@ -315,33 +315,66 @@ TEST(Exercise, TheTextIsCheckedExactly)
 
 TEST(Exercise, TheSameNumberIsTheSameTask)
 {
-    for (int number = 1; number <= ExerciseTaskCount(); ++number) {
-        const ExerciseTask once = ExerciseTaskNumbered(number, k1252);
-        const ExerciseTask again = ExerciseTaskNumbered(number, k1252);
-        ASSERT_EQ(once.number, number);
-        ASSERT_EQ(once.word, again.word);
-        ASSERT_EQ(once.code, again.code);
-        ASSERT_EQ(ExerciseTaskNumbered(number, kUtf8).word, once.word) << "the charset keeps the word";
+    for (const Direction direction : {kEncode, kDecode}) {
+        for (int number = 1; number <= ExerciseTaskCount(); ++number) {
+            const ExerciseTask once = ExerciseTaskNumbered(number, direction, k1252);
+            const ExerciseTask again = ExerciseTaskNumbered(number, direction, k1252);
+            ASSERT_EQ(once.number, number);
+            ASSERT_EQ(once.word, again.word);
+            ASSERT_EQ(once.code, again.code);
+            ASSERT_EQ(ExerciseTaskNumbered(number, direction, kUtf8).word, once.word) << "the charset keeps the word";
+            ASSERT_EQ(ClassSetTasks(number, 1, direction, kUtf8).front().word, once.word) << "a class set's sheet";
+        }
+        EXPECT_THROW(ExerciseTaskNumbered(0, direction, k1252), std::out_of_range);
+        EXPECT_THROW(ExerciseTaskNumbered(ExerciseTaskCount() + 1, direction, k1252), std::out_of_range);
     }
-    EXPECT_THROW(ExerciseTaskNumbered(0, k1252), std::out_of_range);
-    EXPECT_THROW(ExerciseTaskNumbered(ExerciseTaskCount() + 1, k1252), std::out_of_range);
+    for (int number = 1; number <= ExerciseTaskCount(); ++number)
+        ASSERT_EQ(ExerciseTaskNumbered(number, k1252).word, ExerciseTaskNumbered(number, kEncode, k1252).word);
 }
 
-// Short words first, the padding cases taking turns (no "=", then "=", then
-// "=="), every word once.
-TEST(Exercise, TasksGrowWithTheLearner)
+// A learner who has encoded a task and turns to decoding its number finds
+// another word, not the answer just written.
+TEST(Exercise, NoNumberDecodesWhatItEncodes)
 {
-    std::vector<std::ptrdiff_t> marks;
-    for (int number = 1; number <= 9; ++number) {
-        const std::string code = ExerciseTaskNumbered(number, k1252).code;
-        marks.push_back(std::count(code.begin(), code.end(), '='));
+    for (const Charset charset : {k1252, kUtf8}) {
+        for (int number = 1; number <= ExerciseTaskCount(); ++number) {
+            const ExerciseTask encoding = ExerciseTaskNumbered(number, kEncode, charset);
+            const ExerciseTask decoding = ExerciseTaskNumbered(number, kDecode, charset);
+            ASSERT_NE(decoding.word, encoding.word) << "task " << number;
+            ASSERT_NE(decoding.code, encoding.code) << "task " << number;
+        }
     }
-    EXPECT_EQ(marks, (std::vector<std::ptrdiff_t>{0, 1, 2, 0, 1, 2, 0, 1, 2}));
+}
+
+struct TaskOrder {
+    const char* name;
+    Direction direction;
+    std::vector<std::ptrdiff_t> marksOfTheFirstNine; // how many "=" each code has
+    std::vector<std::string> firstWords;
+};
+
+class TasksGrowWithTheLearner : public testing::TestWithParam<TaskOrder> { };
+
+// Short words first, the padding cases taking turns, each within the first
+// three tasks, every word once.
+TEST_P(TasksGrowWithTheLearner, InTheirDirection)
+{
+    const TaskOrder& order = GetParam();
+    std::vector<std::ptrdiff_t> marks;
+    std::vector<std::string> firstWords;
+    for (int number = 1; number <= 9; ++number) {
+        const ExerciseTask task = ExerciseTaskNumbered(number, order.direction, k1252);
+        marks.push_back(std::count(task.code.begin(), task.code.end(), '='));
+        if (firstWords.size() < order.firstWords.size())
+            firstWords.push_back(task.word);
+    }
+    EXPECT_EQ(marks, order.marksOfTheFirstNine);
+    EXPECT_EQ(firstWords, order.firstWords);
 
     std::set<std::string> words;
     std::size_t longestSoFar[3] = {0, 0, 0};
     for (int number = 1; number <= ExerciseTaskCount(); ++number) {
-        const ExerciseTask task = ExerciseTaskNumbered(number, k1252);
+        const ExerciseTask task = ExerciseTaskNumbered(number, order.direction, k1252);
         ASSERT_TRUE(words.insert(task.word).second) << task.word << " twice";
         const std::size_t marks = (3 - task.bytes.size() % 3) % 3;
         ASSERT_GE(task.bytes.size(), longestSoFar[marks]) << task.word << " after a longer word of its case";
@@ -350,5 +383,12 @@ TEST(Exercise, TasksGrowWithTheLearner)
     EXPECT_GE(ExerciseTaskCount(), 180);
     EXPECT_LE(ExerciseTaskCount(), 260);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, TasksGrowWithTheLearner,
+    testing::Values(
+        TaskOrder{"Encoding", kEncode, {0, 1, 2, 0, 1, 2, 0, 1, 2}, {"Arm", "Ei", "Affe", "Ast", "Öl", "Auge"}},
+        TaskOrder{"Decoding", kDecode, {2, 0, 1, 2, 0, 1, 2, 0, 1}, {"Jahr", "Oma", "Öl", "Keks", "Opa", "Ei"}}),
+    [](const testing::TestParamInfo<TaskOrder>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -70,6 +70,7 @@ TEST(PictureSession, PlaysThePictureStepByStep)
         EXPECT_EQ(session.View().shownSteps, step);
         EXPECT_EQ(forward.spoken, session.View().step->adds + ". " + session.View().step->spoken);
         EXPECT_EQ(forward.focus, step == 6 ? std::optional(PictureControl::Back) : std::nullopt);
+        EXPECT_EQ(session.View().ShowsNote(), step == 6);
     }
     EXPECT_EQ(session.View().enabled, Buttons(false, false, true, false, true));
     EXPECT_EQ(session.Forward().spoken, "");

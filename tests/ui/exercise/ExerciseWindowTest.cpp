@@ -261,7 +261,8 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields()
     QTRY_COMPARE(exercises->Task().number, number);
     QTRY_COMPARE(exercises->CurrentDirection(), decoding ? Direction::Decode : Direction::Encode);
     QTRY_COMPARE(exercises->Task().charset, utf8 ? Charset::Utf8 : Charset::Windows1252);
-    const ExerciseTask task = ExerciseTaskNumbered(number, utf8 ? Charset::Utf8 : Charset::Windows1252);
+    const ExerciseTask task
+        = ExerciseTaskNumbered(number, exercises->CurrentDirection(), utf8 ? Charset::Utf8 : Charset::Windows1252);
     const QString sentence = QStringLiteral("Aufgabe %1: %2")
                                  .arg(number)
                                  .arg(QString::fromStdString(TaskSentence(task, exercises->CurrentDirection())));
@@ -428,8 +429,8 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
     for (int sheet : {0, 1, 2, learners - 1}) {
         if (sheet >= learners)
             continue;
-        const ExerciseTask task =
-            ExerciseTaskNumbered(numbers[sheet], utf8 ? Charset::Utf8 : Charset::Windows1252);
+        const ExerciseTask task = ExerciseTaskNumbered(numbers[sheet], exercises->CurrentDirection(),
+                                                       utf8 ? Charset::Utf8 : Charset::Windows1252);
         const QtStageModel model(QByteArray::fromStdString(task.bytes));
         const qsizetype bytes = model.hex.split(u' ').size();
         const qsizetype groups = model.groups.split(u' ').size();
@@ -460,7 +461,8 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
     // One line per sheet, each right: the word's Base64 from Qt, or the code's word.
     const QString solutions = pages.last();
     for (const int number : numbers) {
-        const ExerciseTask task = ExerciseTaskNumbered(number, utf8 ? Charset::Utf8 : Charset::Windows1252);
+        const ExerciseTask task
+            = ExerciseTaskNumbered(number, exercises->CurrentDirection(), utf8 ? Charset::Utf8 : Charset::Windows1252);
         const QByteArray bytes = QByteArray::fromStdString(task.bytes);
         const QString word = QString::fromStdString(task.word);
         const QString code = QString::fromLatin1(bytes.toBase64());
