@@ -139,7 +139,61 @@ export interface WerkstattCore {
     base64Alphabet: string;
     headingAnchor(heading: string): string;
     pageHandbook(markdown: string): string; // the handbook's passages for the page
+    Picture: typeof Picture; // the block picture's session, below
 }
 
 declare function WerkstattCore(): Promise<WerkstattCore>;
 export default WerkstattCore;
+
+// ---- The block picture (PictureBindings.cpp): one block of three bytes as
+// its 24 bits, a row per stage and a column per bit, its steps of
+// "Abspielen", the block the workshop's trace is in.
+
+export type PictureRowName = "Characters" | "HexCodes" | "Bytes" | "Bits" | "Groups" | "Values" | "Code";
+export type CellKindName = "Data" | "Padding" | "Mark" | "Empty";
+export type PictureControlName = "Picture" | "PreviousBlock" | "NextBlock" | "Play" | "Forward" | "Back";
+
+export interface PictureCell {
+    text: string; // as drawn
+    column: number; // the first of the 24 bit columns it covers, from 0
+    columns: number;
+    kind: CellKindName;
+    byte: number; // 0 to 2: the block's byte it belongs to; -1 for none
+    words: string; // what a screen reader says of it as it shows now
+    shown: boolean; // false while "Abspielen" has not come to it
+}
+
+export interface PictureRow {
+    row: PictureRowName;
+    name: string; // its header
+    shown: boolean;
+    cells: PictureCell[]; // left to right, covering every column once
+}
+
+export interface PictureView {
+    block: number; // from 0
+    blockCount: number; // 0: no text converted yet
+    heading: string; // "Block 2 von 5: Zeichen 4–6"
+    note: string; // why the last block is padded, or how to make a run; empty when there is nothing to say
+    rows: PictureRow[];
+    step: {adds: string; spoken: string} | null; // while "Abspielen" builds the picture: its last step shown
+    enabled: {previousBlock: boolean; nextBlock: boolean; play: boolean; forward: boolean; back: boolean};
+}
+
+export interface PictureOutcome {
+    focus: PictureControlName | null; // where the focus goes if the pressed button was disabled
+    spoken: string; // said on the control with the focus; empty: nothing
+    view: PictureView;
+}
+
+export declare class Picture {
+    view(): PictureView;
+    showRun(hexText: string, withMarks: boolean): PictureOutcome; // the hex box's text, in either form
+    followTrace(marks: Record<BoxName, Range | null>, forms: Record<BoxName, FormName>): PictureOutcome;
+    showBlock(block: number): PictureOutcome;
+    previousBlock(): PictureOutcome;
+    nextBlock(): PictureOutcome;
+    play(): PictureOutcome;
+    forward(): PictureOutcome;
+    back(): PictureOutcome;
+}
