@@ -107,7 +107,7 @@ QWidget* BlockPictureWindow::MakeButtons()
                        &BlockPictureWindow::Play);
     back_ = MakeButton(row, QStringLiteral("&Zurück"), QStringLiteral("BackBtn"), "Einen Schritt des Aufbaus zurück.",
                        &BlockPictureWindow::Back);
-    forward_ = MakeButton(row, QStringLiteral("&Weiter"), QStringLiteral("ForwardBtn"),
+    forward_ = MakeButton(row, QStringLiteral("W&eiter"), QStringLiteral("ForwardBtn"),
                           "Der nächste Schritt des Aufbaus.", &BlockPictureWindow::Forward);
     return row;
 }

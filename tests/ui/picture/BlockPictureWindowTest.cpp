@@ -213,15 +213,15 @@ void BlockPictureWindowTest::playingBuildsThePictureRowByRow()
     QVERIFY(!Button("BackBtn")->isEnabled());
 
     // The access keys click a moment later, as Qt animates the press.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(shownRows(), QStringLiteral("++-----"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(shownRows(), QStringLiteral("++++---"));
     // The zero bits that fill the group come with the groups.
     QCOMPARE(Row(kBits), QStringLiteral("0|1|0|0|1|1|0|1||||||||||||||||"));
     QCOMPARE(table.item(kBits, 8)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Bits, Spalte 9: noch leer"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(shownRows(), QStringLiteral("+++++--"));
     QCOMPARE(Row(kBits), QStringLiteral("0|1|0|0|1|1|0|1|0|0|0|0||||||||||||"));
     QVERIFY(window->findChild<QLabel*>(QStringLiteral("PictureStep"))
