@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassSetTexts.h"
 
+#include "ExerciseStages.h"
+
 #include <vector>
-
-namespace {
-
-std::string CharsetName(Charset charset)
-{
-    return charset == Charset::Utf8 ? "UTF-8" : "Windows-1252";
-}
-
-} // namespace
 
 std::string SheetHeading(int number)
 {

@@ -61,23 +61,6 @@ std::string AsNumber(const std::string& item)
     return value ? std::to_string(*value) : item;
 }
 
-bool IsLeadByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-// The characters of a UTF-8 text, each as its bytes.
-std::vector<std::string> Characters(std::string_view text)
-{
-    std::vector<std::string> characters;
-    for (const char byte : text) {
-        if (IsLeadByte(byte) || characters.empty())
-            characters.emplace_back();
-        characters.back() += byte;
-    }
-    return characters;
-}
-
 Answer Read(std::string_view typed, Reading reading)
 {
     if (reading == Reading::Exact)

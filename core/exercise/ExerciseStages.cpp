@@ -20,3 +20,20 @@ std::string Joined(const std::vector<std::string>& items)
         joined += (joined.empty() ? "" : " ") + item;
     return joined;
 }
+
+std::vector<std::string> Characters(std::string_view text)
+{
+    std::vector<std::string> characters;
+    for (const char byte : text) {
+        const bool leads = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (leads || characters.empty())
+            characters.emplace_back();
+        characters.back() += byte;
+    }
+    return characters;
+}
+
+std::string CharsetName(Charset charset)
+{
+    return charset == Charset::Utf8 ? "UTF-8" : "Windows-1252";
+}

@@ -4,9 +4,12 @@
 #include "AnswerField.h"
 #include "ClassSetPages.h"
 #include "Dialogs.h"
+#include "ExerciseTables.h"
+#include "ExerciseTablesPanel.h"
 #include "Handbook.h"
 #include "HandlerErrors.h"
 #include "LayoutWindowScaler.h"
+#include "WindowScaler.h"
 #include "WindowZoom.h"
 #include "Announce.h"
 
@@ -55,6 +58,27 @@ QFont Font(QFont font, int pixels, bool bold = false)
     return font;
 }
 
+// The window's layout at a zoom step, then its width: the tables beside the
+// task, where shown, are no part of the window's size at 100 %.
+class ZoomBesideTables : public WindowScaler {
+public:
+    ZoomBesideTables(LayoutWindowScaler& layout, std::function<void(qreal)> fitWidth)
+        : layout_(layout)
+        , fitWidth_(std::move(fitWidth))
+    {
+    }
+
+    void Apply(qreal scale) override
+    {
+        layout_.Apply(scale);
+        fitWidth_(scale);
+    }
+
+private:
+    LayoutWindowScaler& layout_;
+    std::function<void(qreal)> fitWidth_;
+};
+
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHandbook, QWidget* parent)
@@ -63,6 +87,11 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     , fields_(new QFormLayout)
     , feedback_(new QLabel(this))
     , solvedCount_(new QLabel(this))
+    // Made before the choices: the fields, made last, lead on to them by Tab.
+    , tables_(new ExerciseTablesPanel(WhatsThis("Zum Nachschlagen: das Base64-Alphabet, jedes Zeichen mit seinem "
+                                                "Wert, und die Hex-Codes der Zeichen im gewählten Zeichensatz. Die "
+                                                "Pfeiltasten gehen durch die Zeilen, Tab verlässt die Tabelle."),
+                                      this))
 {
     setWindowTitle(QStringLiteral("Übungen – Base64-Werkstatt"));
     setObjectName(QStringLiteral("ExerciseWindow"));
@@ -76,7 +105,11 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     solvedCount_->setObjectName(QStringLiteral("SolvedCountLabel"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* besideTables = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    besideTables->addLayout(layout, 1);
+    besideTables->addWidget(tables_);
+    tables_->hide();
     layout->addWidget(MakeChoices());
     layout->addWidget(sentence_);
     layout->addLayout(fields_);
@@ -101,8 +134,10 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
             [openHandbook] { openHandbook(QStringLiteral("üben")); });
     OpenWhatsThisLinks(*this, openHandbook);
     resize(std::max(720, sizeHint().width()), sizeHint().height());
+    widthAtFullSize_ = width();
     scaler_ = new LayoutWindowScaler(this);
-    zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), *scaler_);
+    zoomScaler_ = std::make_unique<ZoomBesideTables>(*scaler_, [this](qreal scale) { FitWidth(scale); });
+    zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), *zoomScaler_);
 }
 
 ExerciseWindow::~ExerciseWindow()
@@ -154,6 +189,21 @@ QWidget* ExerciseWindow::MakeChoices()
     layout->addWidget(numberLabel);
     layout->addWidget(number_);
     layout->addStretch();
+    // After the task's number, before the buttons and the fields, where the focus goes by Tab.
+    QString tablesCaption = FromUtf8(std::string(kTablesButton));
+    tablesCaption.insert(tablesCaption.lastIndexOf(u'T'), u'&');
+    tablesButton_ = new QPushButton(tablesCaption, row);
+    tablesButton_->setObjectName(QStringLiteral("TablesBtn"));
+    tablesButton_->setCheckable(true);
+    tablesButton_->setAutoDefault(false);
+    tablesButton_->setWhatsThis(WhatsThis("Zeigt neben der Aufgabe das Base64-Alphabet und die Hex-Codes der "
+                                          "Zeichen, zum Nachschlagen wie auf einem Blatt; noch einmal gedrückt, "
+                                          "blendet es sie wieder aus."));
+    connect(tablesButton_, &QPushButton::toggled, this, [this](bool shown) {
+        tables_->setVisible(shown);
+        FitWidth(zoom_->Percent() / 100.0);
+    });
+    layout->addWidget(tablesButton_);
     // Toggled, not clicked: a screen reader's toggle action does not click.
     connect(directions_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked && static_cast<Direction>(id) != session_.View().direction)
@@ -242,8 +292,10 @@ void ExerciseWindow::Show(const ExerciseView& view)
     directions_->button(static_cast<int>(view.direction))->setChecked(true);
     charsets_->button(static_cast<int>(view.charset))->setChecked(true);
     sentence_->setText(FromUtf8(view.heading));
-    if (view.fieldsVersion != shownFields_)
+    if (view.fieldsVersion != shownFields_) {
         BuildFields(view);
+        tables_->Show(TablesFor(session_.Task()));
+    }
     for (std::size_t index = 0; index < view.fields.size(); ++index) {
         const AnswerFieldView& field = view.fields[index];
         stages_[index].label->setText(FromUtf8(field.label));
@@ -282,6 +334,18 @@ void ExerciseWindow::BuildFields(const ExerciseView& view)
         stages_.push_back({stage, label, edit});
         connect(edit, &QLineEdit::returnPressed, this, [this, stage] { Check(stage); });
     }
+}
+
+void ExerciseWindow::ShowTables(bool shown)
+{
+    tablesButton_->setChecked(shown);
+}
+
+void ExerciseWindow::FitWidth(qreal scale)
+{
+    layout()->activate(); // the window's least size without the tables, once hidden
+    const int beside = tables_->isHidden() ? 0 : layout()->spacing() + tables_->sizeHint().width();
+    resize(qRound(widthAtFullSize_ * scale) + beside, height());
 }
 
 QLineEdit* ExerciseWindow::Field(Stage stage) const
@@ -339,7 +403,8 @@ void ExerciseWindow::MakeClassSet()
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    const std::vector<ExerciseTask> tasks = ClassSetTasks(session_.View().number, *learners, CurrentDirection(), CurrentCharset());
+    const std::vector<ExerciseTask> tasks
+        = ClassSetTasks(session_.View().number, *learners, CurrentDirection(), CurrentCharset());
     if (!WriteClassSetPdf(tasks, CurrentDirection(), fileName))
         throw std::runtime_error(
             QStringLiteral("Der Klassensatz konnte nicht nach „%1“ geschrieben werden").arg(fileName).toStdString());

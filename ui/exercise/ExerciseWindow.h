@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -16,7 +17,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class ExerciseTablesPanel;
 class LayoutWindowScaler;
+class WindowScaler;
 class WindowZoom;
 
 // "Übungen": a window of its own beside the main window, where the learner
@@ -24,6 +27,7 @@ class WindowZoom;
 // Base64 code, and is told after each stage whether it is right and, if
 // not, which slip it looks like. Enter in a field checks that field; Esc
 // closes the window; Ctrl+P makes a class set of different tasks as a PDF.
+// Beside the task the learner may open the Base64 alphabet and a code table.
 // It shows the core's exercise session: each handler reads a control, calls
 // the session and shows what it then holds.
 class ExerciseWindow : public QWidget {
@@ -45,6 +49,9 @@ public:
     // Alt+R: a screen reader says the last feedback again, or the task.
     void RepeatFeedback();
     void MakeClassSet();
+    // The alphabet and the code table beside the task, or not.
+    void ShowTables(bool shown);
+    const ExerciseTablesPanel& Tables() const { return *tables_; }
     WindowZoom& Zoom() { return *zoom_; }
 
 protected:
@@ -67,6 +74,8 @@ private:
     const AnswerFieldWidgets* FieldOf(Stage stage) const;
     void SetFeedback(const QString& feedback, Tone tone);
     void SetFonts();
+    // As wide as the window is at the scale, and the tables beside it where they are shown.
+    void FitWidth(qreal scale);
 
     ExerciseSession session_;
     QButtonGroup* directions_;
@@ -79,6 +88,10 @@ private:
     std::vector<AnswerFieldWidgets> stages_;
     std::uint64_t shownFields_ = 0; // the session's fields version they show
     QMetaObject::Connection focusTracking_;
+    ExerciseTablesPanel* tables_;
+    QPushButton* tablesButton_ = nullptr;
+    int widthAtFullSize_ = 0; // without the tables
     LayoutWindowScaler* scaler_ = nullptr;
+    std::unique_ptr<WindowScaler> zoomScaler_;
     WindowZoom* zoom_;
 };

@@ -138,6 +138,8 @@ export interface WerkstattCore {
         {heading: string; legend: string; rows: string[]};
     base64Alphabet: string;
     headingAnchor(heading: string): string;
+    exerciseTables(number: number, charset: CharsetName, direction: DirectionName): ExerciseTables;
+    tablesButton: string; // the words of the button that shows and hides them
     pageHandbook(markdown: string): string; // the handbook's passages for the page
     Picture: typeof Picture; // the block picture's session, below
 }
@@ -196,4 +198,19 @@ export declare class Picture {
     play(): PictureOutcome;
     forward(): PictureOutcome;
     back(): PictureOutcome;
+}
+
+// ---- The tables beside a task (TableBindings.cpp): the Base64 alphabet and
+// a code table, each with its caption (also its name), its column headings
+// and a row of cells per entry.
+
+export interface ExerciseTable {
+    caption: string;
+    columns: string[];
+    rows: string[][];
+}
+
+export interface ExerciseTables {
+    alphabet: ExerciseTable; // "Zeichen", "Wert"
+    codes: ExerciseTable; // "Zeichen", "Hex-Codes" in the task's character set
 }

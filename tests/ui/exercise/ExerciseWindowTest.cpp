@@ -5,18 +5,25 @@
 #include "FormHarness.h"
 
 #include "DrawnBoxes.h"
+#include "ExerciseTablesPanel.h"
 #include "ExerciseWindow.h"
 #include "Handbook.h"
 #include "Memo.h"
 #include "QtStageModel.h"
+#include "WindowZoom.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStringEncoder>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +48,9 @@ private slots:
     void everyControlIsExplained();
     void aClassSetHasADifferentTaskOnEverySheet_data();
     void aClassSetHasADifferentTaskOnEverySheet();
+    void theTablesOpenBesideTheTaskAndZoomWithTheWindow();
+    void aScreenReaderReadsTheTablesAsTables_data();
+    void aScreenReaderReadsTheTablesAsTables();
 
 private:
     [[nodiscard]] bool Type(Stage stage, const QString& answer);
@@ -470,6 +480,120 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
         const QString row = decoding ? QStringLiteral("%1: %2 → %3 |").arg(number).arg(code, word)
                                      : QStringLiteral("%1: %2 → %3 | %4").arg(number).arg(word, code, hex);
         QVERIFY2(solutions.contains(row), qPrintable(row));
+    }
+}
+
+namespace {
+
+QWidget* TablesPanel(ExerciseWindow* exercises)
+{
+    return exercises->findChild<QWidget*>(QStringLiteral("ExerciseTables"));
+}
+
+// Whether every column of a table is in its view, none cut.
+bool ColumnsFit(const QTableWidget* table)
+{
+    return table->horizontalHeader()->length() <= table->viewport()->width();
+}
+
+} // namespace
+
+void ExerciseWindowTest::theTablesOpenBesideTheTaskAndZoomWithTheWindow()
+{
+    QVERIFY(TablesPanel(exercises)->isHidden());
+    const int width = exercises->width();
+    const int fieldWidth = exercises->Field(Stage::HexCodes)->width();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier); // "Alphabet und Code-Tabelle"
+
+    QTRY_VERIFY(TablesPanel(exercises)->isVisible());
+    QTRY_COMPARE(exercises->width(), width + exercises->layout()->spacing() + TablesPanel(exercises)->width());
+    QCOMPARE(exercises->Field(Stage::HexCodes)->width(), fieldWidth); // the task keeps its room
+    QVERIFY(TablesPanel(exercises)->geometry().left() > exercises->Field(Stage::HexCodes)->geometry().right());
+    for (const QTableWidget* table : {exercises->Tables().Alphabet(), exercises->Tables().Codes()})
+        QVERIFY2(ColumnsFit(table), qPrintable(table->objectName()));
+    // By Tab from the last field into the tables, also once a new task has made its fields anew.
+    for (int task = 0; task < 2; ++task) {
+        QTRY_VERIFY(exercises->Field(Stage::Base64)->isVisible());
+        exercises->Field(Stage::Base64)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exercises->Tables().Alphabet());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exercises->Tables().Codes());
+        exercises->NextTask();
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(exercises->Zoom().Percent(), 125);
+    for (const QTableWidget* table : {exercises->Tables().Alphabet(), exercises->Tables().Codes()}) {
+        QCOMPARE(table->font().pixelSize(), 20); // 16 at 100 %
+        QTRY_VERIFY2(ColumnsFit(table), qPrintable(table->objectName()));
+    }
+    QTRY_VERIFY(exercises->Field(Stage::HexCodes)->width() > fieldWidth);
+    QVERIFY(TablesPanel(exercises)->geometry().right() < exercises->width());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(TablesPanel(exercises)->isHidden());
+    QTRY_COMPARE(exercises->width(), width);
+}
+
+void ExerciseWindowTest::aScreenReaderReadsTheTablesAsTables_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("otherCharacter"); // of the word, after the printable ASCII; none if empty
+
+    QTest::newRow("Arm, Windows-1252") << 1 << false << QString();
+    QTest::newRow("Öl, Windows-1252") << 5 << false << QStringLiteral("Ö");
+    QTest::newRow("Öl, UTF-8") << 5 << true << QStringLiteral("Ö");
+}
+
+// The alphabet as Qt's Base64 writes each value, the codes as Qt's encoders
+// make them, read through the accessibility interface a screen reader uses.
+void ExerciseWindowTest::aScreenReaderReadsTheTablesAsTables()
+{
+    QFETCH(int, number);
+    QFETCH(bool, utf8);
+    QFETCH(QString, otherCharacter);
+    exercises->findChild<QSpinBox*>()->setValue(number);
+    if (utf8)
+        exercises->findChild<QRadioButton*>(QStringLiteral("CharsetRadio1"))->click();
+    exercises->ShowTables(true);
+    QTRY_VERIFY(TablesPanel(exercises)->isVisible());
+
+    QAccessibleInterface* alphabet = QAccessible::queryAccessibleInterface(exercises->Tables().Alphabet());
+    QCOMPARE(alphabet->role(), QAccessible::Table);
+    QCOMPARE(alphabet->text(QAccessible::Name), QStringLiteral("Das Base64-Alphabet"));
+    QAccessibleTableInterface* values = alphabet->tableInterface();
+    QCOMPARE(values->columnDescription(0), QStringLiteral("Zeichen"));
+    QCOMPARE(values->columnDescription(1), QStringLiteral("Wert"));
+    QCOMPARE(values->rowCount(), 64);
+    for (int value = 0; value < 64; ++value) {
+        const QString character = QString::fromLatin1(QByteArray(1, static_cast<char>(value << 2)).toBase64().left(1));
+        QCOMPARE(values->cellAt(value, 0)->text(QAccessible::Name), character);
+        QCOMPARE(values->cellAt(value, 1)->text(QAccessible::Name), QString::number(value));
+    }
+
+    const char* charset = utf8 ? "UTF-8" : "windows-1252";
+    QAccessibleInterface* codeTable = QAccessible::queryAccessibleInterface(exercises->Tables().Codes());
+    QCOMPARE(codeTable->role(), QAccessible::Table);
+    QCOMPARE(codeTable->text(QAccessible::Name),
+             utf8 ? QStringLiteral("Hex-Codes in UTF-8") : QStringLiteral("Hex-Codes in Windows-1252"));
+    QAccessibleTableInterface* codes = codeTable->tableInterface();
+    QCOMPARE(codes->columnDescription(1), QStringLiteral("Hex-Codes"));
+    QStringList characters;
+    for (char16_t printable = u' '; printable <= u'~'; ++printable)
+        characters << QString(QChar(printable));
+    if (!otherCharacter.isEmpty())
+        characters << otherCharacter;
+    QCOMPARE(codes->rowCount(), characters.size());
+    for (int row = 0; row < characters.size(); ++row) {
+        QStringEncoder encoder(charset);
+        const QByteArray bytes = encoder.encode(characters[row]);
+        const QString shown = characters[row] == u' ' ? QStringLiteral("Leerzeichen") : characters[row];
+        QCOMPARE(codes->cellAt(row, 0)->text(QAccessible::Name), shown);
+        QCOMPARE(codes->cellAt(row, 1)->text(QAccessible::Name), QString::fromLatin1(bytes.toHex(' ').toUpper()));
     }
 }
 

@@ -3,6 +3,7 @@
 // what it then holds, as the desktop's exercise window does.
 import {$, element, setText} from "../shell/dom.js";
 import {announce} from "../shell/telling.js";
+import {Tables} from "./tables.js";
 
 // The keyboard a tablet or phone shows for a field: digits for values and bits, letters for the rest.
 const kInputModes = {Values: "numeric", Bits: "numeric", SixBitGroups: "numeric"};
@@ -29,6 +30,7 @@ export class Exercises {
         });
         $("SolutionBtn").addEventListener("click", () => this.present(this.session.showSolution()));
         $("NextTaskBtn").addEventListener("click", () => this.present(this.session.newTask()));
+        this.tables = new Tables(core, this);
     }
 
     field(stage) {
