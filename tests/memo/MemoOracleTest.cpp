@@ -248,6 +248,15 @@ void MemoOracleTest::actsAsQtsBox_data()
         << QStringList{"click 38 0", "key End", "key Down", "key Home", "click 44 9"};
     QTest::newRow("block text: a click right of a row's end") << QString(200, u'0') << true
                                                               << QStringList{"click 38 9", "key Down", "key End"};
+    // Texts as the program writes them, one paragraph of hundreds of rows:
+    // the scroll range, a page's rows and the last row shown follow from
+    // the rows' count and height.
+    const QStringList pages = {"key Ctrl+End",  "key PgUp",   "key PgUp",   "key Up",        "key PgDown",
+                               "key Ctrl+Home", "key PgDown", "key PgDown", "key Shift+PgUp"};
+    QTest::newRow("a long grouped text, page by page")
+        << QStringLiteral("01000001 01000010 01000011 ").repeated(150).trimmed() << false << pages;
+    QTest::newRow("a long block text, page by page")
+        << QStringLiteral("0100000101000010").repeated(300) << true << pages;
 }
 
 void MemoOracleTest::actsAsQtsBox()

@@ -6,6 +6,7 @@
 #include "Memo.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -169,6 +170,15 @@ QString ClickDifference(const Memo& memo, const Reference& reference)
     return {};
 }
 
+// text with a blank after every size characters but the last.
+QString Grouped(const QString& text, int size)
+{
+    QStringList groups;
+    for (int at = 0; at < text.size(); at += size)
+        groups << text.mid(at, size);
+    return groups.join(u' ');
+}
+
 } // namespace
 
 class RowsOracleTest : public QObject {
@@ -179,6 +189,8 @@ private slots:
     void rowsCaretsAndClicksAreQtsLayout();
     void everyParagraphOfANewTextIsQtsLayout_data();
     void everyParagraphOfANewTextIsQtsLayout();
+    void theProgramsTextsAreQtsLayoutAtEveryWidth_data();
+    void theProgramsTextsAreQtsLayoutAtEveryWidth();
 };
 
 void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout_data()
@@ -262,6 +274,55 @@ void RowsOracleTest::everyParagraphOfANewTextIsQtsLayout()
         const QString caret = CaretDifference(memo, reference, start);
         QVERIFY2(caret.isEmpty(), qPrintable(caret));
         start += static_cast<int>(paragraph.size()) + 1;
+    }
+}
+
+// The texts the program writes, whose rows follow from counting alone: at
+// every width, wherever the blanks fall against the row's edge, and both
+// from the text given and broken anew from the document.
+void RowsOracleTest::theProgramsTextsAreQtsLayoutAtEveryWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+
+    QRandomGenerator random(4648);
+    QByteArray bytes;
+    for (int index = 0; index < 40; ++index)
+        bytes.append(static_cast<char>(random.bounded(256)));
+    const QString hex = QString::fromLatin1(bytes.toHex().toUpper());
+    QString bits;
+    for (const char byte : bytes)
+        bits += QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
+    const QString padded = bits + QString((6 - bits.size() % 6) % 6, u'0');
+    QTest::newRow("hex codes") << Grouped(hex, 2) << false;
+    QTest::newRow("bytes") << Grouped(bits, 8) << false;
+    QTest::newRow("six-bit groups") << Grouped(padded, 6) << false;
+    QTest::newRow("six-bit groups and a blank at the end") << Grouped(padded, 6) + u' ' << false;
+    QTest::newRow("one word longer than any row") << bits << false;
+    QTest::newRow("block hex") << hex << true;
+    QTest::newRow("block bits") << bits << true;
+    QTest::newRow("Base64") << QString::fromLatin1(bytes.left(38).toBase64()) << true;
+}
+
+void RowsOracleTest::theProgramsTextsAreQtsLayoutAtEveryWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    const Wrapping wrapping = anywhere ? Wrapping::Anywhere : Wrapping::AtWords;
+    Memo memo;
+    memo.setFont(MemoFont());
+    memo.SetWrapping(wrapping);
+    memo.show();
+    memo.SetText(text);
+    // Every row length from 10 columns to 33, a column every 9.6 pixels: a
+    // row's edge at every place within groups of 2, 6 and 8.
+    for (int width = 130; width <= 350; width += 5) {
+        memo.resize(width, 3000);
+        const QString resized = CaretDifference(memo, Reference(text, wrapping, memo));
+        QVERIFY2(resized.isEmpty(), qPrintable(QStringLiteral("%1 px, broken anew: %2").arg(width).arg(resized)));
+        memo.SetText(text);
+        const QString written = CaretDifference(memo, Reference(text, wrapping, memo));
+        QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("%1 px, written: %2").arg(width).arg(written)));
     }
 }
 

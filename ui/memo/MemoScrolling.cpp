@@ -10,6 +10,27 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+namespace {
+
+// The first of count rows from first at which reached holds, given that it
+// holds at every row after one where it does; first + count if at none.
+// Found by halving: a paragraph of the program's may have 100,000 rows.
+template <typename Reached> int FirstRowWhere(int first, int count, Reached reached)
+{
+    int low = first;
+    int high = first + count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (reached(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
 int Memo::TopRow() const
 {
     return std::clamp(topRow_, 0, std::max(0, layout_->RowCount() - 1));
@@ -79,10 +100,10 @@ int Memo::RowsFittingFromBottom() const
         y += BoxHeight(paragraph);
         if (y > visible) {
             // The rows of this paragraph whose tops are still on screen.
-            int row = 0;
-            while (row < count && layout_->RowTop(first + row) - layout_->RowTop(first) < y - visible)
-                ++row;
-            return rows + count - row;
+            const int top = layout_->RowTop(first);
+            const int shown
+                = FirstRowWhere(first, count, [&](int row) { return layout_->RowTop(row) - top >= y - visible; });
+            return rows + first + count - shown;
         }
         rows += count;
     }
@@ -139,10 +160,10 @@ int Memo::TopRowShowingAtBottom(int row) const
     }
     const auto [first, count] = ParagraphRows(paragraph);
     const qreal above = paragraph == 0 ? layout_->Margin() : 0;
-    int candidate = first;
-    while (candidate < first + count && below + above - (layout_->RowTop(candidate) - layout_->RowTop(first)) > height)
-        ++candidate;
-    return candidate == first + count ? ParagraphRows(previous).first : candidate;
+    const int top = layout_->RowTop(first);
+    const int fitting = FirstRowWhere(
+        first, count, [&](int candidate) { return below + above - (layout_->RowTop(candidate) - top) <= height; });
+    return fitting == first + count ? ParagraphRows(previous).first : fitting;
 }
 
 // Qt's plain text edit's PageUp and PageDown: the view moves by the rows
@@ -197,11 +218,10 @@ int Memo::TopRowOfNextPage(qreal& lastY) const
         ++paragraph;
     }
     const auto [first, count] = ParagraphRows(paragraph);
-    int line = 0;
-    while (line < count - 1
-           && layout_->RowTop(first + line) + layout_->RowHeightOf(first + line) - ParagraphTop(paragraph) <= bottom - h)
-        ++line;
-    return first + line;
+    const int paragraphTop = ParagraphTop(paragraph);
+    return FirstRowWhere(first, count - 1, [&](int row) {
+        return layout_->RowTop(row) + layout_->RowHeightOf(row) - paragraphTop > bottom - h;
+    });
 }
 
 // The view's height above the top row, rounded to whole rows as Qt's box does.
@@ -222,12 +242,12 @@ int Memo::TopRowOfPreviousPage(qreal& lastY) const
         h -= BoxHeight(paragraph);
     }
     const auto [first, count] = ParagraphRows(paragraph);
-    int line = 0;
-    while (line < count && layout_->RowTop(first + line) - ParagraphTop(paragraph) < pageTop - h)
-        ++line;
-    if (line < count)
-        return first + line;
+    const int paragraphTop = ParagraphTop(paragraph);
+    const int line
+        = FirstRowWhere(first, count, [&](int row) { return layout_->RowTop(row) - paragraphTop >= pageTop - h; });
+    if (line < first + count)
+        return line;
     if (paragraph + 1 < ParagraphCount() && paragraph + 1 != topParagraph)
         return ParagraphRows(paragraph + 1).first;
-    return first + line - 1;
+    return line - 1;
 }

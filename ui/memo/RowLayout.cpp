@@ -125,6 +125,18 @@ RowLayout::Paragraph RowLayout::BreakParagraph(const QTextBlock& block) const
 {
     Paragraph paragraph;
     const ParagraphText text = WholeParagraph(block);
+    // An empty paragraph has its one row without the font being measured,
+    // which a memo's style sheet has often yet to set.
+    if (text.Length() == 0) {
+        paragraph.tailored = false;
+        return paragraph;
+    }
+    if (const int rowLength = breaker_.EvenRowLength(text); rowLength > 0) {
+        for (int start = rowLength; start < text.Length(); start += rowLength)
+            paragraph.starts.push_back(start);
+        paragraph.tailored = false; // ASCII
+        return paragraph;
+    }
     BreakFrom(paragraph, text, 0);
     // Now, while the text is at hand, rather than copied again when asked.
     paragraph.tailored = text.Tailored();

@@ -31,6 +31,67 @@ bool DrawnSpecially(QChar character)
     }
 }
 
+// What the program's texts are made of: printable ASCII, the blank aside,
+// and ASCII letters and digits, between which no line breaks. Objects rather
+// than functions, and without a branch, so that a pass over a paragraph
+// takes them into its vector instructions.
+constexpr auto IsPrintableAscii = [](char16_t c) { return static_cast<char16_t>(c - 0x21) < 0x5E; };
+constexpr auto IsAsciiLetterOrDigit = [](char16_t c) -> bool {
+    return (static_cast<char16_t>(c - u'0') < 10) | (static_cast<char16_t>((c | 0x20) - u'a') < 26);
+};
+
+// Characters counted at a time: as many blanks as 16 bits count.
+constexpr qsizetype kCountedAtATime = 0xFFFF;
+
+// The blanks in the paragraph, or -1 where another character does not belong.
+template <typename Belongs> qsizetype CountBlanks(const ParagraphText& text, Belongs belongs)
+{
+    qsizetype blanks = 0;
+    const bool belonging = text.EveryStretch(0, text.Length(), [&](QStringView stretch, int) {
+        for (qsizetype from = 0; from < stretch.size(); from += kCountedAtATime) {
+            const char16_t* c = stretch.utf16() + from;
+            const qsizetype length = std::min(kCountedAtATime, stretch.size() - from);
+            // 16 bits and no early exit, so that the compiler turns the loop into vector instructions.
+            unsigned short counted = 0;
+            unsigned short others = 0;
+            for (qsizetype index = 0; index < length; ++index) {
+                const bool blank = c[index] == u' ';
+                counted += blank;
+                others |= !(blank | belongs(c[index]));
+            }
+            if (others != 0)
+                return false;
+            blanks += counted;
+        }
+        return true;
+    });
+    return belonging ? blanks : -1;
+}
+
+int FirstBlank(const ParagraphText& text)
+{
+    int blank = -1;
+    text.EveryStretch(0, text.Length(), [&](QStringView characters, int first) {
+        const qsizetype at = characters.indexOf(u' ');
+        if (at >= 0)
+            blank = first + static_cast<int>(at);
+        return at < 0;
+    });
+    return blank;
+}
+
+// Whether a blank ends every period characters.
+bool BlankEvery(const ParagraphText& text, int period)
+{
+    return text.EveryStretch(0, text.Length(), [&](QStringView stretch, int first) {
+        for (qsizetype at = period - 1 - first % period; at < stretch.size(); at += period) {
+            if (stretch[at] != u' ')
+                return false;
+        }
+        return true;
+    });
+}
+
 // Qt keeps widths in 64ths of a pixel and cuts the fraction off.
 int Fixed(qreal value)
 {
@@ -74,8 +135,12 @@ const RowBreaker::Metrics& RowBreaker::Measured() const
     probe.endLayout();
     const int height = std::max(1, static_cast<int>(line.height()));
     metrics_ = Metrics{static_cast<int>(std::lround(metrics.horizontalAdvance(u'0') * 64)),
-                       static_cast<int>(std::lround(height * zoom_)), line.naturalTextRect().height() * zoom_,
-                       line.ascent() * zoom_, std::vector<unsigned char>(0x10000, kUnknown)};
+                       static_cast<int>(std::lround(height * zoom_)),
+                       line.naturalTextRect().height() * zoom_,
+                       line.ascent() * zoom_,
+                       std::vector<unsigned char>(0x10000, kUnknown),
+                       {},
+                       {}};
     return *metrics_;
 }
 
@@ -136,6 +201,52 @@ RowBreaker::Survey RowBreaker::SurveyParagraph(const ParagraphText& text) const
     if (survey.uniform && wrapping_ == Wrapping::Anywhere)
         survey.blankFree = !HasBlank(text, 0, text.Length());
     return survey;
+}
+
+bool RowBreaker::AllUniform(std::optional<bool> Metrics::*known, bool (*belongs)(char16_t)) const
+{
+    Measured();
+    std::optional<bool>& all = *metrics_.*known;
+    if (!all) {
+        QString characters = QStringLiteral(" ");
+        for (char16_t c = u'!'; c < 0x7F; ++c) {
+            if (belongs(c))
+                characters += QChar(c);
+        }
+        all = Uniform(ParagraphText(characters), 0, static_cast<int>(characters.size()));
+    }
+    return *all;
+}
+
+int RowBreaker::EvenRowLength(const ParagraphText& text) const
+{
+    const int length = text.Length();
+    if (length == 0 || width_ <= 0)
+        return 0;
+    const int columns = std::max(1, width_ / FixedAdvance());
+    if (wrapping_ == Wrapping::Anywhere) {
+        // Without a blank to break at, a row is as many characters as fit.
+        const bool even
+            = CountBlanks(text, IsPrintableAscii) == 0 && AllUniform(&Metrics::printableUniform, IsPrintableAscii);
+        return even ? columns : 0;
+    }
+    const int rowLength = GroupedRowLength(text, columns);
+    return rowLength > 0 && AllUniform(&Metrics::lettersAndDigitsUniform, IsAsciiLetterOrDigit) ? rowLength : 0;
+}
+
+// Letters and digits wrapped at words: one word is cut where each row ends;
+// groups of one length with a blank after each fill a row with as many
+// groups as fit with a blank hanging past the edge, the row ending after
+// the last blank that fits or the one just past the edge. 0 for other texts.
+int RowBreaker::GroupedRowLength(const ParagraphText& text, int columns)
+{
+    const qsizetype blanks = CountBlanks(text, IsAsciiLetterOrDigit);
+    if (blanks <= 0)
+        return blanks == 0 ? columns : 0;
+    const int period = FirstBlank(text) + 1;
+    if (period < 2 || blanks != text.Length() / period || !BlankEvery(text, period))
+        return 0;
+    return (columns + 1) / period * period;
 }
 
 RowBreaker::Row RowBreaker::Break(const ParagraphText& text, int start, const Survey& survey) const

@@ -54,6 +54,13 @@ public:
         bool blankFree = false;  // and, wrapped anywhere, none is a blank to break at
     };
     Survey SurveyParagraph(const ParagraphText& text) const;
+    // The length of every row but the last of a paragraph whose rows all
+    // follow from counting, as the program's texts do: printable ASCII
+    // without blanks wrapped anywhere, or letters and digits wrapped at
+    // words, in groups of one length with a blank after each (but perhaps
+    // the last), in a font that gives all such characters its one advance.
+    // Found in one quick pass over the paragraph; 0 for any other paragraph.
+    int EvenRowLength(const ParagraphText& text) const;
     // The row that begins at start; survey: what SurveyParagraph found for
     // its paragraph, or {} where nothing is known.
     Row Break(const ParagraphText& text, int start, const Survey& survey) const;
@@ -72,12 +79,16 @@ private:
         int rowHeight;
         qreal natural; // the row's height before Qt rounds it up
         qreal ascent;
-        std::vector<unsigned char> uniform; // which characters have the one advance
+        std::vector<unsigned char> uniform;          // which characters have the one advance
+        std::optional<bool> lettersAndDigitsUniform; // with the blank; worked out when first asked
+        std::optional<bool> printableUniform;        // the same for every printable ASCII character
     };
     const Metrics& Measured() const;
     QFont Unzoomed() const; // the font at 1 / zoom of its size
     bool Measure(QChar c) const;
     static bool HasBlank(const ParagraphText& text, int from, int to);
+    bool AllUniform(std::optional<bool> Metrics::*known, bool (*belongs)(char16_t)) const;
+    static int GroupedRowLength(const ParagraphText& text, int columns);
     int BreakUniform(const ParagraphText& text, int start, bool anywhere) const;
     int BreakPlainWords(const ParagraphText& text, int start, int columns, bool plainWords) const;
 
