@@ -5,6 +5,8 @@
 #include "HexConversion.h"
 #include "InsertSeparators.h"
 
+#include <cstring>
+
 namespace {
 
 // Group periods of InsertSeparators: a blank before every k-th position.
@@ -12,14 +14,26 @@ constexpr unsigned kHexCodePeriod = kHexCodeDigits + 1;
 constexpr unsigned kBytePeriod = kByteBits + 1;
 constexpr unsigned kSixBitGroupPeriod = kSixBitGroupBits + 1;
 
-std::string TextIn(WorkingState& state, const std::string& text, unsigned period, TextForm form)
+// What InsertSeparators makes of text, copied group by group into blanks of
+// the grouped length: one pass, and each group, of a size known here, moved
+// by a few registers rather than by a call.
+template <unsigned Period> std::string Grouped(const std::string& text)
 {
-    state.WorkLength = text.size();
-    if (form == TextForm::Block)
-        return text;
-    std::string copy = WorkingCopy(text, period);
-    InsertSeparators(copy, period, state.WorkLength);
-    return copy;
+    constexpr std::size_t size = Period - 1;
+    std::string grouped(GroupedLength(text.size(), Period), ' ');
+    const std::size_t whole = text.size() / size;
+    for (std::size_t group = 0; group < whole; ++group)
+        std::memcpy(grouped.data() + group * Period, text.data() + group * size, size);
+    if (const std::size_t rest = text.size() - whole * size; rest > 0)
+        std::memcpy(grouped.data() + whole * Period, text.data() + whole * size, rest);
+    return grouped;
+}
+
+template <unsigned Period> std::string TextIn(WorkingState& state, const std::string& text, TextForm form)
+{
+    std::string shown = form == TextForm::Block ? text : Grouped<Period>(text);
+    state.WorkLength = shown.size();
+    return shown;
 }
 
 } // namespace
@@ -51,18 +65,18 @@ const std::string& BuildBitText(WorkingState& state)
 
 std::string HexTextIn(WorkingState& state, TextForm form)
 {
-    return TextIn(state, state.HexString, kHexCodePeriod, form);
+    return TextIn<kHexCodePeriod>(state, state.HexString, form);
 }
 
 std::string BitTextIn(WorkingState& state, TextForm form)
 {
-    return TextIn(state, state.BitString, kBytePeriod, form);
+    return TextIn<kBytePeriod>(state, state.BitString, form);
 }
 
 std::string PadIntoSixBitGroups(WorkingState& state)
 {
     PadToSixBits(state);
-    return TextIn(state, state.BitString, kSixBitGroupPeriod, TextForm::Grouped);
+    return TextIn<kSixBitGroupPeriod>(state, state.BitString, TextForm::Grouped);
 }
 
 const std::string& BuildBase64Text(WorkingState& state, bool withMarks)
