@@ -265,7 +265,42 @@ def the_exercises(orca):
     orca.press("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r".*Aufgabe Nummer 3.*")
 
 
-SESSIONS = {"window": the_window, "exercises": the_exercises}
+def the_picture(orca):
+    """The block picture (F9 in picture_program.cpp): a table read cell by cell, the blocks, "Abspielen"."""
+    orca.press("ctrl+a", "everything selected", r"entire document selected")
+    orca.type("ManMa", "typing")
+    orca.press("Tab", "Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")
+    orca.press("space", "the conversion", r"5 Zeichen in Hex-Code und Bitmuster umgewandelt\.")
+    orca.press("F9", "F9 opens the picture, a table named by its block", r"Blockbild – Base64-Werkstatt\.",
+               r"Block 1 von 2: Zeichen 1–3\.", r"table with 7 rows 24 columns\.")
+    # Moving into a row, Orca reads the whole row; along it, the cell.
+    orca.press("Right", "the next byte's cell, in its row", r"Zeichen 1, Spalten 1–8: „M“", r"Zeichen 2, Spalten 9–16: „a“")
+    for words in [r"Hex-Code 2, Spalten 9–16: 61\.?", r"Byte 2, Spalten 9–16: 01100001\.?",
+                  r"Bits, Spalte 9: 0, aus Byte 2\.?", r"6-Bit-Gruppe 2, Spalten 7–12: 010110\.?"]:
+        orca.press("Down", "down the stages", words)
+    orca.press("F8", "F8 says the next block and why it is padded", r"Block 2 von 2: Zeichen 4–5\.",
+               r"table with 7 rows 24 columns\.", r"Der letzte Block hat nur 2 Bytes, 16 Bits: 2 Null-Bits füllen "
+               r"die dritte Gruppe auf\. Die vierte Gruppe fehlt: für sie steht ein „=“\.")
+    orca.press("Right", "a group with padding bits", r"6-Bit-Gruppe 7, Spalten 13–18: 000100, darin 2 Padding-Bits\.?")
+    orca.press("Right", "the group that is missing", r"6-Bit-Gruppe, Spalten 19–24: fehlt\.?")
+    orca.press("Down", "its value", r"Wert, Spalten 19–24: keiner\.?")
+    orca.press("Down", "its mark", r"Base64, Spalten 19–24: „=“ für die fehlende Gruppe\.?")
+    orca.press("Tab", "Tab to the buttons", r"Voriger Block push button\.")
+    orca.press("Tab", "past the one that is off", r"Abspielen push button\.")
+    orca.press("space", "Abspielen says its first step",
+               r"Schritt 1 von 6: Zeichen\. Der letzte Block nimmt nur zwei Zeichen: „M“ und „a“\.")
+    orca.press("alt+e", "Weiter says the next", r"Schritt 2 von 6: Hex-Codes\. Jedes Zeichen ist ein Byte, in Hex 4D und 61\.")
+    for step in [3, 4, 5]:
+        orca.press("alt+e", "Weiter", rf"Schritt {step} von 6: .*")
+    orca.press("alt+e", "the last step", r"Schritt 6 von 6: Base64-Zeichen\. Jede Zahl steht für ein Zeichen des "
+               r"Base64-Alphabets, jede fehlende Gruppe für ein „=“: „TWE=“\.")
+    orca.press("alt+z", "Zurück", r"Schritt 5 von 6: Werte\. Jede Gruppe ist eine Zahl von 0 bis 63: 19, 22 und 4\.")
+    orca.press("ctrl+plus", "a zoom step is said", r"125 Prozent")
+    orca.press("ctrl+0", "back to 100 %", r"100 Prozent")
+    orca.press("Escape", "Esc closes it", r"BASE64-Codierung auf ASCII-Basis frame\.", r".*")
+
+
+SESSIONS = {"window": the_window, "exercises": the_exercises, "picture": the_picture}
 
 
 def main():

@@ -198,7 +198,12 @@ void BlockPictureWindow::Present(const PictureOutcome& outcome)
     Show(session_.View());
     if (outcome.focus && pressedHadFocus && !pressed->isEnabled())
         ControlOf(*outcome.focus)->setFocus();
-    if (!outcome.spoken.empty())
+    if (outcome.spoken.empty())
+        return;
+    // On a cell of the table (F8 there), a reader hears the table anew: the same words as its name and description.
+    if (table_->hasFocus())
+        table_->ReadAsArrived();
+    else
         Announce(focusWidget(), FromUtf8(outcome.spoken));
 }
 

@@ -3,6 +3,7 @@
 
 #include "PictureSession.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -152,6 +153,8 @@ PictureTable::PictureTable(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->hide();
+    // A reader would name a column by its header, the number Qt gives it; each cell's words name its columns.
+    setHorizontalHeaderLabels(QStringList(static_cast<int>(kPictureColumns), QString()));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QFont font(QStringLiteral("Liberation Sans"));
@@ -226,5 +229,12 @@ void PictureTable::Show(const PictureView& view)
     for (int row = static_cast<int>(picture.rows.size()); row < rowCount(); ++row)
         setRowHidden(row, true);
     setAccessibleName(QString::fromStdString(picture.heading));
+    setAccessibleDescription(view.ShowsNote() ? QString::fromStdString(picture.note) : QString());
     FitToFont(); // the row names' width
+}
+
+void PictureTable::ReadAsArrived()
+{
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

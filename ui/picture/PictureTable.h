@@ -18,6 +18,10 @@ public:
     explicit PictureTable(QWidget* parent = nullptr);
 
     void Show(const PictureView& view);
+    // Has a screen reader read the table as when the focus arrives: its name
+    // (the heading) and its description (the note). A reader on one of its
+    // cells hears nothing said about the table itself.
+    void ReadAsArrived();
     // The width of a bit's column, in pixels.
     int BitColumnWidth() const;
 

@@ -100,8 +100,10 @@ QString BlockPictureWindowTest::Row(int row) const
 {
     const PictureTable& table = window->Table();
     QString texts;
-    for (int column = 0; column < table.columnCount(); column += table.columnSpan(row, column))
-        texts += (texts.isEmpty() ? QString() : QStringLiteral("|")) + table.item(row, column)->text();
+    for (int column = 0; column < table.columnCount(); column += table.columnSpan(row, column)) {
+        const QTableWidgetItem* item = table.item(row, column);
+        texts += (texts.isEmpty() ? QString() : QStringLiteral("|")) + (item ? item->text() : QStringLiteral("∅"));
+    }
     return texts;
 }
 
@@ -171,12 +173,16 @@ void BlockPictureWindowTest::theButtonsAndF8GoThroughTheBlocks()
     QCOMPARE(FocusedName(), QStringLiteral("BlockPictureTable"));
     QVERIFY(!Button("PreviousBlockBtn")->isEnabled());
 
+    // On the table, a reader hears it anew (Orca's session "picture"): the block as its name, the note as its
+    // description.
     QTest::keyClick(&window->Table(), Qt::Key_F8);
     QCOMPARE(Row(kCode), QStringLiteral("T|W|F|u"));
-    QCOMPARE(heard.last(), QStringLiteral("Block 2 von 3: Zeichen 4–6"));
+    QCOMPARE(window->Table().accessibleName(), QStringLiteral("Block 2 von 3: Zeichen 4–6"));
+    QCOMPARE(window->Table().accessibleDescription(), QString());
     QTest::keyClick(&window->Table(), Qt::Key_F8);
     QCOMPARE(Row(kCode), QStringLiteral("T|Q|=|="));
-    QVERIFY(heard.last().startsWith(QStringLiteral("Block 3 von 3: Zeichen 7. Der letzte Block hat nur 1 Byte")));
+    QCOMPARE(window->Table().accessibleName(), QStringLiteral("Block 3 von 3: Zeichen 7"));
+    QVERIFY(window->Table().accessibleDescription().startsWith(QStringLiteral("Der letzte Block hat nur 1 Byte")));
     QTest::keyClick(&window->Table(), Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(window->View().picture.block, 1u);
 
@@ -186,6 +192,7 @@ void BlockPictureWindowTest::theButtonsAndF8GoThroughTheBlocks()
     QCOMPARE(window->View().picture.block, 2u);
     QVERIFY(!Button("NextBlockBtn")->isEnabled());
     QCOMPARE(FocusedName(), QStringLiteral("PreviousBlockBtn"));
+    QVERIFY(heard.last().startsWith(QStringLiteral("Block 3 von 3: Zeichen 7. Der letzte Block hat nur 1 Byte")));
     QTest::keyClick(Button("PreviousBlockBtn"), Qt::Key_Return);
     QTest::keyClick(Button("PreviousBlockBtn"), Qt::Key_Return);
     QCOMPARE(window->View().picture.block, 0u);
