@@ -75,11 +75,12 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     trace = new TraceOverlay(session, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
                                      ui->BASE64Memo}, this);
     SetUpStatusBar();
+    // At the kept zoom before any text comes in, so that nothing is measured or broken into rows twice.
+    scaler = new PlacedWindowScaler(this);
+    zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), *scaler);
     Show(session.View());
     ConnectHandlers();
     ConnectHelp();
-    scaler = new PlacedWindowScaler(this);
-    zoom = new WindowZoom(this, QStringLiteral("Hauptfenster"), *scaler);
     // Where the classroom's screens have room; a small laptop's gets the whole window smaller.
     zoom->PlaceOnScreen(QPoint(382, 125));
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);

@@ -72,6 +72,22 @@ bool PlacedByParent(const QWidget* widget)
     return qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr;
 }
 
+// Qt passes the style of a control with a style sheet on to the controls
+// below it, down to any with a style sheet of its own: setting the zoom
+// style there restyles them once, not once for each control above them too.
+bool StyledByAncestor(const QWidget* widget)
+{
+    if (!widget->styleSheet().isEmpty())
+        return false;
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (!ancestor->styleSheet().isEmpty())
+            return true;
+        if (ancestor->isWindow())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 PlacedWindowScaler::PlacedWindowScaler(QMainWindow* window)
@@ -95,6 +111,7 @@ void PlacedWindowScaler::Remember(QWidget* widget)
     if (control.placed)
         widget->installEventFilter(this);
     control.styleSheet = widget->styleSheet();
+    control.styledByAncestor = widget != window_ && StyledByAncestor(widget);
     control.font = widget->font();
     if (const auto* button = qobject_cast<QAbstractButton*>(widget))
         control.iconSize = button->iconSize();
@@ -131,7 +148,8 @@ void PlacedWindowScaler::Apply(qreal scale)
         QWidget* widget = control.widget;
         if (!widget)
             continue;
-        widget->setStyle(zoomed ? style_ : nullptr);
+        if (!control.styledByAncestor)
+            widget->setStyle(zoomed ? style_ : nullptr);
         if (!control.styleSheet.isEmpty())
             widget->setStyleSheet(ScaledStyleSheet(control.styleSheet, scale));
         // Every control's font is set: a style sheet above it keeps it from

@@ -40,6 +40,7 @@ private:
         QRectF geometry;   // where it is placed at 100 %, if its parent does not lay it out
         bool placed = false;
         QString styleSheet;
+        bool styledByAncestor = false; // takes the zoom style from an ancestor with a style sheet
         QFont font;
         QSize iconSize;    // buttons
         int lineWidth = 0; // frames

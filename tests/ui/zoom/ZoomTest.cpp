@@ -175,6 +175,8 @@ private slots:
     void fullScreenPicksTheStepThatFits_data();
     void fullScreenPicksTheStepThatFits();
     void theZoomStaysForTheNextStart();
+    void aKeptZoomBuildsTheWindowAsZoomingItAfterwards_data();
+    void aKeptZoomBuildsTheWindowAsZoomingItAfterwards();
     void everyWayOfZoomingIsKeptForTheNextStart_data();
     void everyWayOfZoomingIsKeptForTheNextStart();
     void theHandbookAndTheExercisesZoomOnTheirOwn();
@@ -396,6 +398,40 @@ void ZoomTest::theZoomStaysForTheNextStart()
     FormHarness again;
     QCOMPARE(again.form.Zoom().Percent(), 125);
     QCOMPARE(again.form.size(), QSize(1216, 1016));
+}
+
+void ZoomTest::aKeptZoomBuildsTheWindowAsZoomingItAfterwards_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("stage");
+    for (const int percent : {75, 150, 200}) {
+        for (const QString& stage : {QStringLiteral("start"), QStringLiteral("base64"), QStringLiteral("trace")})
+            QTest::addRow("%d %% %s", percent, qPrintable(stage)) << percent << stage;
+    }
+}
+
+// A window that starts at the zoom kept from the start before is built at
+// it at once: it is the window started at 100 % and zoomed afterwards,
+// control by control and pixel by pixel, before a step and after.
+void ZoomTest::aKeptZoomBuildsTheWindowAsZoomingItAfterwards()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, stage);
+    QMap<QString, QRect> afterwards;
+    QImage zoomedAfterwards;
+    {
+        FormHarness h;
+        h.form.Zoom().SetPercent(percent); // and kept
+        QVERIFY(RunStage(h, stage));
+        afterwards = Controls(h.form);
+        zoomedAfterwards = h.form.grab().toImage();
+    }
+    FormHarness h;
+    QCOMPARE(h.form.Zoom().Percent(), percent);
+    QVERIFY(RunStage(h, stage));
+
+    QCOMPARE(Controls(h.form), afterwards);
+    QCOMPARE(h.form.grab().toImage(), zoomedAfterwards);
 }
 
 void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart_data()
