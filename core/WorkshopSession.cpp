@@ -21,7 +21,7 @@ const std::string kUnknownValue = "???";
 // The separator toggle's captions, each naming what the next press does.
 const std::string kInsertSeparatorsCaption = "Trennzeichen einfügen";
 const std::string kBlockTextCaption = "Blocktext";
-// A longer code is cut: a listener hears its start and its length.
+// A longer code or box text is cut: a listener hears its start and its length.
 constexpr std::size_t kSpokenCodeLength = 40;
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 constexpr std::uint64_t kBlockBits = 24;
@@ -85,6 +85,15 @@ std::string WorksheetPrintedSpeech()
 std::string WorksheetSavedSpeech()
 {
     return "Arbeitsblatt gespeichert.";
+}
+
+std::string BoxSummary(std::string_view text)
+{
+    if (text.empty())
+        return "Leer.";
+    if (text.size() <= kSpokenCodeLength)
+        return std::string(text) + ".";
+    return std::to_string(text.size()) + " Zeichen: " + std::string(text.substr(0, kSpokenCodeLength)) + " …";
 }
 
 WorkshopSession::WorkshopSession(std::function<std::uint64_t()> memoryHeadroom)

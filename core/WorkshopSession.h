@@ -166,6 +166,8 @@ std::string InputClearedSpeech();
 std::string MemoryNotice(std::uint64_t neededBytes, std::uint64_t freeBytes);
 std::string WorksheetPrintedSpeech();
 std::string WorksheetSavedSpeech();
+// What a screen reader says of a result box after its name: its text, for a long one its length and start.
+std::string BoxSummary(std::string_view text);
 
 // The bytes that putting shownCharacters more characters on display takes,
 // with a margin: a full run of 1,000,000 characters peaks at some 5 bytes per

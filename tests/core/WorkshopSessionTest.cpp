@@ -228,4 +228,14 @@ TEST_F(LineBreakTraceTest, AnEditedInputDropsOutAndItsTraceEnds)
     EXPECT_FALSE(MarkIn(session.Trace(Stage::HexCodes, 0, 0, false), Stage::Text));
 }
 
+// Said before a box's path: it ends in a full stop or an ellipsis, so that the path is heard apart.
+TEST(WorkshopSessionTest, ABoxIsSummedUpByItsTextOrByItsLengthAndStart)
+{
+    EXPECT_EQ(BoxSummary(""), "Leer.");
+    EXPECT_EQ(BoxSummary("4D 61 6E"), "4D 61 6E.");
+    const std::string forty(40, '1');
+    EXPECT_EQ(BoxSummary(forty), forty + ".");
+    EXPECT_EQ(BoxSummary(forty + "01"), "42 Zeichen: " + forty + " …");
+}
+
 } // namespace

@@ -7,6 +7,7 @@ Orca has taken the one before; a modifier stays down until Orca has handled what
 caused, because Orca reads the modifiers of the last key it saw, not of the key that
 caused an event: a Ctrl let go too early turns a word move into a character move.
 """
+import os
 import re
 import subprocess
 import sys
@@ -18,8 +19,7 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: |\{|$)")
 KEY_TYPE = re.compile(r"KEYBOARD_EVENT: +type=ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
 KEY_NAME = re.compile(r"^\s*keyval_name=\((.*)\)$")
 HANDLED = re.compile(r"^\^{5} PROCESS OBJECT EVENT (\S+) \^{5}$")
-FROM_PROGRAM = re.compile(r"EVENT MANAGER: (\S+) for .* in \[application \| base64-werkstatt\]")
-MODIFIER_KEYS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
+MODIFIER_KEYS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "Insert": "Insert"}  # Insert: Orca's own
 
 
 class Orca:
@@ -27,8 +27,9 @@ class Orca:
     ("program", event). A key counts when Orca saw it go down or up: a key that triggers a
     shortcut reaches Orca only as its release."""
 
-    def __init__(self, log):
+    def __init__(self, log, application="base64-werkstatt"):
         self.log = log
+        self.from_program = re.compile(r"EVENT MANAGER: (\S+) for .* in \[application \| " + application + r"\]")
         self.items = []
         self.heard = 0  # items before this index belong to earlier steps
         self.offset = 0
@@ -53,8 +54,8 @@ class Orca:
             self.items.append(("said", SPOKEN.search(line).group(1).strip()))
         elif HANDLED.match(line):
             self.items.append(("handled", HANDLED.match(line).group(1)))
-        elif FROM_PROGRAM.search(line):
-            self.items.append(("program", FROM_PROGRAM.search(line).group(1)))
+        elif self.from_program.search(line):
+            self.items.append(("program", self.from_program.search(line).group(1)))
 
     def mark(self):
         """The index from which what Orca does next is recorded."""
@@ -149,27 +150,58 @@ class Orca:
                 elif "bad content sent to speak" in line and "accessible-description" in event:
                     sys.exit(f"a description change Orca could not speak: {line.strip()}")
 
-    def never_said(self, step, unwanted):
+    def never_said(self, step, unwanted, since=None):
+        """Whether Orca kept from saying what matches unwanted since the index given, or
+        since what it was last heard to say."""
         self.read()
-        for kind, utterance in self.items[self.heard:]:
+        for kind, utterance in self.items[self.heard if since is None else since:]:
             if kind == "said" and re.fullmatch(unwanted, utterance):
                 sys.exit(f"{step}: Orca said {utterance!r}")
+
+    def settle(self, step, quiet=1.0):
+        """Waits until Orca's log has stood still this long: Orca has handled what the last
+        key caused, as a learner who listens to the end before the next key."""
+        deadline = time.monotonic() + WAIT
+        size, still_since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            if os.path.getsize(self.log) != size:
+                size, still_since = os.path.getsize(self.log), time.monotonic()
+            elif time.monotonic() - still_since >= quiet:
+                return
+            time.sleep(0.05)
+        sys.exit(f"{step}: Orca did not come to rest within {WAIT:.0f} s")
+
+    def press_until(self, key, step, utterance, most):
+        """Presses a key, at most this often, until Orca says the utterance: a line some
+        lines away, read by a screen reader's own moves."""
+        pattern = re.compile(utterance)
+        for _ in range(most):
+            since = self.mark()
+            self.send(step, "key", key, key)
+            if self.wait_for(since, "said", lambda said: True) is None:
+                sys.exit(f"{step}: Orca said nothing after {key} within {WAIT:.0f} s")
+            time.sleep(0.5)  # the rest of the line
+            if self.find(since, "said", pattern.fullmatch) is not None:
+                self.expect(step, utterance, since=since)
+                return
+        sys.exit(f"{step}: Orca did not say {utterance!r} after {key} {most} times; it said last:\n"
+                 f"  {self.said_recently()}")
 
 
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=30)
 
 
-def activate_window():
+def activate_window(title="BASE64-Codierung auf ASCII-Basis"):
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--name", "BASE64-Codierung auf ASCII-Basis"],
+        found = subprocess.run(["xdotool", "search", "--name", title],
                                capture_output=True, text=True, timeout=30).stdout.split()
         if found:
             subprocess.run(["xdotool", "windowactivate", found[0]], capture_output=True, timeout=30)
             return
         time.sleep(0.2)
-    sys.exit("the program's window did not appear")
+    sys.exit(f"the window {title!r} did not appear")
 
 
 def the_window(orca):
@@ -222,16 +254,20 @@ def the_window(orca):
     orca.press("F11", "and its end", r"Vollbild beendet, 100 Prozent")
 
 
+FIRST_TASK = r"Aufgabe 1: Kodiere „Arm“ in Base64\."
+DECIMAL_SLIP = r"65 ist der Code von Zeichen 1 \(„A“\) im Zehnersystem \(dezimal\)\. Schreibe jeden Code mit zwei " \
+               r"Hex-Ziffern, also 41\."
+
+
 def the_exercises(orca):
     """A whole encoding task in the exercises (F2): the task, a slip, each stage right."""
-    task = r"Aufgabe 1: Kodiere „Arm“ in Base64\."
+    task = FIRST_TASK
     orca.press("F2", "F2 says the window and the task", r"Übungen – Base64-Werkstatt\.", r"Hex-Codes: text\.", task)
     orca.press("KP_Enter", "Where am I repeats the task", r"Hex-Codes: text\.", task)
     orca.press("Tab", "each field says its name and the task", r"Bits: text\.", task)
     orca.press("shift+Tab", "each field says its name and the task", r"Hex-Codes: text\.", task)
     orca.type("65 114 109", "typing")
-    slip = r"65 ist der Code von Zeichen 1 \(„A“\) im Zehnersystem \(dezimal\)\. Schreibe jeden Code mit zwei " \
-           r"Hex-Ziffern, also 41\."
+    slip = DECIMAL_SLIP
     orca.press("Return", "a slip is named", slip)
     orca.press("alt+r", "Alt+R repeats the feedback", slip)
     orca.press("shift+Tab", "away from the answer", r"Neue Aufgabe push button\.")

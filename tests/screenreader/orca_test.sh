@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Debian's screen reader Orca with the program and checks what Orca says
 # while a learner works with the keyboard alone: orca_test.sh PROGRAM SESSION,
-# one of the sessions of orca_drive.py. Runs under
+# one of the sessions of orca_drive.py; or orca_test.sh PAGE page: the page
+# (Base64-Werkstatt.html) in Debian's Chromium, driven by orca_page.py. Runs under
 # tests/session/run-under-x.sh, which gives it an X server and a window manager
 # and ends whatever it starts, also when the test is killed. Orca's debug log
 # records every utterance; the speech itself goes nowhere (orca_speech_log_only.py).
@@ -40,6 +41,36 @@ start_orca() {
     grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { show_logs; fail "Orca did not start within 30 s"; }
 }
 
+start_program() {
+    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# The page in Debian's Chromium, not headless, with a profile of its own: German first
+# (the page writes the percentage with the language's separator), no translation
+# offered (Orca would read the offer first), nothing fetched, the page announced once
+# (--force-renderer-accessibility); as root without the sandbox, and without the bar
+# that says so, which Orca would read too.
+start_page() {
+    local profile=$HOME/chromium
+    mkdir -p "$profile/Default"
+    echo '{"translate": {"enabled": false}, "intl": {"accept_languages": "de-DE,de"}}' > "$profile/Default/Preferences"
+    local flags=(--user-data-dir="$profile" --force-renderer-accessibility --no-first-run --no-default-browser-check
+        --disable-background-networking --disable-component-update --disable-sync --disable-quic --disable-gpu
+        --password-store=basic)
+    [ "$(id -u)" != 0 ] || flags+=(--no-sandbox --test-type)
+    nice -n 5 /usr/bin/chromium "${flags[@]}" "file://$(realpath "$program")" > "$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+drive() {
+    if [ "$session" = page ]; then
+        timeout 300 /usr/bin/python3 "$here/orca_page.py" "$work/orca.log"
+    else
+        timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log" "$session"
+    fi
+}
+
 # One learner's session with the program, Orca listening, on buses of its own (an
 # earlier session's Orca may still be registered for keys there): whether Orca said
 # what it must.
@@ -47,9 +78,9 @@ attempt() {
     rm -rf "$HOME" && mkdir "$HOME" # nothing saved by an earlier attempt
     start_accessibility_bus
     start_orca
-    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb nice -n 5 "$program" > "$work/program.log" 2>&1 &
-    local program_pid=$! status=0
-    timeout 300 /usr/bin/python3 "$here/orca_drive.py" "$work/orca.log" "$session" || status=$?
+    if [ "$session" = page ]; then start_page; else start_program; fi
+    local status=0
+    drive || status=$?
     end "$program_pid" && end "$orca_pid" || fail "the program or Orca did not end"
     return "$status"
 }

@@ -85,6 +85,11 @@ public:
     {
         return *session_.View().Box(ValueNamed(kStageNames, stage)).text;
     }
+    // Read from the session's own text: a long one does not cross for it.
+    std::string BoxSummary(const std::string& stage) const
+    {
+        return ::BoxSummary(*session_.View().Box(ValueNamed(kStageNames, stage)).text);
+    }
 
     // The input box's text as its code points (a Uint32Array): embind's own
     // strings would pair a lone surrogate with the character after it.
@@ -180,6 +185,7 @@ EMSCRIPTEN_BINDINGS(workshop)
         .constructor<>()
         .function("view", &Workshop::View)
         .function("boxText", &Workshop::BoxText)
+        .function("boxSummary", &Workshop::BoxSummary)
         .function("convert", &Workshop::Convert)
         .function("toggleSeparators", &Workshop::ToggleSeparators)
         .function("encodeBase64", &Workshop::EncodeBase64)

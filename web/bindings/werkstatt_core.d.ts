@@ -46,6 +46,7 @@ export interface TraceView {
 export declare class Workshop {
     view(): WorkshopView;
     boxText(stage: BoxName): string;
+    boxSummary(stage: BoxName): string; // what a screen reader says of the box after its name
     convert(codePoints: Uint32Array): WorkshopOutcome;
     toggleSeparators(): WorkshopOutcome;
     encodeBase64(withMarks: boolean): WorkshopOutcome;

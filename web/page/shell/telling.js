@@ -21,13 +21,24 @@ export function notice({text, caption}) {
     });
 }
 
+// Orca drops a live text equal to the last one it was told of, from whichever
+// region: by turns, a frame's text ends in a no-break space of the style's,
+// which Orca leaves unsaid, so that the same feedback twice is heard twice.
+// Only the last text of a frame reaches a screen reader: the turn is the frame's.
+let spaced = false;
+let lastFrame = null;
+
 // The live region takes a new text each time, one frame after it was emptied.
 export function announce(text) {
     const region = $("announcement");
     region.textContent = "";
     begin();
-    requestAnimationFrame(() => {
+    requestAnimationFrame((frame) => {
+        if (frame !== lastFrame)
+            spaced = !spaced;
+        lastFrame = frame;
         region.textContent = text;
+        region.classList.toggle("spaced", spaced);
         end();
     });
 }

@@ -107,10 +107,13 @@ export class Workshop {
                 continue;
             this.versions[stage] = box.version;
             const text = box.empty ? "" : this.session.boxText(stage);
-            if (stage === "Text")
+            if (stage === "Text") {
                 this.boxes.Text.set(text);
-            else
+            } else {
                 this.boxes[stage].set(text, box.form === "Grouped");
+                // A screen reader reads a box of pieces only where the caret goes: the summary says it on arrival.
+                setText($(kBoxIds[stage] + "Summary"), this.session.boxSummary(stage));
+            }
         }
         setText($("CharacterCounterLbl"), view.characterCount);
         for (const [counter, panel] of Object.entries(kCounterPanels))
