@@ -174,6 +174,8 @@ private slots:
     void paintsAsQtsBox();
     void textQueriesAnswerAsQtsBox_data();
     void textQueriesAnswerAsQtsBox();
+    void theScrollRangeIsQtsBox_data();
+    void theScrollRangeIsQtsBox();
     void intendedDifferences();
 };
 
@@ -251,8 +253,8 @@ void MemoOracleTest::actsAsQtsBox_data()
     // Texts as the program writes them, one paragraph of hundreds of rows:
     // the scroll range, a page's rows and the last row shown follow from
     // the rows' count and height.
-    const QStringList pages = {"key Ctrl+End",  "key PgUp",   "key PgUp",   "key Up",        "key PgDown",
-                               "key Ctrl+Home", "key PgDown", "key PgDown", "key Shift+PgUp"};
+    const QStringList pages = {"key Ctrl+End", "key PgUp",   "key PgUp",      "key Up",     "key PgDown",
+                               "key PgDown",   "key PgDown", "key Ctrl+Home", "key PgDown", "key Shift+PgUp"};
     QTest::newRow("a long grouped text, page by page")
         << QStringLiteral("01000001 01000010 01000011 ").repeated(150).trimmed() << false << pages;
     QTest::newRow("a long block text, page by page")
@@ -401,6 +403,36 @@ void MemoOracleTest::textQueriesAnswerAsQtsBox()
     const QString difference = twin.CompareTextQueries();
 
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The scroll bar's range and page as Qt's box sets them: for texts as the
+// program writes them, one paragraph of hundreds of rows, and for many short
+// paragraphs, at heights where the last row shows whole and in part.
+void MemoOracleTest::theScrollRangeIsQtsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+    QTest::addColumn<int>("height");
+
+    const QList<std::tuple<const char*, QString, bool>> texts
+        = {{"grouped bits", QStringLiteral("01000001 01000010 01000011 ").repeated(150).trimmed(), false},
+           {"block bits", QStringLiteral("0100000101000010").repeated(300), true},
+           {"short lines", QStringLiteral("abcdefgh\n").repeated(300), false}};
+    for (const auto& [name, text, anywhere] : texts) {
+        for (const int height : {150, 200, 211})
+            QTest::addRow("%s, %d px", name, height) << text << anywhere << height;
+    }
+}
+
+void MemoOracleTest::theScrollRangeIsQtsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    QFETCH(int, height);
+    Twin twin(text, anywhere ? Wrapping::Anywhere : Wrapping::AtWords, QSize(400, height));
+
+    QCOMPARE(twin.memo().verticalScrollBar()->maximum(), twin.edit().verticalScrollBar()->maximum());
+    QCOMPARE(twin.memo().verticalScrollBar()->pageStep(), twin.edit().verticalScrollBar()->pageStep());
 }
 
 // Where the memo differs from Qt's box on purpose, and why. Checked below:
