@@ -54,6 +54,13 @@ async function openPage(context, file, viewport = {width: 1280, height: 900}) {
         if (message.type() === "error")
             page.errors.push(message.text());
     });
+    // Each page starts with nothing kept from an earlier one (the profile is shared); a reload keeps it.
+    await page.addInitScript(() => {
+        if (!sessionStorage.getItem("werkstatt-test-page")) {
+            localStorage.clear();
+            sessionStorage.setItem("werkstatt-test-page", "opened");
+        }
+    });
     await page.goto("file://" + path.resolve(file));
     await page.waitForSelector("body[data-ready=true]", {state: "attached"});
     return page;

@@ -282,7 +282,7 @@ const cases = [
     }],
 
     ["a class set printed to PDF, read back with pdftotext", async (page) => {
-        await openSection(page, "uebungen");
+        await openSection(page, "lehrkraefte");
         await page.fill("#Learners", "3");
         await page.evaluate(() => { window.print = () => {}; });
         await page.click("#ClassSetBtn");
@@ -296,6 +296,75 @@ const cases = [
         check(pages[pages.length - 1].includes("Lösungen des Klassensatzes"), "solutions last");
         for (const row of ["1: Arm → QXJt | 41 72 6D", "2: Ei → RWk= | 45 69", "3: Affe → QWZmZQ== | 41 66 66 65"])
             check(printed.includes(row), row);
+    }],
+
+    ["a link opens the page at a text and a task, as the teachers' part offers it", async (page, context) => {
+        await typeInput(page, "Hallo Klasse");
+        await openSection(page, "uebungen");
+        await page.check("input[name=direction][value=Decode]");
+        await page.check("input[name=charset][value=Utf8]");
+        await page.fill("#TaskNumberBox", "7");
+        await page.dispatchEvent("#TaskNumberBox", "change");
+        await shows(page, "TaskLabel", /^Aufgabe 7: Dekodiere/, "the task chosen");
+        const task = await shownIn(page, "TaskLabel");
+        await openSection(page, "lehrkraefte");
+        await page.click("#CopyLinkBtn");
+        await said(page, "announcement", "Der Link ist kopiert.");
+        const link = await shownIn(page, "TaskLinkField");
+        check(/\?text=Hallo\+Klasse&aufgabe=7&richtung=dekodieren&zeichensatz=utf-8#uebungen$/.test(link), link);
+        const opened = await openPage(context, file);
+        await opened.goto(link);
+        await opened.waitForSelector("body[data-ready=true]", {state: "attached"});
+        await shows(opened, "InputMemo", "Hallo Klasse", "the linked text");
+        await holds(opened, "#uebungen", "the exercises shown", "visible");
+        await shows(opened, "TaskLabel", task, "the linked task");
+        await holds(opened, "input[name=charset][value=Utf8]:checked", "UTF-8 chosen");
+        await opened.close();
+    }],
+
+    ["a reload keeps the exercises' progress; starting afresh forgets it", async (page) => {
+        await openSection(page, "uebungen");
+        await page.focus("#HexCodesField");
+        await page.keyboard.type("41 72 6D");
+        await page.keyboard.press("Enter");
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 1", "one step solved");
+        await page.fill("#TaskNumberBox", "3");
+        await page.dispatchEvent("#TaskNumberBox", "change");
+        await shows(page, "TaskLabel", /^Aufgabe 3:/, "task 3");
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]", {state: "attached"});
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 1", "the count after a reload");
+        await shows(page, "TaskLabel", /^Aufgabe 3:/, "the task after a reload");
+        await openSection(page, "uebungen");
+        await page.click("#StartAfreshBtn");
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 0", "afresh");
+        await shows(page, "TaskLabel", /^Aufgabe 1:/, "the first task");
+        await page.reload();
+        await page.waitForSelector("body[data-ready=true]", {state: "attached"});
+        await shows(page, "SolvedCountLabel", "Gelöste Schritte: 0", "afresh after a reload");
+    }],
+
+    ["Ctrl+P in the workshop prints the worksheet of its text; the page's own print, the boxes", async (page) => {
+        await page.evaluate(() => { window.print = () => {}; });
+        await typeInput(page, "Hallo");
+        await page.focus("#InputMemo");
+        await page.keyboard.press("Control+P");
+        await page.waitForFunction(() => document.getElementById("sheets").children.length > 0);
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-"));
+        await page.pdf({path: path.join(folder, "sheet.pdf"), format: "A4", preferCSSPageSize: true});
+        const sheet = execFileSync("pdftotext", ["-layout", path.join(folder, "sheet.pdf"), "-"], {encoding: "utf8"});
+        check(sheet.includes("Arbeitsblatt: Base64 von Hand"), "the worksheet's title");
+        // The solution writes each block's hex codes into its boxes, a digit a square.
+        const solution = sheet.slice(sheet.indexOf("Lösung")).replace(/\s/g, "");
+        check(solution.includes("Hex-Codes48616C") && solution.includes("Hex-Codes6C6F"), "the solution's hex codes");
+        await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+        await page.click("#UTFBtn");
+        await page.click("#BASE64Btn");
+        await shows(page, "BASE64Memo", "SGFsbG8=", "the code");
+        await page.pdf({path: path.join(folder, "page.pdf"), format: "A4"});
+        const printed = execFileSync("pdftotext", [path.join(folder, "page.pdf"), "-"], {encoding: "utf8"});
+        for (const shown of ["48616C6C6F", "0100100001100001011011000110110001101111", "SGFsbG8="])
+            check(printed.replace(/\s/g, "").includes(shown), "printed: " + shown);
     }],
 
     ["the handbook, from the same Markdown as the desktop's", async (page) => {
@@ -403,7 +472,7 @@ const cases = [
             check(focused.outline, focused.id + " shows no focus");
             seen.push(focused.id);
         }
-        equal(seen.join(" "), "DelTextBtn UTFBtn UTF8HEXMemo UTF8BitstreamMemo RetryBtn PaddingRadioJA BASE64BitstreamMemo "
+        equal(seen.join(" "), "DelTextBtn UTFBtn PictureLink UTF8HEXMemo UTF8BitstreamMemo RetryBtn PaddingRadioJA BASE64BitstreamMemo "
               + "BASE64Memo", "the focus order");
         // A result box takes what the learner types, as in the window.
         await page.click("#UTFBtn");

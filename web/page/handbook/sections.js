@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's three sections, one shown at a time, chosen by the link's
-// fragment: "#werkstatt", "#uebungen", "#handbuch", or a heading of the
-// handbook. The focus goes to the shown section's heading, where a screen
+// The page's sections, one shown at a time, chosen by the link's fragment:
+// "#werkstatt", "#uebungen", "#handbuch", "#blockbild", "#lehrkraefte", or a
+// heading of the handbook. The focus goes to the shown section's heading, where a screen
 // reader then reads on, or where the section wants it.
 import {$} from "../shell/dom.js";
 
-const kSections = ["werkstatt", "uebungen", "handbuch"];
+const kSections = ["werkstatt", "uebungen", "handbuch", "blockbild", "lehrkraefte"];
 
 export class Sections {
     constructor() {
@@ -14,15 +14,17 @@ export class Sections {
         this.focusers = {};
         window.addEventListener("hashchange", () => this.show(true));
         // A link within the page changes the address without the browser's own jump, which would
-        // take the focus to the top of the page after this has put it in the section.
-        document.addEventListener("click", (event) => {
-            const link = event.target.closest("a[href^='#']");
-            if (!link || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey)
-                return;
-            event.preventDefault();
-            history.pushState(null, "", link.getAttribute("href"));
-            this.show(true);
-        });
+        // take the focus to the top of the page after this has put it in the section. Each link
+        // listens itself: a listener on the whole page has a screen reader call everything clickable.
+        for (const link of document.querySelectorAll("a[href^='#']")) {
+            link.addEventListener("click", (event) => {
+                if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey)
+                    return;
+                event.preventDefault();
+                history.pushState(null, "", link.getAttribute("href"));
+                this.show(true);
+            });
+        }
         this.show(false);
     }
 
@@ -38,10 +40,12 @@ export class Sections {
 
     show(moveFocus) {
         const {section, anchor} = this.wanted();
-        for (const name of kSections) {
+        for (const name of kSections)
             $(name).hidden = name !== section;
-            const link = $("tab-" + name);
-            if (name === section)
+        // The block picture belongs to the workshop, which its link stands in.
+        const current = section === "blockbild" ? "werkstatt" : section;
+        for (const link of document.querySelectorAll(".tabs a")) {
+            if (link.id === "tab-" + current)
                 link.setAttribute("aria-current", "page");
             else
                 link.removeAttribute("aria-current");

@@ -19,7 +19,8 @@ export class Trace {
         for (const box of Object.values(workshop.boxes))
             this.watch(box);
         document.addEventListener("selectionchange", () => this.schedule());
-        workshop.onShown = () => this.schedule();
+        workshop.whenShown(() => this.schedule());
+        this.tracedListeners = [];
         for (const box of Object.values(workshop.boxes)) {
             box.element.addEventListener("input", () => {
                 this.session.edited(box.stage);
@@ -49,6 +50,11 @@ export class Trace {
         element.addEventListener("mouseup", () => this.update(false));
         if (box.stage !== "Text")
             element.addEventListener("mousemove", (event) => this.showPathAt(box, event.clientX, event.clientY));
+    }
+
+    // listener(view) after each trace.
+    whenTraced(listener) {
+        this.tracedListeners.push(listener);
     }
 
     // Once per task, after whatever changed the boxes or the caret.
@@ -90,6 +96,8 @@ export class Trace {
                 box.showMark();
         }
         setText($("TracePath"), view.path);
+        for (const listener of this.tracedListeners)
+            listener(view);
         if (view.spoken !== null && document.activeElement === this.source.element)
             announce(view.spoken);
     }

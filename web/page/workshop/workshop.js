@@ -23,7 +23,7 @@ function decimalSeparator() {
 }
 
 // A text's code points; a lone surrogate is one of its own.
-function codePointsOf(text) {
+export function codePointsOf(text) {
     const codes = new Uint32Array(text.length);
     let count = 0;
     for (const character of text)
@@ -40,13 +40,18 @@ export class Workshop {
             this.boxes[stage] = new ResultBox($(kBoxIds[stage]), stage);
         this.versions = {};
         this.separator = decimalSeparator();
-        this.onShown = () => {};
+        this.shownListeners = [];
         this.show(this.session.view());
         // Where the learner starts, as in the desktop window.
         this.boxes.Text.element.focus();
         this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text)));
         this.bind("SeperateBtn", () => this.session.toggleSeparators());
-        this.bind("BASE64Btn", () => this.session.encodeBase64(this.withMarks()));
+        // The padding choice as the last Base64 stage took it, which the block picture shows.
+        this.marksTaken = true;
+        this.bind("BASE64Btn", () => {
+            this.marksTaken = this.withMarks();
+            return this.session.encodeBase64(this.marksTaken);
+        });
         this.bind("RetryBtn", () => this.session.reset());
         this.bind("DelTextBtn", () => this.session.clearInput(this.boxes.Text.text.length === 0));
         document.addEventListener("keydown", (event) => this.keyRoles(event));
@@ -65,6 +70,11 @@ export class Workshop {
             event.preventDefault();
             button.click();
         }
+    }
+
+    // listener(view) after the page shows the session anew.
+    whenShown(listener) {
+        this.shownListeners.push(listener);
     }
 
     withMarks() {
@@ -126,6 +136,7 @@ export class Workshop {
         $("BASE64Btn").disabled = !view.enabled.base64;
         $("DelTextBtn").disabled = !view.enabled.clearInput;
         setText($("SeperateBtn"), view.toggleCaption);
-        this.onShown();
+        for (const listener of this.shownListeners)
+            listener(view);
     }
 }
