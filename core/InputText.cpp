@@ -123,14 +123,51 @@ InputBytes ReadInputText(std::string_view utf8)
     return input;
 }
 
-std::string UnmappableNotice(const RefusedCharacter& unmappable)
+InputBytes ReadInputTextAsUtf8(std::string_view utf8)
+{
+    InputBytes input;
+    input.bytes.reserve(utf8.size());
+    std::uint64_t characters = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t length = 1;
+        const char32_t codePoint = DecodeAt(utf8, at, length);
+        if (IsLineBreak(codePoint)) {
+            input.bytes += "\r\n";
+            characters += 2;
+            if (codePoint == U'\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n')
+                ++length;
+        } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+            // Counted in characters, as the counters count them in UTF-8.
+            std::string character;
+            AppendUtf8(character, codePoint);
+            input.unmappable = RefusedCharacter{character, codePoint, characters + 1};
+            return input;
+        } else {
+            AppendUtf8(input.bytes, codePoint);
+            ++characters;
+        }
+        at += length;
+    }
+    input.characters = characters;
+    return input;
+}
+
+InputBytes ReadInputTextIn(std::string_view utf8, Charset charset)
+{
+    return charset == Charset::Utf8 ? ReadInputTextAsUtf8(utf8) : ReadInputText(utf8);
+}
+
+std::string UnmappableNotice(const RefusedCharacter& unmappable, Charset charset)
 {
     char codePoint[16];
     std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(unmappable.codePoint));
     // The character stands between isolate marks (U+2068, U+2069), so one that
     // turns the writing direction cannot turn the rest of the message.
-    return "Das Zeichen „\u2068" + unmappable.character + "\u2069“ (" + codePoint + ") an Position "
-           + std::to_string(unmappable.position) + " ist im Zeichensatz Windows-1252 nicht enthalten.";
+    const std::string named = "Das Zeichen „\u2068" + unmappable.character + "\u2069“ (" + codePoint
+        + ") an Position " + std::to_string(unmappable.position);
+    if (charset == Charset::Utf8)
+        return named + " ist die Hälfte eines Zeichenpaars ohne die andere Hälfte und hat keine UTF-8-Form.";
+    return named + " ist im Zeichensatz Windows-1252 nicht enthalten.";
 }
 
 std::string CeilingNotice(std::uint64_t characters)

@@ -2,6 +2,7 @@
 #include "TracePath.h"
 
 #include "CharacterNames.h"
+#include "InputPositions.h"
 #include "InputText.h"
 #include "WorkingState.h"
 
@@ -64,7 +65,33 @@ std::string Characters(const WorkingState& state, ItemRange bytes)
     }) + "“";
 }
 
-std::string Bytes(const WorkingState& state, ItemRange bytes)
+// In UTF-8 the characters that hold the bytes: numbered as the counters count
+// them (a line break two, CR and LF), each named by all its bytes.
+std::string Utf8Characters(const WorkingState& state, ItemRange bytes, const InputPositions& characters)
+{
+    const std::uint64_t first = characters.CharacterOf(bytes.begin);
+    const std::uint64_t last = characters.CharacterOf(bytes.end - 1);
+    const std::string range = Range("Zeichen", "Zeichen", first, last + 1) + " ";
+    const auto textOf = [&](std::uint64_t character) {
+        std::string text;
+        for (std::uint64_t at = characters.FirstByteOfCharacter(character);
+             at < characters.FirstByteOfCharacter(character + 1); ++at)
+            text += ByteAt(state, at);
+        return text;
+    };
+    if (first == last) {
+        const std::string text = textOf(first);
+        return range + (text.size() == 1 ? CharacterName(text[0]) : "„" + text + "“");
+    }
+    if (last == first + 1 && textOf(first) == "\r" && textOf(last) == "\n")
+        return range + "Zeilenumbruch (CR LF)";
+    return range + "„" + List(first, last + 1, std::string(), [&](std::uint64_t character) {
+        const std::string text = textOf(character);
+        return text == "\r" || text == "\n" ? std::string("↵") : text;
+    }) + "“";
+}
+
+std::string Bytes(const WorkingState& state, ItemRange bytes, const InputPositions* utf8Characters)
 {
     const std::string hex = List(bytes.begin, bytes.end, " ", [&state](std::uint64_t at) {
         return state.HexString.substr(kHexCodeDigits * at, kHexCodeDigits);
@@ -72,7 +99,9 @@ std::string Bytes(const WorkingState& state, ItemRange bytes)
     const std::string bits = List(bytes.begin, bytes.end, " ", [&state](std::uint64_t at) {
         return state.BitString.substr(kByteBits * at, kByteBits);
     });
-    return Characters(state, bytes) + " = Hex " + hex + " = Bits " + bits;
+    const std::string characters =
+        utf8Characters ? Utf8Characters(state, bytes, *utf8Characters) : Characters(state, bytes);
+    return characters + " = Hex " + hex + " = Bits " + bits;
 }
 
 std::string SixBitGroups(const WorkingState& state, const TraceRun& run, ItemRange groups)
@@ -98,13 +127,14 @@ std::string Base64Characters(const WorkingState& state, const TraceRun& run, Ite
 
 } // namespace
 
-std::string DescribeTrace(const WorkingState& state, const TraceRun& run, const BitRange& bits, ShownStages shown)
+std::string DescribeTrace(const WorkingState& state, const TraceRun& run, const BitRange& bits, ShownStages shown,
+                          const InputPositions* utf8Characters)
 {
     std::vector<std::string> path;
     const ItemRange bytes = TracedBytes(run, bits);
     const bool padding = TracesPadding(run, bits);
     if (!bytes.empty())
-        path.push_back(Bytes(state, bytes));
+        path.push_back(Bytes(state, bytes, utf8Characters));
     else if (padding)
         path.push_back("Padding-Bits " + state.BitString.substr(kByteBits * run.bytes));
     if (shown.sixBitGroups) {

@@ -141,7 +141,7 @@ WorkshopOutcome WorkshopSession::Convert(const InputBytes& input)
     // A character without a byte, a text beyond the ceiling or too little
     // memory refuse the conversion before anything changes.
     if (input.unmappable)
-        return Refusal(Notice{UnmappableNotice(*input.unmappable), kRefusedCaption});
+        return Refusal(Notice{UnmappableNotice(*input.unmappable, charset_), kRefusedCaption});
     if (input.bytes.size() > kInputCeiling)
         return Refusal(Notice{CeilingNotice(input.bytes.size()), kRefusedCaption});
     if (std::optional<Notice> refusal = RefusedForMemory(CharactersShownByConversion(input.bytes.size())))
@@ -153,7 +153,7 @@ WorkshopOutcome WorkshopSession::Convert(const InputBytes& input)
         outcome.notice = Notice{std::string(kEmptyInputNotice), kRefusedCaption};
         outcome.whileNotice = view_;
     } else {
-        ConvertInput(input.bytes);
+        ConvertInput(input);
         outcome.focus = Stage::HexCodes;
         outcome.spoken = ConvertedSpeech(state_.InputCharCount);
     }
@@ -161,13 +161,16 @@ WorkshopOutcome WorkshopSession::Convert(const InputBytes& input)
     return outcome;
 }
 
-void WorkshopSession::ConvertInput(const std::string& bytes)
+void WorkshopSession::ConvertInput(const InputBytes& input)
 {
+    const std::string& bytes = input.bytes;
     view_.enabled.convert = false;
     view_.enabled.base64 = true;
     view_.enabled.separators = true;
     Show(Stage::Bits, std::string());
     ::Convert(state_, bytes);
+    // In UTF-8 a character is one to four bytes: the counters count each as it is.
+    state_.InputCharCount = input.characters.value_or(bytes.size());
     view_.characterCount = std::to_string(state_.InputCharCount);
     SetCounter(Counter::InputChars, state_.InputCharCount);
     SetCounter(Counter::HexCodes, HexCodeCount(state_));
@@ -175,9 +178,8 @@ void WorkshopSession::ConvertInput(const std::string& bytes)
     Show(Stage::Bits, state_.BitString);
     // The input box holds what was converted, until the learner changes it.
     shown_[BoxIndex(Stage::Text)] = ShownText{Stage::Text};
-    lineBreaks_.clear();
-    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-        lineBreaks_.push_back(at);
+    positions_ = InputPositions(bytes, charset_);
+    convertedCharset_ = charset_;
 }
 
 WorkshopOutcome WorkshopSession::ToggleSeparators()
@@ -276,29 +278,6 @@ const ShownText* WorkshopSession::InPlay(Stage box) const
     return shown ? &*shown : nullptr;
 }
 
-std::uint64_t WorkshopSession::ByteOfInputPosition(std::uint64_t position) const
-{
-    // Line break k begins at byte lineBreaks_[k] and stands at position
-    // lineBreaks_[k] - k: each one before it is one position and two bytes.
-    std::size_t low = 0;
-    std::size_t high = lineBreaks_.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (lineBreaks_[middle] - middle < position)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return position + low;
-}
-
-std::uint64_t WorkshopSession::InputPositionOfByte(std::uint64_t byte) const
-{
-    // A line break's LF stands at its CR's position.
-    const auto breaksBefore = std::lower_bound(lineBreaks_.begin(), lineBreaks_.end(), byte) - lineBreaks_.begin();
-    return byte - static_cast<std::uint64_t>(breaksBefore);
-}
-
 std::optional<BitRange> WorkshopSession::PickedBits(Stage box, const TraceRun& run, std::uint64_t from,
                                                     std::uint64_t to) const
 {
@@ -307,13 +286,13 @@ std::optional<BitRange> WorkshopSession::PickedBits(Stage box, const TraceRun& r
         return std::nullopt;
     if (box != Stage::Text)
         return TracedBits(run, *shown, from, to);
-    const std::uint64_t length = run.bytes - lineBreaks_.size();
+    // A caret picks the character right of it, with all its bytes (a line break two).
+    const std::uint64_t length = positions_.Length();
     if (from != to)
-        return WithPadding(run, {8 * ByteOfInputPosition(std::min(from, length)),
-                                 8 * ByteOfInputPosition(std::min(to, length))});
-    const std::uint64_t byte = ByteOfInputPosition(std::min(from, length - 1));
-    const bool lineBreak = std::binary_search(lineBreaks_.begin(), lineBreaks_.end(), byte);
-    return WithPadding(run, {8 * byte, 8 * (byte + (lineBreak ? 2 : 1))});
+        return WithPadding(run, {8 * positions_.ByteOf(std::min(from, length)),
+                                 8 * positions_.ByteOf(std::min(to, length))});
+    const std::uint64_t byte = positions_.ByteOf(std::min(from, length - 1));
+    return WithPadding(run, {8 * byte, 8 * (byte + positions_.BytesOfCharacterAt(byte))});
 }
 
 std::optional<TextRange> WorkshopSession::Positions(Stage box, const TraceRun& run, const BitRange& bits) const
@@ -324,13 +303,16 @@ std::optional<TextRange> WorkshopSession::Positions(Stage box, const TraceRun& r
     const std::optional<TextRange> range = TracedPositions(run, *shown, bits);
     if (!range || box != Stage::Text)
         return range;
-    return TextRange{InputPositionOfByte(range->begin), InputPositionOfByte(range->end - 1) + 1};
+    const std::uint64_t last = range->end - 1;
+    return TextRange{positions_.PositionOf(range->begin),
+                     positions_.PositionOf(last) + positions_.PositionsOfCharacterAt(last)};
 }
 
 std::string WorkshopSession::Describe(const TraceRun& run, const BitRange& bits) const
 {
     return DescribeTrace(state_, run, bits,
-                         {InPlay(Stage::SixBitGroups) != nullptr, InPlay(Stage::Base64) != nullptr});
+                         {InPlay(Stage::SixBitGroups) != nullptr, InPlay(Stage::Base64) != nullptr},
+                         convertedCharset_ == Charset::Utf8 ? &positions_ : nullptr);
 }
 
 TraceView WorkshopSession::Trace(Stage box, std::uint64_t from, std::uint64_t to, bool focusJustArrived)

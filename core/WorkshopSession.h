@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Charset.h"
+#include "InputPositions.h"
 #include "InputText.h"
 #include "Stage.h"
 #include "Stages.h"
@@ -105,6 +107,9 @@ public:
     WorkshopOutcome ClearInput(bool inputEmpty);
     // The padding choice: with the "=" marks or without.
     void ChoosePadding(bool withMarks) { withMarks_ = withMarks; }
+    // The character set the next conversion reads its input in (a shell reads the box so).
+    void ChooseCharset(Charset charset) { charset_ = charset; }
+    Charset CurrentCharset() const { return charset_; }
     // The learner changed a box by hand: it no longer shows what the session wrote.
     void Edited(Stage box);
 
@@ -132,15 +137,13 @@ private:
     void Show(Stage box, std::string text, TextForm form = TextForm::Block);
     void SetCounter(Counter counter, std::uint64_t value);
     std::optional<Notice> RefusedForMemory(std::uint64_t shownCharacters) const;
-    void ConvertInput(const std::string& bytes);
+    void ConvertInput(const InputBytes& input);
 
     // What the box shows of the run, unless the learner has changed it since.
     const ShownText* InPlay(Stage box) const;
     std::optional<BitRange> PickedBits(Stage box, const TraceRun& run, std::uint64_t from, std::uint64_t to) const;
     std::optional<TextRange> Positions(Stage box, const TraceRun& run, const BitRange& bits) const;
     std::string Describe(const TraceRun& run, const BitRange& bits) const;
-    std::uint64_t ByteOfInputPosition(std::uint64_t position) const;
-    std::uint64_t InputPositionOfByte(std::uint64_t byte) const;
 
     WorkingState state_;
     WorkshopView view_;
@@ -148,8 +151,10 @@ private:
     bool withMarks_ = true;
     // What each box shows of the run, while it shows what the session wrote.
     std::array<std::optional<ShownText>, kWorkshopBoxes.size()> shown_;
-    // Where the converted input's line breaks (CR LF) begin, in bytes.
-    std::vector<std::uint64_t> lineBreaks_;
+    Charset charset_ = Charset::Windows1252;
+    // The converted input's characters against the input box's positions, in the set it was read in.
+    InputPositions positions_;
+    Charset convertedCharset_ = Charset::Windows1252;
     std::optional<BitRange> traced_;
     std::array<std::string, kWorkshopBoxes.size()> described_; // the path last given for each box
 };

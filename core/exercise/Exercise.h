@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Charset.h"
 #include "Stage.h"
 
 #include <string>
@@ -12,7 +13,6 @@
 // stage whether it is right and, if not, which slip it looks like. Texts
 // here are UTF-8: the word as the learner reads it, answers as typed.
 
-enum class Charset { Windows1252, Utf8 };
 enum class Direction { Encode, Decode };
 
 // One task: a word, its bytes in a character set and its Base64 code.

@@ -239,3 +239,58 @@ TEST(WorkshopSessionTest, ABoxIsSummedUpByItsTextOrByItsLengthAndStart)
 }
 
 } // namespace
+
+namespace {
+
+// In UTF-8 a character is one to four bytes: counted as it is, traced with all its bytes.
+class Utf8WorkshopTest : public testing::Test {
+protected:
+    WorkshopOutcome Convert(const std::u32string& text)
+    {
+        session.ChooseCharset(Charset::Utf8);
+        return session.Convert(ReadInputTextIn(Utf8OfCodePoints(text), session.CurrentCharset()));
+    }
+    std::optional<TextRange> MarkIn(const TraceView& view, Stage box) { return view.marks[BoxIndex(box)]; }
+
+    WorkshopSession session;
+};
+
+TEST_F(Utf8WorkshopTest, AnUmlautIsTwoBytesAndOneCharacter)
+{
+    const WorkshopOutcome outcome = Convert(U"ü!");
+    EXPECT_EQ(*session.View().Box(Stage::HexCodes).text, "C3BC21");
+    EXPECT_EQ(session.View().characterCount, "2");
+    EXPECT_EQ(session.View().CounterText(Counter::HexCodes), "3");
+    EXPECT_EQ(session.View().CounterText(Counter::InputBits), "24");
+    EXPECT_EQ(outcome.spoken, "2 Zeichen in Hex-Code und Bitmuster umgewandelt.");
+    const TraceView fromInput = session.Trace(Stage::Text, 0, 0, false);
+    EXPECT_EQ(MarkIn(fromInput, Stage::HexCodes), (TextRange{0, 4}));
+    EXPECT_EQ(fromInput.path, "Zeichen 1 „ü“ = Hex C3 BC = Bits 11000011 10111100");
+    EXPECT_EQ(MarkIn(session.Trace(Stage::HexCodes, 2, 2, false), Stage::Text), (TextRange{0, 1}));
+    EXPECT_EQ(session.Trace(Stage::HexCodes, 4, 4, false).path, "Zeichen 2 „!“ = Hex 21 = Bits 00100001");
+    session.EncodeBase64();
+    EXPECT_EQ(*session.View().Box(Stage::Base64).text, "w7wh");
+    EXPECT_DOUBLE_EQ(*session.View().percent, 200.0); // four characters for two
+}
+
+TEST_F(Utf8WorkshopTest, ACharacterBeyondTheBasicPlaneIsFourBytesAndTwoPositions)
+{
+    Convert(U"x😀y");
+    EXPECT_EQ(*session.View().Box(Stage::HexCodes).text, "78F09F988079");
+    for (const std::uint64_t position : {1, 2})
+        EXPECT_EQ(MarkIn(session.Trace(Stage::Text, position, position, false), Stage::HexCodes), (TextRange{2, 10}));
+    EXPECT_EQ(MarkIn(session.Trace(Stage::HexCodes, 6, 6, false), Stage::Text), (TextRange{1, 3}));
+    EXPECT_EQ(MarkIn(session.Trace(Stage::Text, 3, 3, false), Stage::HexCodes), (TextRange{10, 12}));
+}
+
+TEST_F(Utf8WorkshopTest, OnlyALoneSurrogateIsRefused)
+{
+    const WorkshopOutcome refused = Convert(U"äx\xD800");
+    ASSERT_TRUE(refused.notice);
+    EXPECT_EQ(refused.notice->text, "Das Zeichen „\u2068\xED\xA0\x80\u2069“ (U+D800) an Position 3 ist die Hälfte eines "
+                                    "Zeichenpaars ohne die andere Hälfte und hat keine UTF-8-Form.");
+    EXPECT_FALSE(Convert(U"Łódź →😀").notice);
+    EXPECT_EQ(session.View().characterCount, "7");
+}
+
+} // namespace
