@@ -93,10 +93,13 @@ public:
 
     // The input box's text as its code points (a Uint32Array): embind's own
     // strings would pair a lone surrogate with the character after it.
-    val Convert(const val& codePoints)
+    // charset: the character set chosen in the page, in which the box is read.
+    val Convert(const val& codePoints, const std::string& charset)
     {
         const std::vector<std::uint32_t> codes = emscripten::convertJSArrayToNumberVector<std::uint32_t>(codePoints);
-        return Outcome(session_.Convert(ReadInputText(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())))));
+        session_.ChooseCharset(ValueNamed(kCharsetNames, charset));
+        return Outcome(session_.Convert(ReadInputTextIn(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())),
+                                                        session_.CurrentCharset())));
     }
     val ToggleSeparators() { return Outcome(session_.ToggleSeparators()); }
     val EncodeBase64(bool withMarks)

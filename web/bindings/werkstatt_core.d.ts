@@ -47,7 +47,7 @@ export declare class Workshop {
     view(): WorkshopView;
     boxText(stage: BoxName): string;
     boxSummary(stage: BoxName): string; // what a screen reader says of the box after its name
-    convert(codePoints: Uint32Array): WorkshopOutcome;
+    convert(codePoints: Uint32Array, charset: CharsetName): WorkshopOutcome; // read in the character set chosen
     toggleSeparators(): WorkshopOutcome;
     encodeBase64(withMarks: boolean): WorkshopOutcome;
     reset(): WorkshopOutcome;

@@ -472,8 +472,8 @@ const cases = [
             check(focused.outline, focused.id + " shows no focus");
             seen.push(focused.id);
         }
-        equal(seen.join(" "), "DelTextBtn UTFBtn PictureLink UTF8HEXMemo UTF8BitstreamMemo RetryBtn PaddingRadioJA BASE64BitstreamMemo "
-              + "BASE64Memo", "the focus order");
+        equal(seen.join(" "), "DelTextBtn UTFBtn PictureLink UTF8HEXMemo UTF8BitstreamMemo RetryBtn PaddingRadioJA "
+              + "CharsetRadioWindows1252 BASE64BitstreamMemo BASE64Memo", "the focus order");
         // A result box takes what the learner types, as in the window.
         await page.click("#UTFBtn");
         await page.focus("#UTF8HEXMemo");

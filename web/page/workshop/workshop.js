@@ -44,7 +44,7 @@ export class Workshop {
         this.show(this.session.view());
         // Where the learner starts, as in the desktop window.
         this.boxes.Text.element.focus();
-        this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text)));
+        this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text), this.charset()));
         this.bind("SeperateBtn", () => this.session.toggleSeparators());
         // The padding choice as the last Base64 stage took it, which the block picture shows.
         this.marksTaken = true;
@@ -75,6 +75,10 @@ export class Workshop {
     // listener(view) after the page shows the session anew.
     whenShown(listener) {
         this.shownListeners.push(listener);
+    }
+
+    charset() {
+        return document.querySelector("input[name=workshop-charset]:checked").value;
     }
 
     withMarks() {

@@ -28,7 +28,7 @@ function bitsOf(bytes) {
 
 function workshopOf(text, withMarks, grouped = false) {
     const workshop = new core.Workshop();
-    workshop.convert(codePointsOf(text));
+    workshop.convert(codePointsOf(text), "Windows1252");
     if (grouped)
         workshop.toggleSeparators();
     workshop.encodeBase64(withMarks);
