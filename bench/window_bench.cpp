@@ -1,27 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Click-to-painted-window times of the handlers on long texts, peak memory of
-// a full run, and the time from process start to the first painted window.
+// Click-to-painted-window times of the handlers on long texts, the core's
+// own work for each button (its floor), peak memory of a full run, and the
+// time from process start to the first painted window.
 //
-//   window_bench                 the handler table
-//   window_bench --size N        the same for one length only
+//   window_bench                 the handler table, its floors, the keystrokes and the screen reader
+//   window_bench --size N        the handler table and its floors for one length only
+//   window_bench --lines         the same for 1,000,000 characters in 100,000 pasted lines
 //   window_bench --zoom P        the handler table of 1,000,000 characters, the window zoomed to P %
 //   window_bench --startup form  prints when the window was first painted
 //   window_bench --startup bare  the same for a bare window built the same way
 //   window_bench --startup-compare  median start-to-paint of both, from process start
 //   window_bench --keystrokes    the keystroke times only
 //   window_bench --reader        the screen reader's questions only
-#include "TForm1.h"
-#include "WorkshopSession.h"
-#include "WindowZoom.h"
-#include "WorkingState.h"
+#include "BitBtn.h"
+#include "Dialogs.h"
+#include "InputText.h"
+#include "Memo.h"
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
-#include "Dialogs.h"
-#include "BitBtn.h"
-#include "Memo.h"
+#include "TForm1.h"
+#include "WindowZoom.h"
+#include "WorkingState.h"
+#include "WorkshopSession.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +52,8 @@ double MonotonicMs()
 // teacher's text would be: length characters, a line break counting two.
 QString SampleText(int length)
 {
-    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,");
+    static const QString letters
+        = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,");
     std::mt19937 random(static_cast<unsigned>(length));
     QString text;
     text.reserve(length);
@@ -68,10 +73,48 @@ QString SampleText(int length)
     return text;
 }
 
+// 1,000,000 characters in 100,000 lines of eight letters, each ending with a
+// line break (which counts two), as a class list pasted in would be.
+QString ManyLines()
+{
+    std::mt19937 random(100'000);
+    QString text;
+    text.reserve(900'000);
+    for (int line = 0; line < 100'000; ++line) {
+        for (int letter = 0; letter < 8; ++letter)
+            text += QChar(u'a' + static_cast<char16_t>(random() % 26));
+        text += u'\n';
+    }
+    return text;
+}
+
+// How the input box takes a text: written by the program, or pasted by the
+// learner, the caret after it.
+enum class Entry { Written, Pasted };
+
+struct Input {
+    std::string name; // as the table prints it
+    QString text;
+    Entry entry;
+};
+
+void Enter(TForm1& form, const Input& input)
+{
+    auto* memo = form.findChild<Memo*>(QStringLiteral("InputMemo"));
+    if (input.entry == Entry::Written) {
+        memo->SetText(input.text);
+        return;
+    }
+    memo->Clear();
+    QGuiApplication::clipboard()->setText(input.text);
+    memo->setFocus();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(memo, &paste);
+}
+
 // Runs an action, lets the queued work of the event loop run and paints the
 // window, in milliseconds.
-template <typename Action>
-double TimeToPainted(TForm1& form, Action action)
+template <typename Action> double TimeToPainted(TForm1& form, Action action)
 {
     QElapsedTimer timer;
     timer.start();
@@ -107,73 +150,132 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+constexpr const char* kSteps[][2] = {{"convert", "UTFBtn"},   {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
+                                     {"base64", "BASE64Btn"}, {"trace", nullptr},       {"trace", nullptr},
+                                     {"select-all", nullptr}, {"reset", "RetryBtn"},    {"clear", "DelTextBtn"}};
 
-// percent: the window's zoom; its steps are printed with "@percent" after their names.
-int RunHandlerTable(const std::vector<int>& sizes, int percent = 100)
+void SilenceNotices()
 {
     Dialogs silent = CurrentDialogs();
     silent.notice = [](const QString&, const QString&) {};
     SetDialogs(silent);
-    const char* steps[][2] = {{"convert", "UTFBtn"},      {"group", "SeperateBtn"}, {"block", "SeperateBtn"},
-                              {"base64", "BASE64Btn"},     {"trace", nullptr},       {"trace", nullptr},
-                              {"select-all", nullptr},     {"reset", "RetryBtn"},    {"clear", "DelTextBtn"}};
+}
+
+// Every step once on a fresh window, at percent, each time added to times;
+// false if the conversion was refused.
+bool TimeSteps(const Input& input, int percent, std::vector<std::vector<double>>& times)
+{
+    WorkshopSession session;
+    TForm1 form(session);
+    form.Zoom().ApplyStep(percent); // whatever the size of the offscreen screen
+    form.show();
+    QApplication::setActiveWindow(&form);
+    Enter(form, input);
+    form.repaint();
+    for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        if (step + 1 == std::size(kSteps)) // clearing needs text in the box again
+            Enter(form, input);
+        times[step].push_back(kSteps[step][1] ? TimeClick(form, kSteps[step][1]) : TimeTrace(form, kSteps[step][0]));
+        if (step == 0 && form.findChild<Memo*>(QStringLiteral("UTF8HEXMemo"))->Length() == 0)
+            return false;
+    }
+    return true;
+}
+
+// The median of each step, the two caret moves as one; steps printed with
+// "@percent" after their names where the window is zoomed.
+void PrintSteps(const std::string& name, int percent, const std::vector<std::vector<double>>& times)
+{
+    for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        if (step == 5) // the second caret move joins the first
+            continue;
+        std::vector<double> all = times[step];
+        if (step == 4)
+            all.insert(all.end(), times[5].begin(), times[5].end());
+        char label[32];
+        std::snprintf(label, sizeof label, percent == 100 ? "%s" : "%s@%d", kSteps[step][0], percent);
+        std::printf("%-10s %-10s %10.1f\n", name.c_str(), label, Median(all));
+    }
+}
+
+// The core's own work for each button, as the window asks for it: the
+// floor that no window can go below. Printed as "floor", the input's name,
+// the step and its median.
+void PrintFloors(const Input& input, int runs)
+{
+    const InputBytes bytes = ReadInputText(input.text.toStdString());
+    std::vector<double> convert, group, block, base64;
+    for (int run = 0; run < runs; ++run) {
+        WorkshopSession session;
+        const auto timed = [](auto operation) {
+            QElapsedTimer timer;
+            timer.start();
+            operation();
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        };
+        convert.push_back(timed([&] { session.Convert(bytes); }));
+        group.push_back(timed([&] { session.ToggleSeparators(); }));
+        block.push_back(timed([&] { session.ToggleSeparators(); }));
+        base64.push_back(timed([&] { session.EncodeBase64(); }));
+    }
+    for (const auto& [step, times] : {std::pair{"convert", &convert}, std::pair{"group", &group},
+                                      std::pair{"block", &block}, std::pair{"base64", &base64}})
+        std::printf("floor %-10s %-10s %10.2f\n", input.name.c_str(), step, Median(*times));
+}
+
+// percent: the window's zoom.
+int RunHandlerTable(const std::vector<Input>& inputs, int percent = 100)
+{
+    SilenceNotices();
     std::printf("%-10s %-10s %10s\n", "chars", "step", "median ms");
-    for (const int length : sizes) {
-        const int runs = length >= 1'000'000 ? 3 : 7;
-        std::vector<std::vector<double>> times(std::size(steps));
-        const QString text = SampleText(length);
+    for (const Input& input : inputs) {
+        const int runs = input.text.size() >= 500'000 ? 3 : 7;
+        std::vector<std::vector<double>> times(std::size(kSteps));
         for (int run = 0; run < runs; ++run) {
-            WorkshopSession session;
-            TForm1 form(session);
-            form.Zoom().ApplyStep(percent); // whatever the size of the offscreen screen
-            form.show();
-            QApplication::setActiveWindow(&form);
-            form.findChild<Memo*>(QStringLiteral("InputMemo"))->SetText(text);
-            form.repaint();
-            for (std::size_t step = 0; step < std::size(steps); ++step) {
-                if (step + 1 == std::size(steps)) // clearing needs text in the box again
-                    form.findChild<Memo*>(QStringLiteral("InputMemo"))->SetText(text);
-                times[step].push_back(steps[step][1] ? TimeClick(form, steps[step][1]) : TimeTrace(form, steps[step][0]));
-                if (step == 0 && form.findChild<Memo*>(QStringLiteral("UTF8HEXMemo"))->Length() == 0) {
-                    std::fprintf(stderr, "the conversion of %d characters was refused\n", length);
-                    return 1;
-                }
+            if (!TimeSteps(input, percent, times)) {
+                std::fprintf(stderr, "the conversion of %s characters was refused\n", input.name.c_str());
+                return 1;
             }
         }
-        for (std::size_t step = 0; step < std::size(steps); ++step) {
-            if (step == 5) // the second caret move joins the first
-                continue;
-            std::vector<double> all = times[step];
-            if (step == 4)
-                all.insert(all.end(), times[5].begin(), times[5].end());
-            const std::string name = percent == 100 ? steps[step][0] : steps[step][0] + ("@" + std::to_string(percent));
-            std::printf("%-10d %-10s %10.1f\n", length, name.c_str(), Median(all));
-        }
+        PrintSteps(input.name, percent, times);
+        if (percent == 100)
+            PrintFloors(input, 2 * runs + 1);
     }
     std::printf("peak-rss-kb %ld\n", PeakResidentKb());
     return 0;
 }
 
-// Keystrokes typed into the middle of one line of 1,000,000 characters, each
-// from the key to the painted window; printed under name.
-void TimeKeystrokes(const QString& line, const char* name)
+Input Sample(int length)
+{
+    return {std::to_string(length), SampleText(length), Entry::Written};
+}
+
+Input PastedLines()
+{
+    return {"lines", ManyLines(), Entry::Pasted};
+}
+
+// Keystrokes typed at caret (-1: where the entry leaves it) into input,
+// each from the key to the painted window; printed under name.
+void TimeKeystrokes(const Input& input, int caret, const char* name)
 {
     WorkshopSession session;
     TForm1 form(session);
     form.show();
     QApplication::setActiveWindow(&form);
-    auto* input = form.findChild<Memo*>(QStringLiteral("InputMemo"));
-    input->SetText(line);
-    input->setFocus();
-    input->SetSelection(500'000, 500'000);
+    Enter(form, input);
+    auto* memo = form.findChild<Memo*>(QStringLiteral("InputMemo"));
+    memo->setFocus();
+    if (caret >= 0)
+        memo->SetSelection(caret, caret);
     form.repaint();
     std::vector<double> times;
     for (int key = 0; key < 21; ++key) {
         times.push_back(TimeToPainted(form, [&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            QCoreApplication::sendEvent(input, &press);
-            QCoreApplication::sendEvent(input, &release);
+            QCoreApplication::sendEvent(memo, &press);
+            QCoreApplication::sendEvent(memo, &release);
         }));
     }
     std::printf("%s %.2f\n", name, Median(times));
@@ -184,16 +286,18 @@ QString LongLine()
     return QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
 }
 
+// In the middle of one line of 1,000,000 characters, and after 100,000 pasted lines.
 void TimeKeystrokes()
 {
     const QString line = LongLine();
-    TimeKeystrokes(line, "keystroke-ms");
+    TimeKeystrokes({"line", line, Entry::Written}, 500'000, "keystroke-ms");
     // Characters that Qt lays out itself: a tab, an emoji on the caret's row and a combining accent.
     QString mixed = line;
     mixed[1000] = u'\t';
     mixed.replace(500'010, 2, QStringLiteral("\U0001F600"));
     mixed[999'000] = QChar(0x0301);
-    TimeKeystrokes(mixed, "keystroke-mixed-ms");
+    TimeKeystrokes({"mixed", mixed, Entry::Written}, 500'000, "keystroke-mixed-ms");
+    TimeKeystrokes(PastedLines(), -1, "keystroke-lines-ms");
 }
 
 // A screen reader's questions (the character, word, sentence, row or
@@ -314,13 +418,14 @@ int main(int argc, char** argv)
         TimeReaderQueries();
         return 0;
     }
-    std::vector<int> sizes = {7021, 100'000, 1'000'000};
-    if (argc == 3 && std::string(argv[1]) == "--size")
-        sizes = {std::stoi(argv[2])};
     QApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--zoom")
-        return RunHandlerTable({1'000'000}, std::stoi(argv[2]));
-    const int status = RunHandlerTable(sizes);
+        return RunHandlerTable({Sample(1'000'000)}, std::stoi(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--size")
+        return RunHandlerTable({Sample(std::stoi(argv[2]))});
+    if (argc == 2 && std::string(argv[1]) == "--lines")
+        return RunHandlerTable({PastedLines()});
+    const int status = RunHandlerTable({Sample(7021), Sample(100'000), Sample(1'000'000), PastedLines()});
     if (status == 0) {
         TimeKeystrokes();
         TimeReaderQueries();
