@@ -67,6 +67,22 @@ std::size_t FirstInHighControlRange(std::string_view bytes)
 
 } // namespace
 
+std::u32string CodePointsOf(QStringView text)
+{
+    std::u32string codePoints;
+    codePoints.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar unit = text[at];
+        if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            codePoints += QChar::surrogateToUcs4(unit, text[at + 1]);
+            ++at;
+        } else {
+            codePoints += unit.unicode();
+        }
+    }
+    return codePoints;
+}
+
 QString FromWindows1252(std::string_view bytes)
 {
     // Qt's windows-1252 decoder gives the same text but reserves twice its

@@ -23,4 +23,7 @@ struct Windows1252Text {
 };
 
 Windows1252Text ToWindows1252(QStringView text);
+// The text's code points for the core to read in UTF-8: a surrogate pair as
+// one, a lone surrogate as itself, which the core then refuses.
+std::u32string CodePointsOf(QStringView text);
 QString FromWindows1252(std::string_view bytes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm1.h"
 
+#include "BlockPictureWindow.h"
 #include "ExerciseWindow.h"
 #include "PlacedWindowScaler.h"
 #include "WindowZoom.h"
@@ -142,6 +143,8 @@ void TForm1::ConnectHelp()
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { WorksheetRequested(); }); });
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [this] { ExercisesWindow().ShowWindow(); });
+    connect(new QShortcut(Qt::Key_F9, this), &QShortcut::activated, this, [this] { PictureWindow().ShowWindow(); });
+    connect(ui->PictureBtn, &QPushButton::clicked, this, [this] { PictureWindow().ShowWindow(); });
 }
 
 Handbook& TForm1::HandbookWindow()
@@ -180,6 +183,15 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     TForm::keyPressEvent(event);
 }
 
+BlockPictureWindow& TForm1::PictureWindow()
+{
+    if (!picture) {
+        picture = new BlockPictureWindow(session, this);
+        trace->WhenTraced([this](const TraceView& view) { picture->ShowBlockOf(view); });
+    }
+    return *picture;
+}
+
 ExerciseWindow& TForm1::ExercisesWindow()
 {
     if (!exercises)
@@ -196,6 +208,8 @@ Memo& TForm1::BoxMemo(Stage box) const
 
 InputBytes TForm1::ReadInput() const
 {
+    if (session.CurrentCharset() == Charset::Utf8)
+        return ReadInputTextAsUtf8(Utf8OfCodePoints(CodePointsOf(WithCrLfLineBreaks(ui->InputMemo->Text()))));
     Windows1252Text input = ToWindows1252(WithCrLfLineBreaks(ui->InputMemo->Text()));
     if (input.unmappable)
         return {std::move(input.bytes), RefusalOf(*input.unmappable)};
@@ -210,6 +224,8 @@ void TForm1::Present(const WorkshopOutcome& outcome)
         ShowNotice(QString::fromStdString(outcome.notice->text), QString::fromStdString(outcome.notice->caption));
     }
     Show(session.View());
+    if (picture)
+        picture->Refresh();
     focusAfter = outcome.focus;
     spokenResult = QString::fromStdString(outcome.spoken);
 }
@@ -248,6 +264,7 @@ void TForm1::Show(const WorkshopView& view)
 
 void TForm1::UTFBtnClick()
 {
+    session.ChooseCharset(ui->CharsetRadioUtf8->isChecked() ? Charset::Utf8 : Charset::Windows1252);
     Present(session.Convert(ReadInput()));
 }
 

@@ -17,6 +17,7 @@ class WorkshopSession;
 struct WorkshopOutcome;
 struct WorkshopView;
 class ExerciseWindow;
+class BlockPictureWindow;
 class PlacedWindowScaler;
 class WindowZoom;
 class Handbook;
@@ -50,6 +51,8 @@ public:
     // The handbook's and the exercises' windows, made the first time they are asked for.
     Handbook& HandbookWindow();
     ExerciseWindow& ExercisesWindow();
+    // "Blockbild" and F9: one block of three bytes as a picture, following the trace.
+    BlockPictureWindow& PictureWindow();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel: the whole window in steps.
     WindowZoom& Zoom() { return *zoom; }
     // F11: full screen at the largest step that fits, and back.
@@ -77,6 +80,7 @@ private:
     std::optional<Stage> focusAfter; // where the focus goes if the pressed button was disabled
     Handbook* handbook = nullptr; // F1; a window of its own
     ExerciseWindow* exercises = nullptr; // F2; a window of its own
+    BlockPictureWindow* picture = nullptr; // F9; a window of its own
     PlacedWindowScaler* scaler;
     WindowZoom* zoom;
     struct Restore {

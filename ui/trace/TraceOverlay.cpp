@@ -138,6 +138,8 @@ void TraceOverlay::Update()
         source.SetDescription(path);
     if (view.spoken && source.hasFocus())
         Announce(&source, QString::fromStdString(*view.spoken));
+    for (const auto& listener : tracedListeners_)
+        listener(view);
 }
 
 void TraceOverlay::HighlightIn(Box& box, const TextRange& positions, bool scroll)

@@ -6,10 +6,13 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class Memo;
 class QHelpEvent;
 class WorkshopSession;
+struct TraceView;
 
 // Shows the session's trace of the items that the caret or selection of the
 // focused memo picks: it highlights what belongs to them in every other
@@ -32,6 +35,9 @@ public:
     };
 
     TraceOverlay(WorkshopSession& session, const Memos& memos, QObject* parent);
+
+    // listener(view) after each trace, as the block picture follows it.
+    void WhenTraced(std::function<void(const TraceView&)> listener) { tracedListeners_.push_back(std::move(listener)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,4 +62,5 @@ private:
     Box* source_ = nullptr;
     bool updatePending_ = false;
     bool focusArrived_ = false; // since the last update
+    std::vector<std::function<void(const TraceView&)>> tracedListeners_;
 };

@@ -757,11 +757,13 @@ void FormTest::focusOrder_data()
     QTest::newRow("start-up") << QStringList{}
                               << QStringList{"InputMemo", "UTFBtn", "UTF8HEXMemo", "UTF8BitstreamMemo", "DelTextBtn",
                                              "CloseBtn", "RetryBtn", "PaddingRadioJA", "CheckBox1",
-                                             "BASE64BitstreamMemo", "BASE64Memo", "InputMemo"};
+                                             "BASE64BitstreamMemo", "BASE64Memo", "CharsetRadioWindows1252",
+                                             "PictureBtn", "InputMemo"};
     QTest::newRow("after a conversion, NEIN selected")
         << QStringList{"type=A", "convert", "NEIN"}
         << QStringList{"InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "SeperateBtn", "BASE64Btn", "CloseBtn",
-                       "RetryBtn", "PaddingRadioNEIN", "CheckBox1", "BASE64BitstreamMemo", "BASE64Memo", "InputMemo"};
+                       "RetryBtn", "PaddingRadioNEIN", "CheckBox1", "BASE64BitstreamMemo", "BASE64Memo",
+                       "CharsetRadioWindows1252", "PictureBtn", "InputMemo"};
 }
 
 void FormTest::focusOrder()
