@@ -106,6 +106,8 @@ private:
         else if (step.startsWith(QLatin1String("caret:")) || step.startsWith(QLatin1String("select:")))
             PlaceCaret(step.section(u':', 0, 0) == QLatin1String("select"), StageNamed(step.section(u':', 1, 1)),
                        step.section(u':', 2, 2).toInt(), step.section(u':', 3, 3).toInt());
+        else if (step.startsWith(QLatin1String("charset:")))
+            h_.form.findChild<QRadioButton*>(QStringLiteral("CharsetRadio") + argument)->setChecked(true);
         else if (step.startsWith(QLatin1String("focus:")))
             h_.form.findChild<QWidget*>(argument)->setFocus();
         else if (step == QLatin1String("press:Enter") || step == QLatin1String("press:Escape"))

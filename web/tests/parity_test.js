@@ -128,6 +128,8 @@ async function run(page, step, notices) {
         await press("ArrowRight", Number(from));
         if (verb === "select")
             await press("Shift+ArrowRight", Number(to) - Number(from));
+    } else if (verb === "charset") {
+        await choose(page, "workshop-charset", argument);
     } else if (verb === "focus") {
         await page.focus("#" + argument);
     } else if (verb === "press") {
