@@ -110,6 +110,8 @@ public:
     // The character set the next conversion reads its input in (a shell reads the box so).
     void ChooseCharset(Charset charset) { charset_ = charset; }
     Charset CurrentCharset() const { return charset_; }
+    // The character set the run on display was read in.
+    Charset ConvertedCharset() const { return convertedCharset_; }
     // The learner changed a box by hand: it no longer shows what the session wrote.
     void Edited(Stage box);
 
