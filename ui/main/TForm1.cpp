@@ -14,6 +14,7 @@
 #include "TraceOverlay.h"
 #include "Windows1252.h"
 #include "WorkshopSession.h"
+#include "ZoomWords.h"
 #include "Worksheet.h"
 #include "WorksheetPages.h"
 #include "Announce.h"
@@ -21,6 +22,7 @@
 #include "OverrideCursor.h"
 #include "ui_TForm1.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
@@ -85,6 +87,12 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     // Where the classroom's screens have room; a small laptop's gets the whole window smaller.
     zoom->PlaceOnScreen(QPoint(382, 125));
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    // Zoomed beyond the screen, the window shows its controls by scroll bars: the one in use stays in view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
+    connect(zoom, &WindowZoom::Zoomed, this, [this] {
+        // Once the scroll area has taken the layout's new size.
+        QMetaObject::invokeMethod(this, [this] { KeepInView(focusWidget()); }, Qt::QueuedConnection);
+    });
     ui->InputMemo->setFocus();
 }
 
@@ -162,7 +170,7 @@ void TForm1::ToggleFullScreen()
         showNormal();
         zoom->ApplyStep(before.percent);
         setGeometry(before.geometry);
-        Announce(focusWidget(), QStringLiteral("Vollbild beendet, %1 Prozent").arg(zoom->Percent()));
+        Announce(focusWidget(), QString::fromStdString(FullScreenEndedSpeech(zoom->Percent())));
         return;
     }
     beforeFullScreen = Restore{zoom->Percent(), geometry()};
@@ -170,7 +178,13 @@ void TForm1::ToggleFullScreen()
     ui->ClientArea->setAlignment(Qt::AlignCenter);
     showFullScreen();
     zoom->ApplyStep(LargestFittingStep(zoom->BaseSize(), QSize(), screen()->geometry().size()));
-    Announce(focusWidget(), QStringLiteral("Vollbild, %1 Prozent. F11 beendet es.").arg(zoom->Percent()));
+    Announce(focusWidget(), QString::fromStdString(FullScreenSpeech(zoom->Percent())));
+}
+
+void TForm1::KeepInView(QWidget* control)
+{
+    if (control && ui->ClientArea->widget()->isAncestorOf(control))
+        ui->ClientArea->ensureWidgetVisible(control);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -63,6 +63,7 @@ protected:
 
 private:
     void SetUpStatusBar();
+    void KeepInView(QWidget* control);
     void ConnectHandlers();
     void ConnectHelp();
     // The input box's text as Windows-1252 bytes, every line break CR LF, or the first character without a byte.

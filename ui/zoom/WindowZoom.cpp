@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowZoom.h"
 
+#include "ZoomWords.h"
+
 #include "Announce.h"
 #include "WindowScaler.h"
 
@@ -82,10 +84,11 @@ void WindowZoom::PlaceOnScreen(QPoint corner)
 
 void WindowZoom::SetPercent(int percent, bool keep)
 {
-    const int largest = LargestStep();
+    // Beyond the largest step that fits, the layout grows inside the window,
+    // which stays on the screen and shows the rest by its scroll bars.
     int step = kZoomSteps[0];
     for (const int candidate : kZoomSteps) {
-        if (candidate <= std::min(percent, largest))
+        if (candidate <= percent)
             step = candidate;
     }
     if (keep)
@@ -100,19 +103,28 @@ void WindowZoom::ApplyStep(int step)
     percent_ = step;
     scaler_.Apply(step / 100.0);
     KeepOnScreen();
+    emit Zoomed(step);
 }
 
-// A window grown past the screen's edge moves back onto it.
+// A window grown past the screen's edge moves back onto it, no larger than the screen.
 void WindowZoom::KeepOnScreen()
 {
     if (window_->isFullScreen() || !window_->isVisible())
         return;
     const QRect available = window_->screen()->availableGeometry();
+    const QSize room = available.size() - Frame();
+    if (window_->width() > room.width() || window_->height() > room.height())
+        window_->resize(window_->size().boundedTo(room));
     const QRect frame = window_->frameGeometry();
     const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
     const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
     if (x != frame.left() || y != frame.top())
         window_->move(x, y);
+}
+
+bool WindowZoom::Scrolls() const
+{
+    return percent_ > LargestStep();
 }
 
 void WindowZoom::ZoomIn()
@@ -132,7 +144,7 @@ void WindowZoom::ZoomOut()
 // A learner who cannot see the window hears the step, also where it stays.
 void WindowZoom::TellStep()
 {
-    Announce(window_->focusWidget(), QStringLiteral("%1 Prozent").arg(percent_));
+    Announce(window_->focusWidget(), QString::fromStdString(ZoomStepSpeech(percent_, Scrolls())));
 }
 
 bool WindowZoom::TakeKey(QKeyEvent* key)

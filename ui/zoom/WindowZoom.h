@@ -21,8 +21,9 @@ int LargestFittingStep(QSize size, QSize frame, QSize available);
 class WindowScaler;
 
 // The zoom of one window, in steps: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and
-// Ctrl+mouse wheel anywhere over it, never beyond the largest step that fits
-// the screen it is on; a screen reader hears each step. scaler lays the
+// Ctrl+mouse wheel anywhere over it. The window never grows past the screen
+// it is on: beyond the largest step that fits, its layout grows inside it,
+// shown by its scroll bars. A screen reader hears each step. scaler lays the
 // window out at a step. The step stays for the next start, under name in the
 // program's settings.
 class WindowZoom : public QObject {
@@ -32,6 +33,8 @@ public:
     WindowZoom(QWidget* window, const QString& name, WindowScaler& scaler);
 
     int Percent() const { return percent_; }
+    // Zoomed beyond the largest step that fits: the layout shows in part, the rest by scroll bars.
+    bool Scrolls() const;
     // The largest step that fits the window's screen.
     int LargestStep() const;
     // Zooms to the largest step up to percent that fits; remembered for the next start if keep.
@@ -46,6 +49,9 @@ public:
     QSize BaseSize() const { return baseSize_; }
     void ZoomIn();
     void ZoomOut();
+
+signals:
+    void Zoomed(int percent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

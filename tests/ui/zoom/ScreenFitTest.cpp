@@ -5,10 +5,13 @@
 // else moved and, where the screen is smaller than the layout, at the largest
 // zoom step that fits; F11 shows the whole layout.
 #include "FormHarness.h"
+#include "Memo.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -55,6 +58,7 @@ private slots:
     void init();
     void theWholeWindowIsOnTheScreen();
     void fullScreenShowsTheWholeLayout();
+    void beyondTheScreenTheLayoutGrowsInsideTheWindow();
 };
 
 void ScreenFitTest::init()
@@ -107,6 +111,31 @@ void ScreenFitTest::fullScreenShowsTheWholeLayout()
     const int percent = h.form.Zoom().Percent();
     QCOMPARE(percent, LargestFittingStep(kLayout, QSize(), screen.size()));
     QVERIFY(Fits(kLayout * (percent / 100.0), screen.size()));
+}
+
+// Every zoom key does something: past the largest step that fits, the window
+// stays on the screen and its layout grows inside it, the control in use in view.
+void ScreenFitTest::beyondTheScreenTheLayoutGrowsInsideTheWindow()
+{
+    FormHarness h;
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    QTRY_VERIFY_WITH_TIMEOUT(h.form.frameGeometry().size() != h.form.size(), 10'000);
+    const QRect available = h.form.screen()->availableGeometry();
+    auto* memo = h.MemoNamed(QStringLiteral("BASE64Memo"));
+    memo->setFocus();
+
+    for (int press = 0; press < 3; ++press)
+        h.form.Zoom().ZoomIn();
+
+    const int percent = h.form.Zoom().Percent();
+    QVERIFY2(percent > h.form.Zoom().LargestStep(), qPrintable(QString::number(percent)));
+    QCOMPARE(h.form.Zoom().Scrolls(), true);
+    QTRY_VERIFY2(available.contains(h.form.frameGeometry()), qPrintable(QStringLiteral("%1 %").arg(percent)));
+    auto* area = h.form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() == memo);
+    const QRect shown(memo->mapTo(area->viewport(), QPoint(0, 0)), memo->size());
+    QVERIFY2(area->viewport()->rect().intersects(shown), "the memo in use out of view");
 }
 
 QTEST_MAIN(ScreenFitTest)
