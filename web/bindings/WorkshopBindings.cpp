@@ -81,6 +81,23 @@ val NoticeObject(const std::optional<Notice>& notice)
 class Workshop {
 public:
     val View() const { return ViewObject(session_.View()); }
+    // A box's text as a view of the core's own bytes (UTF-8; the result boxes
+    // hold ASCII), which the page decodes at once: no copy in two passes as
+    // embind's strings make it. The view holds while the session keeps the text.
+    val BoxBytes(const std::string& stage) const
+    {
+        const std::string& text = *session_.View().Box(ValueNamed(kStageNames, stage)).text;
+        return val(emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data())));
+    }
+
+    // The input box's text as UTF-8 bytes the page has put into the core's memory (TextEncoder.encodeInto).
+    val ConvertUtf8(std::uintptr_t bytes, double length, const std::string& charset)
+    {
+        session_.ChooseCharset(ValueNamed(kCharsetNames, charset));
+        const std::string_view utf8(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        return Outcome(session_.Convert(ReadInputTextIn(utf8, session_.CurrentCharset())));
+    }
+
     std::string BoxText(const std::string& stage) const
     {
         return *session_.View().Box(ValueNamed(kStageNames, stage)).text;
@@ -188,6 +205,8 @@ EMSCRIPTEN_BINDINGS(workshop)
         .constructor<>()
         .function("view", &Workshop::View)
         .function("boxText", &Workshop::BoxText)
+        .function("boxBytes", &Workshop::BoxBytes)
+        .function("convertUtf8", &Workshop::ConvertUtf8)
         .function("boxSummary", &Workshop::BoxSummary)
         .function("convert", &Workshop::Convert)
         .function("toggleSeparators", &Workshop::ToggleSeparators)

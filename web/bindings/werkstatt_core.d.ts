@@ -46,6 +46,8 @@ export interface TraceView {
 export declare class Workshop {
     view(): WorkshopView;
     boxText(stage: BoxName): string;
+    boxBytes(stage: BoxName): Uint8Array; // a view of the core's memory, valid until the session's next step
+    convertUtf8(bytes: number, length: number, charset: CharsetName): WorkshopOutcome; // UTF-8 at bytes in HEAPU8
     boxSummary(stage: BoxName): string; // what a screen reader says of the box after its name
     convert(codePoints: Uint32Array, charset: CharsetName): WorkshopOutcome; // read in the character set chosen
     toggleSeparators(): WorkshopOutcome;
@@ -114,6 +116,9 @@ export interface ExerciseProgress {
 export interface WerkstattCore {
     Workshop: typeof Workshop;
     Exercises: typeof Exercises;
+    HEAPU8: Uint8Array;
+    _malloc(bytes: number): number;
+    _free(pointer: number): void;
     formatPercent(value: number, decimalSeparator: string): string;
     sixBitTintNames(): Record<TintKind, string>;
     inputCeiling: number;

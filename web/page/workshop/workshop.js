@@ -22,6 +22,10 @@ function decimalSeparator() {
     return new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === "decimal").value;
 }
 
+// The core's texts decoded where they lie: the input box's UTF-8, the results' ASCII.
+const kUtf8 = new TextDecoder("utf-8");
+const kAscii = new TextDecoder("latin1");
+
 // A text's code points; a lone surrogate is one of its own.
 export function codePointsOf(text) {
     const codes = new Uint32Array(text.length);
@@ -44,7 +48,7 @@ export class Workshop {
         this.show(this.session.view());
         // Where the learner starts, as in the desktop window.
         this.boxes.Text.element.focus();
-        this.bind("UTFBtn", () => this.session.convert(codePointsOf(this.boxes.Text.text), this.charset()));
+        this.bind("UTFBtn", () => this.convert(this.boxes.Text.text, this.charset()));
         this.bind("SeperateBtn", () => this.session.toggleSeparators());
         // The padding choice as the last Base64 stage took it, which the block picture shows.
         this.marksTaken = true;
@@ -75,6 +79,22 @@ export class Workshop {
     // listener(view) after the page shows the session anew.
     whenShown(listener) {
         this.shownListeners.push(listener);
+    }
+
+    // The input into the core's memory as UTF-8 by the browser's own encoder. A
+    // lone surrogate would become U+FFFD on the way: such a text goes as its
+    // code points, so that the core can name it with its place.
+    convert(text, charset) {
+        if (/\p{Surrogate}/u.test(text))
+            return this.session.convert(codePointsOf(text), charset);
+        const capacity = 3 * text.length + 1;
+        const pointer = this.core._malloc(capacity);
+        try {
+            const {written} = new TextEncoder().encodeInto(text, this.core.HEAPU8.subarray(pointer, pointer + capacity));
+            return this.session.convertUtf8(pointer, written, charset);
+        } finally {
+            this.core._free(pointer);
+        }
     }
 
     charset() {
@@ -120,7 +140,7 @@ export class Workshop {
             if (this.versions[stage] === box.version)
                 continue;
             this.versions[stage] = box.version;
-            const text = box.empty ? "" : this.session.boxText(stage);
+            const text = box.empty ? "" : (stage === "Text" ? kUtf8 : kAscii).decode(this.session.boxBytes(stage));
             if (stage === "Text") {
                 this.boxes.Text.set(text);
             } else {

@@ -32,7 +32,8 @@ test("every name of the contract is in the core, of its kind", () => {
     for (const {name, called} of membersOf("export interface WerkstattCore {")) {
         assert.ok(name in core, name);
         const declaredType = contract.match(new RegExp(`^ {4}${name}: (\\w+)`, "m"));
-        const kind = called || declaredType[1] === "typeof" ? "function" : declaredType[1];
+        const primitive = ["number", "string", "boolean"].includes(declaredType?.[1]);
+        const kind = called || declaredType[1] === "typeof" ? "function" : primitive ? declaredType[1] : "object";
         assert.equal(typeof core[name], kind, name);
     }
 });
