@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BlockPicture.h"
 
-#include "CharacterNames.h"
 #include "PictureWords.h"
 
 #include <algorithm>
@@ -23,13 +22,63 @@ std::string BytesOfHexDigits(std::string_view digits)
     return bytes;
 }
 
-PictureBlock BlockOf(std::string_view hexDigits, std::uint64_t index, bool withMarks)
+std::vector<BlockCharacter> Windows1252Characters(const PictureBlock& block)
+{
+    std::vector<BlockCharacter> characters;
+    for (unsigned byte = 0; byte < block.bytes.size(); ++byte)
+        characters.push_back({block.firstByte + byte, block.firstByte + byte, block.bytes.substr(byte, 1), byte});
+    return characters;
+}
+
+BlockCharacter Utf8Character(std::string_view hexDigits, const PictureBlock& block, std::uint64_t number,
+                             std::uint64_t firstByte, std::uint64_t end)
+{
+    const std::uint64_t blockEnd = block.firstByte + block.bytes.size();
+    const std::uint64_t from = std::max(firstByte, block.firstByte);
+    BlockCharacter character;
+    character.first = character.last = number;
+    character.text = BytesOfHexDigits(hexDigits.substr(kHexCodeDigits * firstByte, kHexCodeDigits * (end - firstByte)));
+    character.firstByte = static_cast<unsigned>(from - block.firstByte);
+    character.bytes = static_cast<unsigned>(std::min(end, blockEnd) - from);
+    character.bytesBefore = static_cast<unsigned>(from - firstByte);
+    return character;
+}
+
+// The characters that hold the block's bytes, as the counters count them; a
+// line break within the block one of them, as the trace names it.
+std::vector<BlockCharacter> Utf8Characters(std::string_view hexDigits, const PictureBlock& block,
+                                           const InputPositions& positions)
+{
+    const std::uint64_t blockEnd = block.firstByte + block.bytes.size();
+    std::vector<BlockCharacter> characters;
+    for (std::uint64_t number = positions.CharacterOf(block.firstByte);; ++number) {
+        const std::uint64_t firstByte = positions.FirstByteOfCharacter(number);
+        if (firstByte >= blockEnd)
+            break;
+        BlockCharacter character
+            = Utf8Character(hexDigits, block, number, firstByte, positions.FirstByteOfCharacter(number + 1));
+        if (!characters.empty() && characters.back().text == "\r" && character.text == "\n") {
+            characters.back().last = number;
+            characters.back().text += character.text;
+            characters.back().bytes += character.bytes;
+        } else {
+            characters.push_back(std::move(character));
+        }
+    }
+    return characters;
+}
+
+PictureBlock BlockOf(std::string_view hexDigits, std::uint64_t index, bool withMarks,
+                     const InputPositions* utf8Characters)
 {
     PictureBlock block;
     block.count = PictureBlockCount(hexDigits);
     block.index = std::min(index, block.count - 1);
     block.firstByte = kBlockBytes * block.index;
     block.bytes = BytesOfHexDigits(hexDigits.substr(kHexCodeDigits * block.firstByte, kHexCodeDigits * kBlockBytes));
+    block.charset = utf8Characters ? Charset::Utf8 : Charset::Windows1252;
+    block.characters
+        = utf8Characters ? Utf8Characters(hexDigits, block, *utf8Characters) : Windows1252Characters(block);
     block.stages = RunStages(block.bytes, withMarks);
     block.withMarks = withMarks;
     return block;
@@ -48,7 +97,25 @@ PictureCell Cell(std::string text, unsigned column, unsigned columns, CellKind k
     return cell;
 }
 
-// A row of one cell per byte: the characters, the hex codes, the brackets of eight.
+// A character over the columns of the bytes of it the block holds; the
+// colour of a byte only when it holds one.
+std::vector<PictureCell> CharacterCells(const PictureBlock& block)
+{
+    const std::size_t step = StepOfRow(PictureRow::Characters);
+    std::vector<PictureCell> cells;
+    for (const BlockCharacter& character : block.characters) {
+        PictureCell cell = Cell(CharacterText(character), kByteBits * character.firstByte, kByteBits * character.bytes,
+                                CellKind::Data, CharacterWords(character), step);
+        cell.byte = character.bytes == 1 ? static_cast<int>(character.firstByte) : -1;
+        cells.push_back(std::move(cell));
+    }
+    for (unsigned byte = static_cast<unsigned>(block.bytes.size()); byte < kBlockBytes; ++byte)
+        cells.push_back(Cell(std::string(), kByteBits * byte, kByteBits, CellKind::Empty,
+                             NoCharacterWords(kByteBits * byte), step));
+    return cells;
+}
+
+// A row of one cell per byte: the hex codes, the brackets of eight.
 template <typename TextOf, typename WordsOf>
 std::vector<PictureCell> ByteCells(const PictureBlock& block, PictureRow row, TextOf textOf, WordsOf wordsOf)
 {
@@ -153,8 +220,7 @@ std::vector<PictureCell> CellsOf(const PictureBlock& block, PictureRow row)
 {
     switch (row) {
     case PictureRow::Characters:
-        return ByteCells(
-            block, row, [&](unsigned byte) { return CharacterAbbreviation(block.bytes[byte]); }, CharacterWords);
+        return CharacterCells(block);
     case PictureRow::HexCodes:
         return ByteCells(
             block, row, [&](unsigned byte) { return block.stages.hexCodes[byte]; }, HexWords);
@@ -196,7 +262,22 @@ std::uint64_t PictureBlockCount(std::string_view hexDigits)
     return (bytes + kBlockBytes - 1) / kBlockBytes;
 }
 
-BlockPicture PictureOfBlock(std::string_view hexDigits, std::uint64_t index, bool withMarks)
+BlockPicture PictureOfBlock(std::string_view hexDigits, std::uint64_t block, bool withMarks, Charset charset)
+{
+    if (charset == Charset::Utf8) {
+        const InputPositions utf8Characters = Utf8CharactersOf(hexDigits);
+        return PictureOfBlock(hexDigits, block, withMarks, &utf8Characters);
+    }
+    return PictureOfBlock(hexDigits, block, withMarks, nullptr);
+}
+
+InputPositions Utf8CharactersOf(std::string_view hexDigits)
+{
+    return InputPositions(BytesOfHexDigits(hexDigits), Charset::Utf8);
+}
+
+BlockPicture PictureOfBlock(std::string_view hexDigits, std::uint64_t index, bool withMarks,
+                            const InputPositions* utf8Characters)
 {
     BlockPicture picture;
     if (PictureBlockCount(hexDigits) == 0) {
@@ -204,7 +285,7 @@ BlockPicture PictureOfBlock(std::string_view hexDigits, std::uint64_t index, boo
         picture.note = NoRunNote();
         return picture;
     }
-    const PictureBlock block = BlockOf(hexDigits, index, withMarks);
+    const PictureBlock block = BlockOf(hexDigits, index, withMarks, utf8Characters);
     picture.block = block.index;
     picture.blockCount = block.count;
     picture.heading = PictureHeading(block);

@@ -12,7 +12,7 @@ PictureSession::PictureSession()
 
 void PictureSession::Draw(std::uint64_t block, std::optional<std::size_t> playedSteps)
 {
-    view_.picture = PictureOfBlock(hexDigits_, block, withMarks_);
+    view_.picture = PictureOfBlock(hexDigits_, block, withMarks_, utf8Characters_ ? &*utf8Characters_ : nullptr);
     const BlockPicture& picture = view_.picture;
     view_.shownSteps = playedSteps.value_or(kPictureSteps);
     view_.step.reset();
@@ -40,10 +40,14 @@ std::string PictureSession::StepSpeech() const
     return view_.step->adds + ". " + view_.step->spoken;
 }
 
-PictureOutcome PictureSession::ShowRun(std::string hexDigits, bool withMarks)
+PictureOutcome PictureSession::ShowRun(std::string hexDigits, bool withMarks, Charset charset)
 {
+    // The window shows its run anew whenever the trace moves: its characters are read again only for another run.
+    const bool sameCharacters = hexDigits == hexDigits_ && (charset == Charset::Utf8) == utf8Characters_.has_value();
     hexDigits_ = std::move(hexDigits);
     withMarks_ = withMarks;
+    if (!sameCharacters)
+        utf8Characters_ = charset == Charset::Utf8 ? std::optional(Utf8CharactersOf(hexDigits_)) : std::nullopt;
     Draw(view_.picture.block, std::nullopt);
     return {};
 }

@@ -53,9 +53,9 @@ public:
     const PictureView& View() const { return view_; }
 
     // The workshop's run: its hex digits (two per byte, no blanks; empty
-    // before a conversion) and the padding choice. The block stays, as far
-    // as the run reaches.
-    PictureOutcome ShowRun(std::string hexDigits, bool withMarks);
+    // before a conversion), the padding choice and the character set it was
+    // read in. The block stays, as far as the run reaches.
+    PictureOutcome ShowRun(std::string hexDigits, bool withMarks, Charset charset);
     // The block the workshop's trace is in; said by the trace, not here.
     PictureOutcome FollowTrace(const TraceView& trace, const BoxForms& forms);
     PictureOutcome ShowBlock(std::uint64_t block);
@@ -73,5 +73,7 @@ private:
 
     std::string hexDigits_;
     bool withMarks_ = true;
+    // The run's characters when it was read in UTF-8, read once for all its blocks.
+    std::optional<InputPositions> utf8Characters_;
     PictureView view_;
 };

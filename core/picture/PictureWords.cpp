@@ -46,6 +46,50 @@ std::string Said(std::string item, unsigned column, unsigned columns, const std:
     return item + ", " + Columns(column, columns) + ": " + value;
 }
 
+// "Zeichen 4", "Bytes 4–6": counted from 1.
+std::string Numbered(const char* one, const char* many, std::uint64_t first, std::uint64_t last)
+{
+    if (first == last)
+        return std::string(one) + " " + Number(first + 1);
+    return std::string(many) + " " + Number(first + 1) + "–" + Number(last + 1);
+}
+
+bool IsLineBreak(const BlockCharacter& character)
+{
+    return character.text == "\r\n";
+}
+
+// As the trace names it: "„ü“", "Leerzeichen", "Zeilenumbruch (CR LF)".
+std::string NameOf(const BlockCharacter& character)
+{
+    if (IsLineBreak(character))
+        return "Zeilenumbruch (CR LF)";
+    if (character.text.size() == 1)
+        return CharacterName(character.text[0]);
+    return Quoted(character.text);
+}
+
+// A character the block holds some of the bytes of: which, and where the others are.
+std::string SplitWords(const BlockCharacter& character)
+{
+    std::string words = ", "
+        + Numbered("Byte", "Bytes", character.bytesBefore, character.bytesBefore + character.bytes - 1) + " von "
+        + Number(character.text.size());
+    if (character.BeganBefore())
+        words += ", begann im Block davor";
+    if (character.GoesOn())
+        words += ", geht im nächsten Block weiter";
+    return words;
+}
+
+// The whole of a character of several bytes: how many (a line break says it is CR LF).
+std::string LengthWords(const BlockCharacter& character)
+{
+    if (character.text.size() == 1 || IsLineBreak(character))
+        return {};
+    return ", " + Number(character.text.size()) + " Bytes";
+}
+
 std::uint64_t ByteNumber(const PictureBlock& block, unsigned byte)
 {
     return block.firstByte + byte + 1;
@@ -66,11 +110,21 @@ unsigned Groups(const PictureBlock& block)
     return static_cast<unsigned>(block.stages.groups.size());
 }
 
+// As the object of "nimmt": "„A“", "den Anfang von „ü“", "das Ende von „ü“".
+std::string TakenPart(const BlockCharacter& character)
+{
+    if (character.GoesOn())
+        return "den Anfang von " + NameOf(character);
+    if (character.BeganBefore())
+        return "das Ende von " + NameOf(character);
+    return NameOf(character);
+}
+
 std::string CharacterList(const PictureBlock& block)
 {
     std::vector<std::string> names;
-    for (const char byte : block.bytes)
-        names.push_back(CharacterName(byte));
+    for (const BlockCharacter& character : block.characters)
+        names.push_back(TakenPart(character));
     return Listed(names);
 }
 
@@ -93,16 +147,23 @@ std::string Filled(const PictureBlock& block)
     return Number(block.stages.paddingBits) + " Null-Bits füllen die " + kOrdinals[Groups(block) - 1] + " Gruppe auf";
 }
 
+// In Windows-1252 a block takes three characters; in UTF-8 three bytes, of whole characters or parts.
 std::string CharactersStep(const PictureBlock& block)
 {
     const std::size_t bytes = block.bytes.size();
+    const bool utf8 = block.charset == Charset::Utf8;
+    const std::string unit = !utf8 ? " Zeichen: " : bytes == 1 ? " Byte: " : " Bytes: ";
     if (bytes == 3)
-        return "Block " + Number(block.index + 1) + " nimmt drei Zeichen: " + CharacterList(block) + ".";
-    return std::string("Der letzte Block nimmt nur ") + kCounts[bytes] + " Zeichen: " + CharacterList(block) + ".";
+        return "Block " + Number(block.index + 1) + " nimmt drei" + unit + CharacterList(block) + ".";
+    return std::string("Der letzte Block nimmt nur ") + kCounts[bytes] + unit + CharacterList(block) + ".";
 }
 
 std::string HexStep(const PictureBlock& block)
 {
+    if (block.charset == Charset::Utf8)
+        return std::string("In UTF-8 ist ein Zeichen ein bis vier Bytes lang. ")
+            + (block.bytes.size() == 1 ? "Das Byte in Hex: " : "Die Bytes in Hex: ") + Listed(block.stages.hexCodes)
+            + ".";
     if (block.bytes.size() == 1)
         return "Das Zeichen ist ein Byte, in Hex " + block.stages.hexCodes[0] + ".";
     return "Jedes Zeichen ist ein Byte, in Hex " + Listed(block.stages.hexCodes) + ".";
@@ -150,12 +211,14 @@ std::string StepName(const PictureBlock& block, std::size_t step)
 
 } // namespace
 
+// In UTF-8 the bytes too, as they are no longer the characters.
 std::string PictureHeading(const PictureBlock& block)
 {
-    const std::uint64_t first = block.firstByte + 1;
-    const std::uint64_t last = block.firstByte + block.bytes.size();
-    return "Block " + Number(block.index + 1) + " von " + Number(block.count) + ": Zeichen " + Number(first)
-        + (last > first ? "–" + Number(last) : std::string());
+    std::string heading = "Block " + Number(block.index + 1) + " von " + Number(block.count) + ": "
+        + Numbered("Zeichen", "Zeichen", block.characters.front().first, block.characters.back().last);
+    if (block.charset == Charset::Utf8)
+        heading += ", " + Numbered("Byte", "Bytes", block.firstByte, block.firstByte + block.bytes.size() - 1);
+    return heading;
 }
 
 std::string NoRunHeading()
@@ -235,11 +298,25 @@ PictureStep StepOf(const PictureBlock& block, std::size_t step)
             kSentences[step](block)};
 }
 
-std::string CharacterWords(const PictureBlock& block, unsigned byte, unsigned column)
+std::string CharacterText(const BlockCharacter& character)
 {
-    if (byte >= block.bytes.size())
-        return Said("Zeichen", column, kByteBits, "keines");
-    return Said("Zeichen " + Number(ByteNumber(block, byte)), column, kByteBits, CharacterName(block.bytes[byte]));
+    std::string shown = IsLineBreak(character) ? "CR LF"
+        : character.text.size() == 1           ? CharacterAbbreviation(character.text[0])
+                                               : character.text;
+    return (character.BeganBefore() ? "…" : "") + shown + (character.GoesOn() ? "…" : "");
+}
+
+std::string CharacterWords(const BlockCharacter& character)
+{
+    const bool split = character.BeganBefore() || character.GoesOn();
+    return Said(Numbered("Zeichen", "Zeichen", character.first, character.last), kByteBits * character.firstByte,
+                kByteBits * character.bytes,
+                NameOf(character) + (split ? SplitWords(character) : LengthWords(character)));
+}
+
+std::string NoCharacterWords(unsigned column)
+{
+    return Said("Zeichen", column, kByteBits, "keines");
 }
 
 std::string HexWords(const PictureBlock& block, unsigned byte, unsigned column)

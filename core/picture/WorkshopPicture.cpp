@@ -18,7 +18,12 @@ BoxForms FormsOf(const WorkshopView& view)
 
 BlockPicture PictureOfBlock(const WorkshopSession& session, std::uint64_t block)
 {
-    return PictureOfBlock(PictureRunOf(session), block, session.WithMarks());
+    return PictureOfBlock(PictureRunOf(session), block, session.WithMarks(), session.ConvertedCharset());
+}
+
+PictureOutcome ShowRunOf(PictureSession& picture, const WorkshopSession& session)
+{
+    return picture.ShowRun(std::string(PictureRunOf(session)), session.WithMarks(), session.ConvertedCharset());
 }
 
 std::uint64_t TracedBlock(const WorkshopSession& session, const TraceView& trace)

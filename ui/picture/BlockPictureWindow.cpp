@@ -133,7 +133,7 @@ void BlockPictureWindow::ShowWindow()
 
 void BlockPictureWindow::Refresh()
 {
-    Present(session_.ShowRun(std::string(PictureRunOf(workshop_)), workshop_.WithMarks()));
+    Present(ShowRunOf(session_, workshop_));
 }
 
 void BlockPictureWindow::ShowBlockOf(const TraceView& trace)

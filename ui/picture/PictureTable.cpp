@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,7 +171,8 @@ PictureTable::PictureTable(QWidget* parent)
     FitToFont();
 }
 
-// The cells of a row span the same columns in every block.
+// The cells of a row span the same columns in every block, but for the
+// characters in UTF-8, which span those of their bytes.
 void PictureTable::SetSpans()
 {
     const auto span = [this](PictureRow row, int columns) {
@@ -181,6 +183,25 @@ void PictureTable::SetSpans()
         span(row, 8);
     for (const PictureRow row : {PictureRow::Groups, PictureRow::Values, PictureRow::Code})
         span(row, 6);
+}
+
+void PictureTable::SpanAsCells(const PictureRowCells& row)
+{
+    const int rowIndex = static_cast<int>(row.row);
+    const auto spanned = [&](const PictureCell& cell) {
+        return columnSpan(rowIndex, static_cast<int>(cell.column)) == static_cast<int>(cell.columns);
+    };
+    if (std::all_of(row.cells.begin(), row.cells.end(), spanned))
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (columnSpan(rowIndex, column) > 1)
+            setSpan(rowIndex, column, 1, 1);
+        delete takeItem(rowIndex, column); // none stays hidden under a cell that spans it now
+    }
+    for (const PictureCell& cell : row.cells) {
+        if (cell.columns > 1)
+            setSpan(rowIndex, static_cast<int>(cell.column), 1, static_cast<int>(cell.columns));
+    }
 }
 
 int PictureTable::BitColumnWidth() const
@@ -217,6 +238,7 @@ void PictureTable::Show(const PictureView& view)
         const int rowIndex = static_cast<int>(row.row);
         setVerticalHeaderItem(rowIndex, new QTableWidgetItem(QString::fromStdString(row.name)));
         setRowHidden(rowIndex, !view.Shows(row));
+        SpanAsCells(row);
         for (const PictureCell& cell : row.cells) {
             auto* item = new QTableWidgetItem(view.Shows(cell) ? QString::fromStdString(cell.text) : QString());
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -3,6 +3,7 @@
 
 #include <QTableWidget>
 
+struct PictureRowCells;
 struct PictureView;
 
 // The block picture drawn as a table: a row per stage, a column per bit of
@@ -30,5 +31,6 @@ protected:
 
 private:
     void SetSpans();
+    void SpanAsCells(const PictureRowCells& row);
     void FitToFont();
 };

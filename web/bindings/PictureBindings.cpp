@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The block picture's session as the page calls it: fed with the hex box's
-// text (the run's bytes, in either form), the padding choice and the
-// workshop's trace; each operation returns its outcome and the view as plain
-// objects, every cell with its words as they are to be said now.
+// text (the run's bytes, in either form), the padding choice, the character
+// set the run was read in and the workshop's trace; each operation returns
+// its outcome and the view as plain objects, every cell with its words as
+// they are to be said now.
 #include "Names.h"
 #include "PictureSession.h"
 
@@ -120,9 +121,10 @@ TraceView MarksOf(const val& marks)
 class Picture {
 public:
     val View() const { return ViewObject(session_.View()); }
-    val ShowRun(const std::string& hexText, bool withMarks)
+    // charset: by name, as the workshop's conversion takes it.
+    val ShowRun(const std::string& hexText, bool withMarks, const std::string& charset)
     {
-        return Outcome(session_.ShowRun(HexDigitsOf(hexText), withMarks));
+        return Outcome(session_.ShowRun(HexDigitsOf(hexText), withMarks, ValueNamed(kCharsetNames, charset)));
     }
     // marks: a trace's marks by box, as Workshop.trace() gives them; forms: each box's form by name.
     val FollowTrace(const val& marks, const val& forms)

@@ -166,7 +166,7 @@ export interface PictureCell {
     column: number; // the first of the 24 bit columns it covers, from 0
     columns: number;
     kind: CellKindName;
-    byte: number; // 0 to 2: the block's byte it belongs to; -1 for none
+    byte: number; // 0 to 2: the block's byte a cell of one byte belongs to; -1 for none
     words: string; // what a screen reader says of it as it shows now
     shown: boolean; // false while "Abspielen" has not come to it
 }
@@ -181,7 +181,7 @@ export interface PictureRow {
 export interface PictureView {
     block: number; // from 0
     blockCount: number; // 0: no text converted yet
-    heading: string; // "Block 2 von 5: Zeichen 4–6"
+    heading: string; // "Block 2 von 5: Zeichen 4–6"; in UTF-8 "Block 2 von 5: Zeichen 2–3, Bytes 4–6"
     note: string; // why the last block is padded, or how to make a run; empty when there is nothing to say
     rows: PictureRow[];
     step: {adds: string; spoken: string} | null; // while "Abspielen" builds the picture: its last step shown
@@ -196,7 +196,8 @@ export interface PictureOutcome {
 
 export declare class Picture {
     view(): PictureView;
-    showRun(hexText: string, withMarks: boolean): PictureOutcome; // the hex box's text, in either form
+    // the hex box's text, in either form, and the character set the run was read in
+    showRun(hexText: string, withMarks: boolean, charset: CharsetName): PictureOutcome;
     followTrace(marks: Record<BoxName, Range | null>, forms: Record<BoxName, FormName>): PictureOutcome;
     showBlock(block: number): PictureOutcome;
     previousBlock(): PictureOutcome;

@@ -21,7 +21,8 @@ function wirePicture(core, workshop, trace, sections) {
         if (run === shown)
             return;
         shown = run;
-        picture.showRun(view.boxes.HexCodes.empty ? "" : workshop.session.boxText("HexCodes"), workshop.marksTaken);
+        picture.showRun(view.boxes.HexCodes.empty ? "" : workshop.session.boxText("HexCodes"), workshop.marksTaken,
+                        workshop.charset());
     });
     trace.whenTraced((view) => picture.followTrace(view, workshop.session.view()));
     sections.focusers.blockbild = () => picture.focus();

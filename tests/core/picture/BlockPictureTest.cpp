@@ -2,7 +2,9 @@
 // The block picture's cells against a drawing made here: the bits of each
 // byte by shifting, the 6-bit groups by counting, the values by arithmetic,
 // the characters by the alphabet of RFC 4648; for every block of a table of
-// texts, each padding case with and without the "=" marks.
+// texts, each padding case with and without the "=" marks. In UTF-8 the
+// characters from texts written out character by character, each over the
+// columns of its bytes and numbered as the counters count.
 #include "BlockPicture.h"
 #include "InputText.h"
 #include "WorkshopSession.h"
@@ -270,7 +272,7 @@ TEST_P(EveryBlock, DrawsEachStageInItsColumns)
     ASSERT_EQ(PictureBlockCount(hexDigits), blocks);
     for (std::uint64_t block = 0; block < blocks; ++block) {
         SCOPED_TRACE("block " + std::to_string(block));
-        const BlockPicture picture = PictureOfBlock(hexDigits, block, example.withMarks);
+        const BlockPicture picture = PictureOfBlock(hexDigits, block, example.withMarks, Charset::Windows1252);
         const std::vector<std::vector<Drawn>> expected = ModelOf(example.bytes, block, example.withMarks).Rows();
         EXPECT_EQ(picture.block, block);
         EXPECT_EQ(picture.blockCount, blocks);
@@ -300,12 +302,202 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlockPicture, TheStartTextBeginsWithItsOpeningQuote)
 {
     const std::string bytes = BytesOf(kStartText);
-    const BlockPicture picture = PictureOfBlock(HexDigitsOf(bytes), 0, true);
+    const BlockPicture picture = PictureOfBlock(HexDigitsOf(bytes), 0, true, Charset::Windows1252);
     EXPECT_EQ(picture.heading, "Block 1 von " + std::to_string((bytes.size() + 2) / 3) + ": Zeichen 1–3");
     EXPECT_EQ(picture.rows[0].cells[0].text, "„");
     EXPECT_EQ(picture.rows[0].cells[0].words, "Zeichen 1, Spalten 1–8: „„“");
     EXPECT_EQ(picture.rows[1].cells[0].text, "84");
     EXPECT_EQ(picture.rows[6].cells[0].text, "h");
+}
+
+// ---- UTF-8: a character once, over the columns of all its bytes in the block.
+
+// A text written out character by character; a line break is "\r\n", which the counters count as two.
+struct Utf8Case {
+    const char* name;
+    std::vector<std::string> characters;
+    bool withMarks;
+    std::vector<std::string> headings; // of every block, counted by hand
+};
+
+std::ostream& operator<<(std::ostream& out, const Utf8Case& example)
+{
+    return out << example.name;
+}
+
+std::string Joined(const std::vector<std::string>& characters)
+{
+    std::string text;
+    for (const std::string& character : characters)
+        text += character;
+    return text;
+}
+
+// One character as the model draws it: its bytes in the text and its numbers as the counters count.
+struct ModelCharacter {
+    std::string text;
+    std::uint64_t at;
+    std::uint64_t first;
+    std::uint64_t last;
+};
+
+// A line break in one block is one character there; across an edge its CR and LF are one each.
+std::vector<ModelCharacter> ModelCharactersOf(const std::vector<std::string>& characters, std::uint64_t block)
+{
+    std::vector<ModelCharacter> model;
+    std::uint64_t at = 0;
+    std::uint64_t number = 1;
+    for (const std::string& character : characters) {
+        const bool splitLineBreak = character == "\r\n" && (at + 1) / 3 != at / 3;
+        if (splitLineBreak && at / 3 == block)
+            model.push_back({"\r", at, number, number});
+        else if (splitLineBreak && (at + 1) / 3 == block)
+            model.push_back({"\n", at + 1, number + 1, number + 1});
+        else if (!splitLineBreak && at / 3 <= block && block <= (at + character.size() - 1) / 3)
+            model.push_back({character, at, number, number + (character == "\r\n" ? 1 : 0)});
+        at += character.size();
+        number += character == "\r\n" ? 2 : 1;
+    }
+    return model;
+}
+
+std::string Utf8Shown(const std::string& character)
+{
+    return character == "\r\n" ? "CR LF" : character.size() == 1 ? Shown(character[0]) : character;
+}
+
+std::string Utf8Named(const std::string& character)
+{
+    return character == "\r\n"  ? "Zeilenumbruch (CR LF)"
+        : character.size() == 1 ? Named(character[0])
+                                : "„" + character + "“";
+}
+
+std::vector<Drawn> Utf8CharacterCells(const std::vector<std::string>& characters, std::uint64_t block,
+                                      std::uint64_t bytes)
+{
+    const std::uint64_t begin = 3 * block;
+    const std::uint64_t end = std::min(begin + 3, bytes);
+    std::vector<Drawn> cells;
+    for (const ModelCharacter& character : ModelCharactersOf(characters, block)) {
+        const std::uint64_t from = std::max(character.at, begin);
+        const std::uint64_t to = std::min(character.at + character.text.size(), end);
+        const bool before = from > character.at;
+        const bool after = to < character.at + character.text.size();
+        std::string item = "Zeichen " + std::to_string(character.first);
+        if (character.last > character.first)
+            item += "–" + std::to_string(character.last);
+        std::string value = Utf8Named(character.text);
+        if (before || after) {
+            const std::uint64_t firstOfIt = from - character.at + 1;
+            const std::uint64_t lastOfIt = to - character.at;
+            value += firstOfIt == lastOfIt ? ", Byte " + std::to_string(firstOfIt)
+                                           : ", Bytes " + std::to_string(firstOfIt) + "–" + std::to_string(lastOfIt);
+            value += " von " + std::to_string(character.text.size());
+            value += before ? ", begann im Block davor" : "";
+            value += after ? ", geht im nächsten Block weiter" : "";
+        } else if (character.text.size() > 1 && character.text != "\r\n") {
+            value += ", " + std::to_string(character.text.size()) + " Bytes";
+        }
+        const auto column = static_cast<unsigned>(8 * (from - begin));
+        const auto columns = static_cast<unsigned>(8 * (to - from));
+        cells.push_back({(before ? "…" : "") + Utf8Shown(character.text) + (after ? "…" : ""), column, columns,
+                         CellKind::Data, to - from == 1 ? static_cast<int>(from - begin) : -1, kCharacters,
+                         item + ", " + Columns(column, columns) + ": " + value});
+    }
+    for (auto byte = static_cast<unsigned>(end - begin); byte < 3; ++byte)
+        cells.push_back(
+            {"", 8 * byte, 8, CellKind::Empty, -1, kCharacters, "Zeichen, " + Columns(8 * byte, 8) + ": keines"});
+    return cells;
+}
+
+class EveryUtf8Block : public testing::TestWithParam<Utf8Case> { };
+
+TEST_P(EveryUtf8Block, DrawsEachCharacterOverItsBytesAndTheBytesAsBefore)
+{
+    const Utf8Case& example = GetParam();
+    const std::string bytes = Joined(example.characters);
+    const std::uint64_t blocks = (bytes.size() + 2) / 3;
+    ASSERT_EQ(example.headings.size(), blocks);
+    for (std::uint64_t block = 0; block < blocks; ++block) {
+        SCOPED_TRACE("block " + std::to_string(block));
+        const BlockPicture picture = PictureOfBlock(HexDigitsOf(bytes), block, example.withMarks, Charset::Utf8);
+        EXPECT_EQ(picture.heading, example.headings[block]);
+        std::vector<std::vector<Drawn>> expected = ModelOf(bytes, block, example.withMarks).Rows();
+        expected[0] = Utf8CharacterCells(example.characters, block, bytes.size());
+        ASSERT_EQ(picture.rows.size(), expected.size());
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            std::vector<Drawn> drawn;
+            for (const PictureCell& cell : picture.rows[row].cells)
+                drawn.push_back(DrawnOf(cell));
+            EXPECT_EQ(drawn, expected[row]) << "row " << picture.rows[row].name;
+        }
+    }
+}
+
+// Both sides of every block edge: a character ends before it, at it or after it.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EveryUtf8Block,
+    testing::Values(Utf8Case{"AnUmlautInsideABlock",
+                             {"A", "ü", "B", "C"},
+                             true,
+                             {"Block 1 von 2: Zeichen 1–2, Bytes 1–3", "Block 2 von 2: Zeichen 3–4, Bytes 4–5"}},
+                    Utf8Case{"AnUmlautAcrossTheEdge",
+                             {"A", "B", "ü", "C"},
+                             false,
+                             {"Block 1 von 2: Zeichen 1–3, Bytes 1–3", "Block 2 von 2: Zeichen 3–4, Bytes 4–5"}},
+                    Utf8Case{"ThreeBytesAFullBlockAndAcrossTheNextEdge",
+                             {"€", "A", "€"},
+                             true,
+                             {"Block 1 von 3: Zeichen 1, Bytes 1–3", "Block 2 von 3: Zeichen 2–3, Bytes 4–6",
+                              "Block 3 von 3: Zeichen 3, Byte 7"}},
+                    Utf8Case{"FourBytesFromTheStart",
+                             {"😀", "A"},
+                             true,
+                             {"Block 1 von 2: Zeichen 1, Bytes 1–3", "Block 2 von 2: Zeichen 1–2, Bytes 4–5"}},
+                    Utf8Case{"FourBytesFromTheMiddle",
+                             {"A", "😀"},
+                             false,
+                             {"Block 1 von 2: Zeichen 1–2, Bytes 1–3", "Block 2 von 2: Zeichen 2, Bytes 4–5"}},
+                    Utf8Case{"FourBytesFillingTheNextBlock",
+                             {"A", "B", "😀"},
+                             true,
+                             {"Block 1 von 2: Zeichen 1–3, Bytes 1–3", "Block 2 von 2: Zeichen 3, Bytes 4–6"}},
+                    Utf8Case{"ALineBreakInsideABlock",
+                             {"A", "\r\n", "B", "ü"},
+                             true,
+                             {"Block 1 von 2: Zeichen 1–3, Bytes 1–3", "Block 2 von 2: Zeichen 4–5, Bytes 4–6"}},
+                    Utf8Case{"ALineBreakAcrossTheEdge",
+                             {"ü", "\r\n", "A"},
+                             true,
+                             {"Block 1 von 2: Zeichen 1–2, Bytes 1–3", "Block 2 von 2: Zeichen 3–4, Bytes 4–5"}},
+                    Utf8Case{"ALineBreakAfterTheEdge",
+                             {"A", " ", "\t", "\r\n"},
+                             false,
+                             {"Block 1 von 2: Zeichen 1–3, Bytes 1–3", "Block 2 von 2: Zeichen 4–5, Bytes 4–5"}}),
+    testing::PrintToStringParamName());
+
+// The words a screen reader says, as a learner hears them.
+TEST(Utf8BlockPicture, SaysWhereACharacterGoesOnAndWhereItBegan)
+{
+    const std::string hexDigits = HexDigitsOf("AB\xC3\xBC\r\n");
+    const auto characters = [&](std::uint64_t block) {
+        const BlockPicture picture = PictureOfBlock(hexDigits, block, true, Charset::Utf8);
+        std::vector<std::pair<std::string, std::string>> cells;
+        for (const PictureCell& cell : picture.rows[0].cells)
+            cells.emplace_back(cell.text, cell.words);
+        return cells;
+    };
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(characters(0),
+              (Cells{{"A", "Zeichen 1, Spalten 1–8: „A“"},
+                     {"B", "Zeichen 2, Spalten 9–16: „B“"},
+                     {"ü…", "Zeichen 3, Spalten 17–24: „ü“, Byte 1 von 2, geht im nächsten Block weiter"}}));
+    EXPECT_EQ(characters(1),
+              (Cells{{"…ü", "Zeichen 3, Spalten 1–8: „ü“, Byte 2 von 2, begann im Block davor"},
+                     {"CR LF", "Zeichen 4–5, Spalten 9–24: Zeilenumbruch (CR LF)"}}));
+    EXPECT_EQ(PictureOfBlock(HexDigitsOf("\xE2\x82\xAC"), 0, true, Charset::Utf8).rows[0].cells[0].words,
+              "Zeichen 1, Spalten 1–24: „€“, 3 Bytes");
 }
 
 struct WordsCase {
@@ -327,7 +519,8 @@ class HeadingAndNote : public testing::TestWithParam<WordsCase> { };
 TEST_P(HeadingAndNote, SayWhichBlockAndWhyItIsPadded)
 {
     const WordsCase& example = GetParam();
-    const BlockPicture picture = PictureOfBlock(HexDigitsOf(example.bytes), example.block, example.withMarks);
+    const BlockPicture picture
+        = PictureOfBlock(HexDigitsOf(example.bytes), example.block, example.withMarks, Charset::Windows1252);
     EXPECT_EQ(picture.heading, example.heading);
     EXPECT_EQ(picture.note, example.note);
 }
@@ -356,6 +549,8 @@ struct StepsCase {
     std::string bytes;
     bool withMarks;
     std::vector<std::pair<std::string, std::string>> steps;
+    Charset charset = Charset::Windows1252;
+    std::uint64_t block = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const StepsCase& example)
@@ -368,7 +563,8 @@ class PlayingSteps : public testing::TestWithParam<StepsCase> { };
 TEST_P(PlayingSteps, AddRowByRowWithASentenceEach)
 {
     const StepsCase& example = GetParam();
-    const BlockPicture picture = PictureOfBlock(HexDigitsOf(example.bytes), 0, example.withMarks);
+    const BlockPicture picture
+        = PictureOfBlock(HexDigitsOf(example.bytes), example.block, example.withMarks, example.charset);
     ASSERT_EQ(picture.steps.size(), example.steps.size());
     for (std::size_t step = 0; step < picture.steps.size(); ++step) {
         EXPECT_EQ(picture.steps[step].adds, example.steps[step].first);
@@ -420,7 +616,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Schritt 5 von 6: Werte", "Jede Gruppe ist eine Zahl von 0 bis 63: 24, 16 und 52."},
                    {"Schritt 6 von 6: Base64-Zeichen",
                     "Jede Zahl steht für ein Zeichen des Base64-Alphabets: „YQ0“. Ohne „=“, denn Padding-Ausgabe steht "
-                    "auf NEIN."}}}),
+                    "auf NEIN."}}},
+        StepsCase{
+            "Utf8AnUmlautAndTheStartOfAEuroSign",
+            "ü€",
+            true,
+            {{"Schritt 1 von 6: Zeichen", "Block 1 nimmt drei Bytes: „ü“ und den Anfang von „€“."},
+             {"Schritt 2 von 6: Hex-Codes",
+              "In UTF-8 ist ein Zeichen ein bis vier Bytes lang. Die Bytes in Hex: C3, BC und E2."},
+             {"Schritt 3 von 6: Bytes und Bits", "Jedes Byte hat 8 Bits: zusammen 24 Bits."},
+             {"Schritt 4 von 6: 6-Bit-Gruppen", "Base64 teilt die 24 Bits in vier Gruppen zu je 6 Bits."},
+             {"Schritt 5 von 6: Werte", "Jede Gruppe ist eine Zahl von 0 bis 63: 48, 59, 51 und 34."},
+             {"Schritt 6 von 6: Base64-Zeichen", "Jede Zahl steht für ein Zeichen des Base64-Alphabets: „w7zi“."}},
+            Charset::Utf8},
+        StepsCase{"Utf8TheEndOfAnEmojiInTheLastBlock",
+                  "A😀",
+                  true,
+                  {{"Schritt 1 von 6: Zeichen", "Der letzte Block nimmt nur zwei Bytes: das Ende von „😀“."},
+                   {"Schritt 2 von 6: Hex-Codes",
+                    "In UTF-8 ist ein Zeichen ein bis vier Bytes lang. Die Bytes in Hex: 98 und 80."},
+                   {"Schritt 3 von 6: Bytes und Bits", "Jedes Byte hat 8 Bits: zusammen 16 Bits."},
+                   {"Schritt 4 von 6: 6-Bit-Gruppen und Padding-Bits",
+                    "Base64 teilt die 16 Bits in Gruppen zu je 6 Bits: 2 Null-Bits füllen die dritte Gruppe auf, die "
+                    "vierte Gruppe fehlt."},
+                   {"Schritt 5 von 6: Werte", "Jede Gruppe ist eine Zahl von 0 bis 63: 38, 8 und 0."},
+                   {"Schritt 6 von 6: Base64-Zeichen",
+                    "Jede Zahl steht für ein Zeichen des Base64-Alphabets, jede fehlende Gruppe für ein „=“: „mIA=“."}},
+                  Charset::Utf8,
+                  1},
+        StepsCase{"Utf8ALineBreakAloneInTheLastBlock",
+                  "€\r\n",
+                  false,
+                  {{"Schritt 1 von 6: Zeichen", "Der letzte Block nimmt nur zwei Bytes: Zeilenumbruch (CR LF)."},
+                   {"Schritt 2 von 6: Hex-Codes",
+                    "In UTF-8 ist ein Zeichen ein bis vier Bytes lang. Die Bytes in Hex: 0D und 0A."},
+                   {"Schritt 3 von 6: Bytes und Bits", "Jedes Byte hat 8 Bits: zusammen 16 Bits."},
+                   {"Schritt 4 von 6: 6-Bit-Gruppen und Padding-Bits",
+                    "Base64 teilt die 16 Bits in Gruppen zu je 6 Bits: 2 Null-Bits füllen die dritte Gruppe auf, die "
+                    "vierte Gruppe fehlt."},
+                   {"Schritt 5 von 6: Werte", "Jede Gruppe ist eine Zahl von 0 bis 63: 3, 16 und 40."},
+                   {"Schritt 6 von 6: Base64-Zeichen",
+                    "Jede Zahl steht für ein Zeichen des Base64-Alphabets: „DQo“. Ohne „=“, denn Padding-Ausgabe steht "
+                    "auf NEIN."}},
+                  Charset::Utf8,
+                  1},
+        StepsCase{
+            "Utf8OneByteInTheLastBlock",
+            "€B",
+            true,
+            {{"Schritt 1 von 6: Zeichen", "Der letzte Block nimmt nur ein Byte: „B“."},
+             {"Schritt 2 von 6: Hex-Codes", "In UTF-8 ist ein Zeichen ein bis vier Bytes lang. Das Byte in Hex: 42."},
+             {"Schritt 3 von 6: Bytes und Bits", "Das Byte hat 8 Bits."},
+             {"Schritt 4 von 6: 6-Bit-Gruppen und Padding-Bits",
+              "Base64 teilt die 8 Bits in Gruppen zu je 6 Bits: 4 Null-Bits füllen die zweite Gruppe auf, die "
+              "dritte und vierte Gruppe fehlen."},
+             {"Schritt 5 von 6: Werte", "Jede Gruppe ist eine Zahl von 0 bis 63: 16 und 32."},
+             {"Schritt 6 von 6: Base64-Zeichen",
+              "Jede Zahl steht für ein Zeichen des Base64-Alphabets, jede fehlende Gruppe für ein „=“: „Qg==“."}},
+            Charset::Utf8,
+            1}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(PictureSession, BeforeARunNothingCanBeShown)
 TEST(PictureSession, StepsThroughTheBlocksAndSaysEach)
 {
     PictureSession session;
-    session.ShowRun(HexDigitsOf("ManMa"), true);
+    session.ShowRun(HexDigitsOf("ManMa"), true, Charset::Windows1252);
     EXPECT_EQ(session.View().enabled, Buttons(false, true, true, false, false));
 
     const PictureOutcome next = session.NextBlock();
@@ -58,7 +58,7 @@ TEST(PictureSession, StepsThroughTheBlocksAndSaysEach)
 TEST(PictureSession, PlaysThePictureStepByStep)
 {
     PictureSession session;
-    session.ShowRun(HexDigitsOf("Ma"), true);
+    session.ShowRun(HexDigitsOf("Ma"), true, Charset::Windows1252);
     const PictureOutcome played = session.Play();
     EXPECT_EQ(played.spoken, "Schritt 1 von 6: Zeichen. Der letzte Block nimmt nur zwei Zeichen: „M“ und „a“.");
     EXPECT_EQ(played.focus, std::nullopt);
@@ -86,7 +86,7 @@ TEST(PictureSession, PlaysThePictureStepByStep)
 TEST(PictureSession, PaddingBitsComeWithTheGroups)
 {
     PictureSession session;
-    session.ShowRun(HexDigitsOf("M"), true);
+    session.ShowRun(HexDigitsOf("M"), true, Charset::Windows1252);
     session.Play();
     session.Forward();
     session.Forward();
@@ -106,16 +106,51 @@ TEST(PictureSession, PaddingBitsComeWithTheGroups)
 TEST(PictureSession, ANewRunKeepsTheBlockAsFarAsItReaches)
 {
     PictureSession session;
-    session.ShowRun(HexDigitsOf("ManManMan"), true);
+    session.ShowRun(HexDigitsOf("ManManMan"), true, Charset::Windows1252);
     session.ShowBlock(2);
     session.Play();
-    session.ShowRun(HexDigitsOf("ManManMan"), false);
+    session.ShowRun(HexDigitsOf("ManManMan"), false, Charset::Windows1252);
     EXPECT_EQ(session.View().picture.block, 2u);
     EXPECT_EQ(session.View().step, std::nullopt);
-    session.ShowRun(HexDigitsOf("ManM"), false);
+    session.ShowRun(HexDigitsOf("ManM"), false, Charset::Windows1252);
     EXPECT_EQ(session.View().picture.block, 1u);
-    session.ShowRun("", false);
+    session.ShowRun("", false, Charset::Windows1252);
     EXPECT_EQ(session.View().picture.blockCount, 0u);
+}
+
+// The characters of a run are read anew for another run and for another set.
+TEST(PictureSession, ReadsTheCharactersOfEachRunInItsSet)
+{
+    PictureSession session;
+    session.ShowRun(HexDigitsOf("\xC3\xBC"), true, Charset::Utf8);
+    EXPECT_EQ(session.View().picture.heading, "Block 1 von 1: Zeichen 1, Bytes 1–2");
+    session.ShowRun(HexDigitsOf("\xC3\xBC"), true, Charset::Windows1252);
+    EXPECT_EQ(session.View().picture.heading, "Block 1 von 1: Zeichen 1–2");
+    session.ShowRun(HexDigitsOf("A\xC3\xBC"), true, Charset::Utf8);
+    EXPECT_EQ(session.View().picture.heading, "Block 1 von 1: Zeichen 1–2, Bytes 1–3");
+    session.ShowRun(HexDigitsOf("\xC3\xBC\xC3\xBC"), false, Charset::Utf8);
+    session.NextBlock();
+    EXPECT_EQ(session.View().picture.heading, "Block 2 von 2: Zeichen 2, Byte 4");
+}
+
+// The run in the set it was read in, not the one chosen for the next conversion; its last character is the
+// counters' count.
+TEST(PictureSession, AWorkshopRunInUtf8IsDrawnInUtf8AsItsCountersCount)
+{
+    WorkshopSession workshop;
+    workshop.ChooseCharset(Charset::Utf8);
+    workshop.Convert(ReadInputTextAsUtf8("ü€😀\nö"));
+    workshop.EncodeBase64();
+    workshop.ChooseCharset(Charset::Windows1252);
+    PictureSession picture;
+    ShowRunOf(picture, workshop);
+    EXPECT_EQ(picture.View().picture.heading, "Block 1 von 5: Zeichen 1–2, Bytes 1–3");
+    EXPECT_EQ(PictureOfBlock(workshop, 1).heading, "Block 2 von 5: Zeichen 2–3, Bytes 4–6");
+    const PictureOutcome last = picture.ShowBlock(4);
+    EXPECT_EQ(last.spoken.substr(0, last.spoken.find('.')),
+              "Block 5 von 5: Zeichen " + workshop.View().CounterText(Counter::InputChars) + ", Byte 13");
+    EXPECT_EQ(picture.Play().spoken,
+              "Schritt 1 von 6: Zeichen. Der letzte Block nimmt nur ein Byte: das Ende von „ö“.");
 }
 
 // ---- Following the trace.
@@ -179,7 +214,7 @@ TEST_P(FollowingTheTrace, FindsTheBlockOfEveryPositionOfEveryBox)
     workshop.EncodeBase64();
     const std::string bytes = ReadInputText(example.input).bytes;
     PictureSession picture;
-    picture.ShowRun(std::string(PictureRunOf(workshop)), workshop.WithMarks());
+    ShowRunOf(picture, workshop);
     for (const Stage box : kWorkshopBoxes) {
         const std::string& text = *workshop.View().Box(box).text;
         const bool grouped = workshop.View().Box(box).form == TextForm::Grouped;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -31,6 +32,15 @@ QByteArray BytesOf(const QString& text)
     QString crLf = text;
     crLf.replace(u'\n', QStringLiteral("\r\n"));
     return windows1252.encode(crLf);
+}
+
+// A text read in UTF-8 as Qt reads it: each character's bytes, a line break CR LF as one.
+QList<QByteArray> Utf8CharactersOf(const QString& text)
+{
+    QList<QByteArray> characters;
+    for (const char32_t codePoint : text.toUcs4())
+        characters << (codePoint == U'\n' ? QByteArray("\r\n") : QString::fromUcs4(&codePoint, 1).toUtf8());
+    return characters;
 }
 
 QString BitsOf(const QByteArray& bytes)
@@ -51,6 +61,7 @@ private slots:
     void cleanup();
     void drawsEveryBlockAsQtEncodesIt_data();
     void drawsEveryBlockAsQtEncodesIt();
+    void drawsAUtf8TextCharacterByCharacter();
     void theButtonsAndF8GoThroughTheBlocks();
     void playingBuildsThePictureRowByRow();
     void followsTheTrace_data();
@@ -165,6 +176,40 @@ void BlockPictureWindowTest::drawsEveryBlockAsQtEncodesIt()
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("PictureHeading"))->text(),
                  QString::fromStdString(window->View().picture.heading));
     }
+}
+
+// Each character over the columns of its bytes in the block, with "…" where
+// it goes on or began, the bytes as Qt's UTF-8 makes them; the last block's
+// heading ends at the counter's count of characters.
+void BlockPictureWindowTest::drawsAUtf8TextCharacterByCharacter()
+{
+    const QString text = QStringLiteral("ü€😀\nö");
+    h->form.findChild<QRadioButton*>(QStringLiteral("CharsetRadioUtf8"))->setChecked(true);
+    Open({"type=" + text, "convert", "base64"});
+    const QByteArray bytes = text.toUtf8().replace("\n", "\r\n");
+    const qsizetype blocks = (bytes.size() + 2) / 3;
+    QCOMPARE(window->View().picture.blockCount, static_cast<std::uint64_t>(blocks));
+    for (qsizetype block = 0; block < blocks; ++block) {
+        window->ShowBlock(static_cast<std::uint64_t>(block));
+        const qsizetype begin = 3 * block;
+        const qsizetype end = std::min(begin + 3, bytes.size());
+        QStringList characters;
+        qsizetype at = 0;
+        for (const QByteArray& character : Utf8CharactersOf(text)) {
+            const qsizetype after = at + character.size();
+            const QString shown = character == "\r\n" ? QStringLiteral("CR LF") : QString::fromUtf8(character);
+            if (std::max(at, begin) < std::min(after, end))
+                characters << (at < begin ? "…" : "") + shown + (after > end ? "…" : "");
+            at = after;
+        }
+        for (qsizetype missing = end; missing < begin + 3; ++missing)
+            characters << QString();
+        QCOMPARE(Row(static_cast<int>(PictureRow::Characters)).split(u'|'), characters);
+        QCOMPARE(Row(static_cast<int>(PictureRow::HexCodes)).remove(u'|'),
+                 QString::fromLatin1(bytes.mid(begin, 3).toHex().toUpper()));
+    }
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("PictureHeading"))->text(),
+             QStringLiteral("Block 5 von 5: Zeichen %1, Byte 13").arg(h->Value(QStringLiteral("panel1"))));
 }
 
 void BlockPictureWindowTest::theButtonsAndF8GoThroughTheBlocks()

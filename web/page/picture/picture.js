@@ -27,6 +27,7 @@ export class BlockPicture {
         this.session = new core.Picture();
         this.hexText = null;
         this.withMarks = null;
+        this.charset = null;
         container.classList.add("block-picture");
         this.table = element("table", "picture-table");
         this.table.tabIndex = 0; // the keys and a screen reader walk it from here
@@ -65,14 +66,16 @@ export class BlockPicture {
         this.present(event.shiftKey ? this.session.previousBlock() : this.session.nextBlock());
     }
 
-    // The workshop's run: the hex box's text (in either form) and the padding
-    // choice, after each step of the workshop; the same run is not read again.
-    showRun(hexText, withMarks) {
-        if (hexText === this.hexText && withMarks === this.withMarks)
+    // The workshop's run: the hex box's text (in either form), the padding
+    // choice and the character set ("Windows1252", "Utf8") it was read in,
+    // after each step of the workshop; the same run is not read again.
+    showRun(hexText, withMarks, charset) {
+        if (hexText === this.hexText && withMarks === this.withMarks && charset === this.charset)
             return;
         this.hexText = hexText;
         this.withMarks = withMarks;
-        this.present(this.session.showRun(hexText, withMarks));
+        this.charset = charset;
+        this.present(this.session.showRun(hexText, withMarks, charset));
     }
 
     // The block the workshop's trace is in: what Workshop.trace() returned and the Workshop's view.

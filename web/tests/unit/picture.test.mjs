@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The block picture's module over the real core: every block drawn as Node's
-// own Base64 makes it of the same bytes, a table with caption, row headers and
+// own Base64 makes it of the same bytes, in UTF-8 each character over the
+// columns of the bytes Node makes of it, a table with caption, row headers and
 // the words of every cell, the blocks by button and F8, "Abspielen" row by row,
 // the trace followed, and the core's Picture held to its contract.
 import assert from "node:assert/strict";
@@ -55,7 +56,7 @@ describe("the block picture", () => {
                                      ["xy\nzä", true]]) {
         test(`draws every block of ${JSON.stringify(text)} ${withMarks ? "with" : "without"} marks as Node encodes it`, () => {
             const workshop = workshopOf(text, withMarks);
-            picture.showRun(workshop.boxText("HexCodes"), withMarks);
+            picture.showRun(workshop.boxText("HexCodes"), withMarks, "Windows1252");
             const bytes = bytesOf(text);
             const blocks = Math.ceil(bytes.length / 3);
             for (let block = 0; block < blocks; ++block) {
@@ -79,9 +80,43 @@ describe("the block picture", () => {
         });
     }
 
+    test("draws a text read in UTF-8 character by character over the columns of its bytes", () => {
+        const text = "ü€😀\nö";
+        const workshop = new core.Workshop();
+        workshop.convert(codePointsOf(text), "Utf8");
+        workshop.encodeBase64(true);
+        picture.showRun(workshop.boxText("HexCodes"), true, "Utf8");
+        const bytes = Buffer.from(text.replaceAll("\n", "\r\n"), "utf8");
+        const characters = [...text].map((character) => Buffer.from(character === "\n" ? "\r\n" : character, "utf8"));
+        const spans = (name) => [...row(name).querySelectorAll("td")].map((cell) => cell.colSpan);
+        const blocks = Math.ceil(bytes.length / 3);
+        for (let block = 0; block < blocks; ++block) {
+            picture.showBlock(block);
+            const begin = 3 * block;
+            const end = Math.min(begin + 3, bytes.length);
+            const expected = [];
+            let at = 0;
+            for (const character of characters) {
+                const after = at + character.length;
+                const shown = character.equals(Buffer.from("\r\n")) ? "CR LF" : character.toString("utf8");
+                if (Math.max(at, begin) < Math.min(after, end))
+                    expected.push([(at < begin ? "…" : "") + shown + (after > end ? "…" : ""),
+                                   8 * (Math.min(after, end) - Math.max(at, begin))]);
+                at = after;
+            }
+            for (let missing = end; missing < begin + 3; ++missing)
+                expected.push(["", 8]);
+            assert.deepEqual(texts("Characters").map((shown, index) => [shown, spans("Characters")[index]]), expected);
+            assert.equal(texts("HexCodes").join(""), bytes.subarray(begin, end).toString("hex").toUpperCase());
+            assert.equal(texts("Code").join(""), bytes.subarray(begin, end).toString("base64"));
+        }
+        assert.equal(caption(), `Block 5 von 5: Zeichen ${workshop.view().counters.InputChars}, Byte 13`);
+        workshop.delete();
+    });
+
     test("is a table a screen reader reads: caption, row headers, each cell's words", () => {
         const workshop = workshopOf("Man", true);
-        picture.showRun(workshop.boxText("HexCodes"), true);
+        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
         assert.equal(caption(), "Block 1 von 1: Zeichen 1–3");
         assert.deepEqual([...container.querySelectorAll("th")].map((header) => [header.scope, header.textContent]),
                          [["row", "Zeichen"], ["row", "Hex-Codes"], ["row", "Bytes"], ["row", "Bits"],
@@ -96,7 +131,7 @@ describe("the block picture", () => {
 
     test("goes through the blocks by button and F8, says each and keeps the focus on a button that works", async () => {
         const workshop = workshopOf("ManManM", true);
-        picture.showRun(workshop.boxText("HexCodes"), true);
+        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
         assert.equal(button("PreviousBlock").disabled, true);
         picture.focus();
         container.querySelector("table").dispatchEvent(new window.KeyboardEvent("keydown", {key: "F8", bubbles: true}));
@@ -118,7 +153,7 @@ describe("the block picture", () => {
 
     test("builds the picture row by row: Abspielen, Weiter, Zurück", async () => {
         const workshop = workshopOf("M", true);
-        picture.showRun(workshop.boxText("HexCodes"), true);
+        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
         button("Play").focus();
         button("Play").click();
         assert.equal(shownRows(), "+------");
@@ -151,7 +186,7 @@ describe("the block picture", () => {
                                                      ["Base64", 8, false, 2], ["Text", 3, false, 1]]) {
         test(`follows the trace from ${box} at ${position} to block ${block + 1}`, () => {
             const workshop = workshopOf("ManManM", true, grouped);
-            picture.showRun(workshop.boxText("HexCodes"), true);
+            picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
             picture.showBlock(block === 0 ? 1 : 0);
             picture.followTrace(workshop.trace(box, position, position, false), workshop.view());
             assert.ok(caption().startsWith(`Block ${block + 1} von 3`), caption());
