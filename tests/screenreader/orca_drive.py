@@ -302,7 +302,7 @@ def the_exercises(orca):
 
 
 def the_picture(orca):
-    """The block picture (F9 in picture_program.cpp): a table read cell by cell, the blocks, "Abspielen"."""
+    """The block picture (F9): a table read cell by cell, the blocks, "Abspielen"."""
     orca.press("ctrl+a", "everything selected", r"entire document selected")
     orca.type("ManMa", "typing")
     orca.press("Tab", "Tab to the first button", r"UTF-8 Bitmuster konvertieren push button\.")

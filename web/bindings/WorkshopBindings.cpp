@@ -81,6 +81,8 @@ val NoticeObject(const std::optional<Notice>& notice)
 class Workshop {
 public:
     val View() const { return ViewObject(session_.View()); }
+    // The character set the run on display was read in, which the block picture names its characters by.
+    std::string ConvertedCharset() const { return NameOf(kCharsetNames, session_.ConvertedCharset()); }
     // A box's text as a view of the core's own bytes (UTF-8; the result boxes
     // hold ASCII), which the page decodes at once: no copy in two passes as
     // embind's strings make it. The view holds while the session keeps the text.
@@ -205,6 +207,7 @@ EMSCRIPTEN_BINDINGS(workshop)
         .constructor<>()
         .function("view", &Workshop::View)
         .function("boxText", &Workshop::BoxText)
+        .function("convertedCharset", &Workshop::ConvertedCharset)
         .function("boxBytes", &Workshop::BoxBytes)
         .function("convertUtf8", &Workshop::ConvertUtf8)
         .function("boxSummary", &Workshop::BoxSummary)

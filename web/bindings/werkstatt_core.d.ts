@@ -46,6 +46,7 @@ export interface TraceView {
 export declare class Workshop {
     view(): WorkshopView;
     boxText(stage: BoxName): string;
+    convertedCharset(): CharsetName; // the set the run on display was read in
     boxBytes(stage: BoxName): Uint8Array; // a view of the core's memory, valid until the session's next step
     convertUtf8(bytes: number, length: number, charset: CharsetName): WorkshopOutcome; // UTF-8 at bytes in HEAPU8
     boxSummary(stage: BoxName): string; // what a screen reader says of the box after its name

@@ -5,6 +5,9 @@
 // marked. The input box is the learner's own, with the traced part drawn
 // behind its text.
 
+// How far into the input box a trace is marked.
+const kMostMarkedInput = 50000;
+
 // Pieces of 4095 characters keep groups of 3, 7 and 9 whole, of 4096 those of 2 and 8.
 const kBlockPiece = 4096;
 const kGroupedPiece = 4095;
@@ -213,9 +216,11 @@ export class InputBox {
         this.element.setSelectionRange(from, to);
     }
 
-    // Only the text up to the mark's end: what comes after it moves nothing before it.
+    // Only the text up to the mark's end: what comes after it moves nothing before it. Far into
+    // a long text the mark is left out (the path still names it): the browser lays out the text
+    // before it anew for every mark, seconds for a hundred thousand lines.
     mark(range) {
-        if (!range || range[0] >= range[1]) {
+        if (!range || range[0] >= range[1] || range[0] > kMostMarkedInput) {
             this.backdrop.replaceChildren();
             return;
         }
