@@ -8,9 +8,11 @@
 // How far into the input box a trace is marked.
 const kMostMarkedInput = 50000;
 
-// Pieces of 4095 characters keep groups of 3, 7 and 9 whole, of 4096 those of 2 and 8.
-const kBlockPiece = 4096;
-const kGroupedPiece = 4095;
+// Pieces of 16380 characters keep groups of 3, 7 and 9 whole, of 16384 those of 2 and 8. Fewer
+// pieces are quicker where the page holds much else: each is one more for the browser to keep
+// out of layout until it comes into view, which costs in proportion to all the page lays out.
+const kBlockPiece = 16384;
+const kGroupedPiece = 16380;
 
 export class ResultBox {
     constructor(element, stage) {

@@ -15,41 +15,41 @@ describe("a result box", () => {
         box = new ResultBox(document.getElementById("UTF8HEXMemo"), "HexCodes");
     });
 
-    test("holds its text in pieces of whole groups: 4096 characters, 4095 when grouped", () => {
-        box.set("4".repeat(10000), false);
-        assert.deepEqual([...box.element.children].map((piece) => piece.textContent.length), [4096, 4096, 1808]);
-        box.set("41 ".repeat(3000).trimEnd(), true);
-        assert.equal(box.element.children[0].textContent.length, 4095);
+    test("holds its text in pieces of whole groups: 16384 characters, 16380 when grouped", () => {
+        box.set("4".repeat(40000), false);
+        assert.deepEqual([...box.element.children].map((piece) => piece.textContent.length), [16384, 16384, 7232]);
+        box.set("41 ".repeat(12000).trimEnd(), true);
+        assert.equal(box.element.children[0].textContent.length, 16380);
         assert.ok(box.element.children[0].textContent.endsWith(" "), "a piece ends after a blank, at a group's end");
-        assert.equal(box.element.textContent, "41 ".repeat(3000).trimEnd());
+        assert.equal(box.element.textContent, "41 ".repeat(12000).trimEnd());
     });
 
     test("counts a point in a text node or between the pieces", () => {
-        box.set("x".repeat(5000), false);
+        box.set("x".repeat(20000), false);
         const [first, second] = box.element.children;
-        assert.equal(box.positionOf(second.firstChild, 7), 4103);
-        assert.equal(box.positionOf(box.element, 1), 4096);
-        assert.equal(box.positionOf(second, 0), 4096);
-        assert.equal(box.positionOf(first, 1), 4096);
+        assert.equal(box.positionOf(second.firstChild, 7), 16391);
+        assert.equal(box.positionOf(box.element, 1), 16384);
+        assert.equal(box.positionOf(second, 0), 16384);
+        assert.equal(box.positionOf(first, 1), 16384);
         assert.equal(box.positionOf(document.body, 0), null);
     });
 
-    for (const [from, to] of [[0, 0], [4095, 4097], [4096, 4096], [100, 5000]]) {
+    for (const [from, to] of [[0, 0], [16383, 16385], [16384, 16384], [100, 20000]]) {
         test(`sets and reads back the selection ${from}–${to}`, () => {
-            box.set("y".repeat(5000), false);
+            box.set("y".repeat(20000), false);
             box.select([from, to]);
             assert.deepEqual(box.selection(), [from, to]);
         });
     }
 
     test("marks runs across a piece's edge and takes earlier marks away", () => {
-        box.set("z".repeat(5000), false);
-        box.markRuns([{from: 4090, to: 4100, kind: "OddByte"}]);
+        box.set("z".repeat(20000), false);
+        box.markRuns([{from: 16378, to: 16388, kind: "OddByte"}]);
         const marks = [...box.element.querySelectorAll("mark")];
         assert.deepEqual(marks.map((mark) => [mark.textContent.length, mark.className]), [[6, "OddByte"], [4, "OddByte"]]);
         box.mark([1, 3]);
         assert.deepEqual([...box.element.querySelectorAll("mark")].map((mark) => box.positionOf(mark.firstChild, 0)), [1]);
-        assert.equal(box.element.textContent, "z".repeat(5000), "marks change no character");
+        assert.equal(box.element.textContent, "z".repeat(20000), "marks change no character");
     });
 
     test("marks only what it shows while the session knows of a longer text", () => {
