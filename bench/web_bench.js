@@ -55,6 +55,25 @@ async function run(context, characters) {
     return figures;
 }
 
+// The conversion of 100,000 lines of eight letters, the caret after the last, as after pasting them.
+async function manyLines(context) {
+    const page = await openPage(context, file);
+    const ms = await page.evaluate(async () => {
+        const input = document.getElementById("InputMemo");
+        input.value = "abcdefgh\n".repeat(100000);
+        input.focus();
+        input.setSelectionRange(input.value.length, input.value.length);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const start = performance.now();
+        document.getElementById("UTFBtn").click();
+        await new Promise((resolve) => setTimeout(resolve));
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        return performance.now() - start;
+    });
+    await page.close();
+    return ms;
+}
+
 async function main() {
     const browser = await launch();
     const best = {};
@@ -68,6 +87,8 @@ async function main() {
                 }
             }
         }
+        for (let round = 0; round < 3; ++round)
+            best.lines = Math.min(best.lines ?? Infinity, await manyLines(browser.context));
     } finally {
         await browser.close();
     }
@@ -80,12 +101,15 @@ async function main() {
     const over = ["convert", "group", "block", "base64"].filter((step) => best["100000 " + step] > 100);
     if (best["100000 trace"] > 16)
         over.push("trace");
+    console.log(`100,000 pasted lines converted: ${best.lines.toFixed(0)} ms (budget 100)`);
+    if (best.lines > 100)
+        over.push("100,000 lines");
     const paint = best["100000 paint"];
     console.log(`First contentful paint from file://: ${paint.toFixed(0)} ms${paint > 300 ? " (OVER BUDGET)" : ""}`);
     const size = fs.statSync(path.resolve(file)).size;
     console.log(`Base64-Werkstatt.html: ${(size / 1024).toFixed(0)} KB${size > 1024 * 1024 ? " (OVER BUDGET)" : ""} `
                 + "(budget 1024)");
-    console.log(over.length > 0 ? "OVER BUDGET at 100,000 characters: " + over.join(", ") : "Every figure within its budget");
+    console.log(over.length > 0 ? "OVER BUDGET: " + over.join(", ") : "Every figure within its budget");
 }
 
 main().catch((error) => {
