@@ -4,10 +4,13 @@
 #include "Exercise.h"
 #include "Stages.h"
 
+#include <emscripten/val.h>
+
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The core's choices cross to the page by name ("HexCodes", "Grouped",
 // "Decode", "Utf8"), as the typed contract werkstatt_core.d.ts lists them.
@@ -46,4 +49,13 @@ Value ValueNamed(const NameTable<Value, Count>& names, const std::string& name)
             return value;
     }
     throw std::invalid_argument("no such name: " + name);
+}
+
+// Texts as a JavaScript array.
+inline emscripten::val Strings(const std::vector<std::string>& items)
+{
+    emscripten::val list = emscripten::val::array();
+    for (const std::string& item : items)
+        list.call<void>("push", item);
+    return list;
 }

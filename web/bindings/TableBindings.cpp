@@ -13,14 +13,6 @@ using emscripten::val;
 
 namespace {
 
-val Strings(const std::vector<std::string>& items)
-{
-    val list = val::array();
-    for (const std::string& item : items)
-        list.call<void>("push", item);
-    return list;
-}
-
 val TableObject(const ExerciseTable& table)
 {
     val rows = val::array();

@@ -134,16 +134,11 @@ export interface WerkstattCore {
     taskLinkParameters(number: number, direction: DirectionName, charset: CharsetName): [string, string][];
     linkParameterNames(): {task: string; direction: string; charset: string; text: string};
     linkCopiedSpeech(): string;
-    classSet(first: number, learners: number, charset: CharsetName): number[];
     learnersWithin(asked: number): number;
     classSetPrintSpeech(sheets: number): string;
-    blocks(number: number, charset: CharsetName):
-        {hex: string[]; bits: string[]; groups: string[]; values: string[]; code: string}[];
-    sheetTexts(number: number, charset: CharsetName, direction: DirectionName):
-        {heading: string; nameLine: string; charsetLine: string; instructions: string; checkLine: string};
-    solutionsTexts(numbers: number[], charset: CharsetName, direction: DirectionName):
-        {heading: string; legend: string; rows: string[]};
-    base64Alphabet: string;
+    // The sheets laid out as the desktop's PDF files have them (SheetLayoutBindings.cpp): pages of placed items.
+    classSetLayout(first: number, learners: number, charset: CharsetName, direction: DirectionName): object;
+    worksheetLayout(codePoints: Uint32Array, withMarks: boolean, decimalSeparator: string): object;
     headingAnchor(heading: string): string;
     exerciseTables(number: number, charset: CharsetName, direction: DirectionName): ExerciseTables;
     tablesButton: string; // the words of the button that shows and hides them
