@@ -20,10 +20,12 @@ std::string SheetInstructions(Direction direction)
     if (direction == Direction::Encode)
         return "Schreibe zu jedem Zeichen seinen Hex-Code und seine acht Bits. Teile die Bits in Gruppen zu sechs, die "
                "letzte mit Null-Bits aufgefüllt, und suche zu jeder Gruppe das Base64-Zeichen. Fülle den Code mit „=“ "
-               "auf, bis seine Länge durch vier teilbar ist. In jedes Kästchen kommt ein Zeichen.";
+               "auf, bis seine Länge durch vier teilbar ist. "
+            + std::string(kBoxesAndTables);
     return "Suche zu jedem Zeichen des Codes seinen Wert im Base64-Alphabet („=“ hat keinen). Schreibe jeden Wert als "
            "sechs Bits, teile die Bits in Bytes zu acht (übrige Padding-Bits fallen weg), schreibe jedes Byte als "
-           "Hex-Code und lies den Text ab. In jedes Kästchen kommt ein Zeichen.";
+           "Hex-Code und lies den Text ab. "
+        + std::string(kBoxesAndTables);
 }
 
 std::string CheckInProgramLine(const ExerciseTask& task, Direction direction)

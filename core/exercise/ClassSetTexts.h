@@ -12,6 +12,11 @@ std::string SheetHeading(int number); // "Übungsblatt Base64 – Aufgabe 7"
 inline constexpr std::string_view kNameLine = "Name: ______________________________     Datum: ______________";
 std::string CharsetLine(Charset charset); // "Zeichensatz: UTF-8"
 std::string SheetInstructions(Direction direction);
+// The last words of every sheet's instructions, the worksheet's too: where a
+// pupil finds what goes in a box, a character's hex code and a value's character.
+inline constexpr std::string_view kBoxesAndTables
+    = "Vor jeder Reihe steht, was in ein Kästchen kommt. Die Tabellen nach den Blöcken nennen die Hex-Codes (SP ist "
+      "ein Leerzeichen) und die Werte der Base64-Zeichen.";
 std::string CheckInProgramLine(const ExerciseTask& task, Direction direction);
 inline constexpr std::string_view kSolutionsHeading = "Lösungen des Klassensatzes";
 std::string SolutionsLegend(Direction direction); // what each row of the solutions holds

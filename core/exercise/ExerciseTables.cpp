@@ -3,6 +3,7 @@
 
 #include "Base64Stage.h"
 #include "ExerciseStages.h"
+#include "InputText.h"
 #include "Stages.h"
 
 #include <algorithm>
@@ -13,9 +14,14 @@ namespace {
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '~';
 
+bool IsPrintableAscii(std::string_view bytes)
+{
+    return bytes.size() == 1 && bytes[0] >= kFirstPrintable && bytes[0] <= kLastPrintable;
+}
+
 ExerciseTable Alphabet()
 {
-    ExerciseTable table{"Das Base64-Alphabet", {"Zeichen", "Wert"}, {}};
+    ExerciseTable table{std::string(kAlphabetCaption), {"Zeichen", "Wert"}, {}};
     for (std::size_t value = 0; value < kBase64Alphabet.size(); ++value)
         table.rows.push_back({std::string(1, kBase64Alphabet[value]), std::to_string(value)});
     return table;
@@ -27,33 +33,31 @@ std::string Shown(const std::string& character)
     return character == " " ? "Leerzeichen" : character;
 }
 
-std::vector<std::string> CodeRow(const std::string& character, Charset charset)
-{
-    const std::string bytes = charset == Charset::Utf8 ? character : Windows1252Of(character);
-    return {Shown(character), Joined(RunStages(bytes, false).hexCodes)};
-}
-
-// The word's characters that are not printable ASCII, each once, in the word's order.
-std::vector<std::string> OtherCharactersOf(const std::string& word)
-{
-    std::vector<std::string> others;
-    for (const std::string& character : Characters(word)) {
-        const bool printable
-            = character.size() == 1 && character[0] >= kFirstPrintable && character[0] <= kLastPrintable;
-        if (!printable && std::find(others.begin(), others.end(), character) == others.end())
-            others.push_back(character);
-    }
-    return others;
-}
-
 ExerciseTable Codes(const ExerciseTask& task)
 {
-    ExerciseTable table{"Hex-Codes in " + CharsetName(task.charset), {"Zeichen", "Hex-Codes"}, {}};
-    for (char character = kFirstPrintable; character <= kLastPrintable; ++character)
-        table.rows.push_back(CodeRow(std::string(1, character), task.charset));
-    for (const std::string& character : OtherCharactersOf(task.word))
-        table.rows.push_back(CodeRow(character, task.charset));
+    ExerciseTable table{CodeTableCaption(task.charset), {"Zeichen", "Hex-Codes"}, {}};
+    const CodeTable codes = CodeTableOf(task.bytes, task.charset);
+    for (const auto* part : {&codes.printable, &codes.others}) {
+        for (const CharacterCode& code : *part)
+            table.rows.push_back({Shown(code.character), code.hex});
+    }
     return table;
+}
+
+// Each character's bytes: in UTF-8 a lead byte and those that follow it, in Windows-1252 a byte.
+std::vector<std::string> CharacterBytes(std::string_view bytes, Charset charset)
+{
+    if (charset == Charset::Utf8)
+        return Characters(bytes);
+    std::vector<std::string> characters;
+    for (const char byte : bytes)
+        characters.emplace_back(1, byte);
+    return characters;
+}
+
+CharacterCode CodeOf(const std::string& bytes, Charset charset)
+{
+    return {charset == Charset::Utf8 ? bytes : Utf8OfWindows1252(bytes), Joined(RunStages(bytes, false).hexCodes)};
 }
 
 } // namespace
@@ -61,4 +65,24 @@ ExerciseTable Codes(const ExerciseTask& task)
 ExerciseTables TablesFor(const ExerciseTask& task)
 {
     return {Alphabet(), Codes(task)};
+}
+
+std::string CodeTableCaption(Charset charset)
+{
+    return "Hex-Codes in " + CharsetName(charset);
+}
+
+CodeTable CodeTableOf(std::string_view bytes, Charset charset)
+{
+    CodeTable table;
+    for (char character = kFirstPrintable; character <= kLastPrintable; ++character)
+        table.printable.push_back(CodeOf(std::string(1, character), charset));
+    std::vector<std::string> others;
+    for (const std::string& character : CharacterBytes(bytes, charset)) {
+        if (!IsPrintableAscii(character) && std::find(others.begin(), others.end(), character) == others.end())
+            others.push_back(character);
+    }
+    for (const std::string& character : others)
+        table.others.push_back(CodeOf(character, charset));
+    return table;
 }

@@ -2,7 +2,9 @@
 #include "ClassSetLayout.h"
 
 #include "ClassSetTexts.h"
+#include "LookUpTables.h"
 #include "PageFlow.h"
+#include "ParagraphLines.h"
 #include "SheetTexts.h"
 #include "StageBlocks.h"
 #include "Utf8Characters.h"
@@ -20,9 +22,9 @@ std::vector<WorksheetRow> BlocksOf(const ExerciseTask& task)
 
 // Each character of the word over its bytes (two in UTF-8 for "ä"), block by
 // block; a character whose bytes two blocks share stands in both.
-std::vector<BlockCharacter> CharactersIn(const ExerciseTask& task, std::size_t block)
+std::vector<CharacterOverBytes> CharactersIn(const ExerciseTask& task, std::size_t block)
 {
-    std::vector<BlockCharacter> characters;
+    std::vector<CharacterOverBytes> characters;
     const int first = static_cast<int>(3 * block);
     int byte = 0;
     for (const std::string& character : Utf8Characters(task.word)) {
@@ -59,10 +61,14 @@ void Sheet(PageFlow& flow, const ExerciseTask& task, Direction direction)
     }
     if (direction == Direction::Decode)
         CharacterBoxes(flow, kTextRow, Utf8Characters(task.word), false);
-    flow.Skip(30);
-    Alphabet(flow);
-    flow.Skip(30);
-    flow.Paragraph(ItemKind::Paragraph, FontRole::Note, CheckInProgramLine(task, direction));
+    // The tables and the line under them on the same page.
+    constexpr int kAboveNote = 20;
+    const std::string note = CheckInProgramLine(task, direction);
+    flow.Skip(20);
+    LookUpTables(flow, task.bytes, task.charset,
+                 kAboveNote + BreakIntoLines(note, FontOf(FontRole::Note), PageFlow::Width()).height);
+    flow.Skip(kAboveNote);
+    flow.Paragraph(ItemKind::Paragraph, FontRole::Note, note);
 }
 
 void Solutions(PageFlow& flow, const std::vector<ExerciseTask>& tasks, Direction direction)

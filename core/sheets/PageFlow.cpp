@@ -62,6 +62,12 @@ void PageFlow::Box(int left, int top, int width, std::string answer)
     Place({kind, std::move(answer), InMillimetres(left, top, width, kBoxHeight), FontRole::BoxText, Align::Centre});
 }
 
+void PageFlow::BitCells(int left, int top, int width, int bits)
+{
+    const SheetRect box = InMillimetres(left, top, width, kBoxHeight);
+    Place({ItemKind::BitCells, {}, SquaresIn(box, static_cast<std::size_t>(bits)), FontRole::BoxText, Align::Centre});
+}
+
 void PageFlow::Place(SheetItem item)
 {
     sheet_.pages.back().items.push_back(std::move(item));

@@ -39,6 +39,8 @@ public:
               Align align = Align::Centre);
     // A box to write in; with an answer, if any, a solution's box.
     void Box(int left, int top, int width, std::string answer = {});
+    // A faint cell per bit in the box to come at the same place, a square each.
+    void BitCells(int left, int top, int width, int bits);
 
     LaidOutSheet Finish() && { return std::move(sheet_); }
 

@@ -188,12 +188,19 @@ struct Span {
     std::size_t end;
 };
 
-// The lines' characters, each line without the blanks it ends in.
-std::vector<Span> Lines(const std::vector<char32_t>& text, const Measure& measure, int width)
+// Each character's advance, kerned against the next one.
+std::vector<Fixed> WidthsOf(const std::vector<char32_t>& text, const Measure& measure)
 {
     std::vector<Fixed> widths(text.size());
     for (std::size_t at = 0; at < text.size(); ++at)
         widths[at] = measure.Advance(text[at]) + (at + 1 < text.size() ? measure.Kerning(text[at], text[at + 1]) : 0);
+    return widths;
+}
+
+// The lines' characters, each line without the blanks it ends in.
+std::vector<Span> Lines(const std::vector<char32_t>& text, const Measure& measure, int width)
+{
+    const std::vector<Fixed> widths = WidthsOf(text, measure);
     const auto sum = [&](std::size_t from, std::size_t to) {
         return std::accumulate(widths.begin() + static_cast<std::ptrdiff_t>(from),
                                widths.begin() + static_cast<std::ptrdiff_t>(to), Fixed{0});
@@ -228,6 +235,14 @@ std::vector<Span> Lines(const std::vector<char32_t>& text, const Measure& measur
     return lines;
 }
 
+std::vector<char32_t> CodePoints(const std::vector<std::string>& characters)
+{
+    std::vector<char32_t> text;
+    for (const std::string& character : characters)
+        text.push_back(CodePointOfUtf8(character));
+    return text;
+}
+
 } // namespace
 
 ParagraphLines BreakIntoLines(std::string_view utf8, const SheetFont& font, int width)
@@ -236,9 +251,7 @@ ParagraphLines BreakIntoLines(std::string_view utf8, const SheetFont& font, int 
     if (utf8.empty())
         return paragraph;
     const std::vector<std::string> characters = Utf8Characters(utf8);
-    std::vector<char32_t> text;
-    for (const std::string& character : characters)
-        text.push_back(CodePointOfUtf8(character));
+    const std::vector<char32_t> text = CodePoints(characters);
     const Measure measure(font);
     const Fixed lineHeight = measure.LineHeight();
     Fixed top = 0;
@@ -254,4 +267,15 @@ ParagraphLines BreakIntoLines(std::string_view utf8, const SheetFont& font, int 
     }
     paragraph.lineHeight = static_cast<double>(lineHeight) / kFixedPerTenth;
     return paragraph;
+}
+
+int LineWidth(std::string_view utf8, const SheetFont& font)
+{
+    const std::vector<char32_t> text = CodePoints(Utf8Characters(utf8));
+    if (text.empty())
+        return 0;
+    const Measure measure(font);
+    const std::vector<Fixed> widths = WidthsOf(text, measure);
+    const Fixed width = std::accumulate(widths.begin(), widths.end(), measure.Overhang(text.back()));
+    return static_cast<int>(CeilToTenth(width) / kFixedPerTenth);
 }

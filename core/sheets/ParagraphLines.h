@@ -22,3 +22,6 @@ struct ParagraphLines {
 };
 
 ParagraphLines BreakIntoLines(std::string_view utf8, const SheetFont& font, int width);
+// How wide a text is on one line, in tenths of a millimetre rounded up, its
+// last character's overhang included: whether it fits a cell of a table.
+int LineWidth(std::string_view utf8, const SheetFont& font);

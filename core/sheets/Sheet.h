@@ -17,10 +17,13 @@ enum class ItemKind {
     Heading,       // a line of a sheet's heading or of a section's
     Paragraph,     // a line of a paragraph
     RowName,       // before a row of boxes, or a counter's box
+    RowHint,       // under a row's name: what one of its boxes holds
     Given,         // what the learner starts from, over the boxes of what comes from it
     EmptyBox,      // to write in
     FilledBox,     // a box of a solution page with its answer
+    BitCells,      // a faint cell per bit in the box that follows it, a square each (CellBorders)
     AlphabetEntry, // a character of the Base64 alphabet and its value
+    CodeEntry,     // a cell of the code table: a character and its hex codes, "A 41"
     Unit,          // after a box: the ratio's "%"
 };
 
@@ -34,9 +37,11 @@ enum class FontRole {
     SmallText,
     Note,
     RowName,
+    RowHint,
     Given,
     BoxText,
     Alphabet,
+    CodeEntry,
     SolutionRow,
 };
 
@@ -76,3 +81,7 @@ struct WrittenCharacter {
 };
 // A filled box's characters, each in a square of its own, the squares in the middle of the box.
 std::vector<WrittenCharacter> WrittenSquares(const SheetItem& box);
+// The squares of so many characters in the middle of a box, as WrittenSquares places them.
+SheetRect SquaresIn(const SheetRect& box, std::size_t characters);
+// Where the lines between a BitCells item's squares go, in millimetres from the page's left edge.
+std::vector<double> CellBorders(const SheetItem& cells);

@@ -32,11 +32,14 @@ SheetFont FontOf(FontRole role)
         return Font(Family::Serif, 9, false);
     case FontRole::RowName:
         return Font(Family::Sans, 9, true);
+    case FontRole::RowHint:
+        return Font(Family::Sans, 8, false);
     case FontRole::Given:
         return Font(Family::Mono, 13, true);
     case FontRole::BoxText:
         return Font(Family::Mono, 12, false);
     case FontRole::Alphabet:
+    case FontRole::CodeEntry:
         return Font(Family::Mono, 9, false);
     case FontRole::SolutionRow:
         return Font(Family::Mono, 8, false);

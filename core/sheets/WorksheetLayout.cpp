@@ -3,6 +3,7 @@
 
 #include "CharacterNames.h"
 #include "InputText.h"
+#include "LookUpTables.h"
 #include "PageFlow.h"
 #include "PercentText.h"
 #include "SheetTexts.h"
@@ -10,21 +11,28 @@
 
 namespace {
 
+// The sheet's bytes, in Windows-1252.
+std::string BytesOf(const Worksheet& sheet)
+{
+    std::string bytes;
+    for (const WorksheetRow& row : sheet.rows)
+        bytes += row.bytes;
+    return bytes;
+}
+
 // The text on the sheet, a line break shown as "↵".
 std::string InputText(const Worksheet& sheet)
 {
-    std::string text;
-    for (const WorksheetRow& row : sheet.rows)
-        text += Utf8OfWindows1252(row.bytes);
+    std::string text = Utf8OfWindows1252(BytesOf(sheet));
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.replace(at, 2, " ↵ ");
     return text;
 }
 
 // Each byte's character, as a table names it ("SP" for a blank).
-std::vector<BlockCharacter> CharactersOf(const WorksheetRow& row)
+std::vector<CharacterOverBytes> CharactersOf(const WorksheetRow& row)
 {
-    std::vector<BlockCharacter> characters;
+    std::vector<CharacterOverBytes> characters;
     for (std::size_t byte = 0; byte < row.bytes.size(); ++byte)
         characters.push_back({CharacterAbbreviation(row.bytes[byte]), static_cast<int>(byte), 1});
     return characters;
@@ -77,12 +85,12 @@ void Pages(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSepar
     if (sheet.IsCut())
         flow.Paragraph(ItemKind::Paragraph, FontRole::Text, CutTextLine(sheet.shownBytes, sheet.inputBytes));
     if (!solved)
-        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, kWorksheetInstructions);
+        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, WorksheetInstructions());
     flow.Skip(50);
     for (const WorksheetRow& row : sheet.rows)
         EncodingBlock(flow, row, CharactersOf(row), solved);
     if (!solved)
-        Alphabet(flow);
+        LookUpTables(flow, BytesOf(sheet), Charset::Windows1252, 0);
     Counters(flow, sheet, decimalSeparator, solved);
 }
 

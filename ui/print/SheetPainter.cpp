@@ -12,6 +12,9 @@ namespace {
 constexpr double kUnitsPerInch = 254.0;
 constexpr double kUnitsPerMm = 10.0;
 constexpr int kLineWidth = 3; // a box's edge: 0.3 mm, as a pencil draws it
+// A bit's cell: 0.2 mm of light grey, which a pen's writing covers; as the page's .sheet-cell-border.
+constexpr int kCellLineWidth = 2;
+const QColor kCellGrey(0xB0, 0xB0, 0xB0);
 
 QFont FontFor(FontRole role)
 {
@@ -46,12 +49,30 @@ void DrawBox(QPainter& painter, const SheetItem& box)
         DrawText(painter, square.rect, QString::fromStdString(square.text), box.font, Align::Centre);
 }
 
+// The lines between a box's bit cells, from its top edge to its bottom edge.
+void DrawBitCells(QPainter& painter, const SheetItem& cells)
+{
+    const QPen pen = painter.pen();
+    painter.setPen(QPen(kCellGrey, kCellLineWidth));
+    const QRectF rect = InUnits(cells.rect);
+    for (const double border : CellBorders(cells))
+        painter.drawLine(QPointF(border * kUnitsPerMm, rect.top()), QPointF(border * kUnitsPerMm, rect.bottom()));
+    painter.setPen(pen);
+}
+
 void DrawItem(QPainter& painter, const SheetItem& item)
 {
-    if (item.kind == ItemKind::EmptyBox || item.kind == ItemKind::FilledBox)
+    switch (item.kind) {
+    case ItemKind::EmptyBox:
+    case ItemKind::FilledBox:
         DrawBox(painter, item);
-    else
+        return;
+    case ItemKind::BitCells:
+        DrawBitCells(painter, item);
+        return;
+    default:
         DrawText(painter, item.rect, QString::fromStdString(item.text), item.font, item.align);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets as the core lays them out, for the page to print: a class set,
 // and the worksheet of the learner's own text, as pages of plain objects,
-// each item with its kind, text, place and size in millimetres and its font.
+// each item with its kind, text, place and size in millimetres and its font;
+// a filled box with its squares, a box's bit cells with their borders.
 #include "ClassSetLayout.h"
 #include "InputText.h"
 #include "Names.h"
@@ -16,15 +17,18 @@ using emscripten::val;
 
 namespace {
 
-constexpr NameTable<ItemKind, 8> kItemKindNames = {{{ItemKind::Heading, "Heading"},
-                                                    {ItemKind::Paragraph, "Paragraph"},
-                                                    {ItemKind::RowName, "RowName"},
-                                                    {ItemKind::Given, "Given"},
-                                                    {ItemKind::EmptyBox, "EmptyBox"},
-                                                    {ItemKind::FilledBox, "FilledBox"},
-                                                    {ItemKind::AlphabetEntry, "AlphabetEntry"},
-                                                    {ItemKind::Unit, "Unit"}}};
-constexpr NameTable<FontRole, 12> kFontRoleNames = {{{FontRole::Heading, "Heading"},
+constexpr NameTable<ItemKind, 11> kItemKindNames = {{{ItemKind::Heading, "Heading"},
+                                                     {ItemKind::Paragraph, "Paragraph"},
+                                                     {ItemKind::RowName, "RowName"},
+                                                     {ItemKind::RowHint, "RowHint"},
+                                                     {ItemKind::Given, "Given"},
+                                                     {ItemKind::EmptyBox, "EmptyBox"},
+                                                     {ItemKind::FilledBox, "FilledBox"},
+                                                     {ItemKind::BitCells, "BitCells"},
+                                                     {ItemKind::AlphabetEntry, "AlphabetEntry"},
+                                                     {ItemKind::CodeEntry, "CodeEntry"},
+                                                     {ItemKind::Unit, "Unit"}}};
+constexpr NameTable<FontRole, 14> kFontRoleNames = {{{FontRole::Heading, "Heading"},
                                                      {FontRole::ContinuedHeading, "ContinuedHeading"},
                                                      {FontRole::SectionHeading, "SectionHeading"},
                                                      {FontRole::Text, "Text"},
@@ -32,9 +36,11 @@ constexpr NameTable<FontRole, 12> kFontRoleNames = {{{FontRole::Heading, "Headin
                                                      {FontRole::SmallText, "SmallText"},
                                                      {FontRole::Note, "Note"},
                                                      {FontRole::RowName, "RowName"},
+                                                     {FontRole::RowHint, "RowHint"},
                                                      {FontRole::Given, "Given"},
                                                      {FontRole::BoxText, "BoxText"},
                                                      {FontRole::Alphabet, "Alphabet"},
+                                                     {FontRole::CodeEntry, "CodeEntry"},
                                                      {FontRole::SolutionRow, "SolutionRow"}}};
 constexpr NameTable<Family, 3> kFamilyNames
     = {{{Family::Serif, "Serif"}, {Family::Sans, "Sans"}, {Family::Mono, "Mono"}}};
@@ -72,6 +78,15 @@ val Squares(const SheetItem& box)
     return squares;
 }
 
+// Where the lines between bit cells go, in millimetres from the page's left edge.
+val Borders(const SheetItem& cells)
+{
+    val borders = val::array();
+    for (const double border : CellBorders(cells))
+        borders.call<void>("push", border);
+    return borders;
+}
+
 val ItemObject(const SheetItem& item)
 {
     val object = val::object();
@@ -82,6 +97,8 @@ val ItemObject(const SheetItem& item)
     object.set("align", NameOf(kAlignNames, item.align));
     if (item.kind == ItemKind::FilledBox)
         object.set("squares", Squares(item));
+    if (item.kind == ItemKind::BitCells)
+        object.set("borders", Borders(item));
     return object;
 }
 

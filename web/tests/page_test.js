@@ -286,6 +286,23 @@ const cases = [
         await page.fill("#Learners", "3");
         await page.evaluate(() => { window.print = () => {}; });
         await page.click("#ClassSetBtn");
+        await holds(page, "#sheets .sheet-cell-border", "the class set's sheets");
+        // The bit cells as the page prints them, before printing takes the sheets away: in a byte's box seven
+        // faint lines, in a 6-bit group's five, 5 mm apart (beyond that the next box), light grey.
+        await page.emulateMedia({media: "print"});
+        const drawn = await page.evaluate(() => [...document.querySelectorAll("#sheets .sheet")].map((sheet) => {
+            const mm = 96 / 25.4;
+            const borders = [...sheet.querySelectorAll(".sheet-cell-border")].map((line) => line.getBoundingClientRect());
+            const rows = new Map();
+            for (const line of borders)
+                rows.set(Math.round(line.top), [...(rows.get(Math.round(line.top)) || []), line.left].sort((a, b) => a - b));
+            const gaps = [...rows.values()].flatMap((lefts) => lefts.slice(1).map((left, at) => (left - lefts[at]) / mm));
+            const colours = new Set([...sheet.querySelectorAll(".sheet-cell-border")]
+                .map((line) => getComputedStyle(line).borderLeftColor));
+            return {lines: borders.length, inBox: gaps.filter((gap) => gap < 6).every((gap) => Math.abs(gap - 5) < 0.1),
+                    colours: [...colours].join()};
+        }));
+        await page.emulateMedia({media: null});
         const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-")), "Klassensatz.pdf");
         await page.pdf({path: pdf, format: "A4", preferCSSPageSize: true});
         const printed = execFileSync("pdftotext", ["-layout", pdf, "-"], {encoding: "utf8"});
@@ -296,6 +313,59 @@ const cases = [
         check(pages[pages.length - 1].includes("Lösungen des Klassensatzes"), "solutions last");
         for (const row of ["1: Arm → QXJt | 41 72 6D", "2: Ei → RWk= | 45 69", "3: Affe → QWZmZQ== | 41 66 66 65"])
             check(printed.includes(row), row);
+
+        // Each sheet a page of its own, which a pupil can do alone: every row says what one box holds, and the
+        // code table holds every printable ASCII character with its hex code, the blank as SP.
+        const words = ["Arm", "Ei", "Affe"];
+        const hexCodes = (character) => [...new TextEncoder().encode(character)]
+            .map((byte) => byte.toString(16).toUpperCase().padStart(2, "0")).join(" ");
+        const asciiTable = [...Array(95).keys()].map((at) => (at === 0 ? "SP" : String.fromCharCode(32 + at))
+                                                             + " " + hexCodes(String.fromCharCode(32 + at)));
+        // The cells under a code table's heading, up to the line after the table: a character, then its hex codes.
+        const codeCells = (text, heading) => {
+            const cells = [];
+            for (const token of text.split(heading)[1].split("Prüfen im Programm")[0].trim().split(/\s+/)) {
+                if (/^[0-9A-F]{2}$/.test(token) && cells.length)
+                    cells[cells.length - 1] += " " + token;
+                else
+                    cells.push(token);
+            }
+            return cells.join(" | ");
+        };
+        words.forEach((word, sheet) => {
+            const text = pages[sheet];
+            const blocks = Math.ceil(word.length / 3);
+            for (const [row, holds] of [["Hex-Codes", "zwei Hex-Ziffern"], ["Bits", "acht Bits"],
+                                        ["6-Bit-Gruppen", "sechs Bits"], ["Base64", "ein Zeichen"]]) {
+                const named = text.match(new RegExp(row + "\\s+je Kästchen " + holds, "g")) || [];
+                equal(named.length, blocks, `sheet ${sheet + 1}: ${row}, je Kästchen ${holds}`);
+            }
+            check(!text.includes("In jedes Kästchen kommt ein Zeichen"), `sheet ${sheet + 1}: the old instructions`);
+            check(text.includes("Hex-Codes in Windows-1252"), `sheet ${sheet + 1}: the code table`);
+            equal(codeCells(text, "Hex-Codes in Windows-1252"), asciiTable.join(" | "),
+                  `sheet ${sheet + 1}: the code table's cells`);
+
+            const groups = Math.ceil(8 * word.length / 6);
+            equal(drawn[sheet].lines, 7 * word.length + 5 * groups, `sheet ${sheet + 1}: bit cells`);
+            check(drawn[sheet].inBox, `sheet ${sheet + 1}: bit cells 5 mm apart`);
+            equal(drawn[sheet].colours, "rgb(176, 176, 176)", `sheet ${sheet + 1}: the bit cells' grey`);
+        });
+
+        // A word's other characters after the ASCII, in the sheet's character set: „Überraschung“ in UTF-8.
+        await openSection(page, "uebungen");
+        await page.check("input[name=charset][value=Utf8]");
+        await page.fill("#TaskNumberBox", "221");
+        await page.dispatchEvent("#TaskNumberBox", "change");
+        await shows(page, "TaskLabel", "Aufgabe 221: Kodiere „Überraschung“ in Base64.", "the task chosen");
+        await openSection(page, "lehrkraefte");
+        await page.fill("#Learners", "1");
+        await page.click("#ClassSetBtn");
+        await holds(page, "#sheets :text('Übungsblatt Base64 – Aufgabe 221')", "the sheet in UTF-8");
+        await page.pdf({path: pdf, format: "A4", preferCSSPageSize: true});
+        const inUtf8 = execFileSync("pdftotext", ["-layout", pdf, "-"], {encoding: "utf8"});
+        check(inUtf8.includes("Hex-Codes in UTF-8"), "the code table in UTF-8");
+        equal(codeCells(inUtf8, "Hex-Codes in UTF-8"), [...asciiTable, "Ü " + hexCodes("Ü")].join(" | "),
+              "the code table's cells in UTF-8");
     }],
 
     ["a link opens the page at a text and a task, as the teachers' part offers it", async (page, context) => {

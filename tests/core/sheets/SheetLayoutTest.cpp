@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -35,12 +37,21 @@ bool IsBox(const SheetItem& item)
     return item.kind == ItemKind::EmptyBox || item.kind == ItemKind::FilledBox;
 }
 
-// A row name and the boxes or given characters beside it.
+// A row name, what one of its boxes holds under it, and the boxes or given
+// characters beside it with the bit cells in the boxes.
 struct Row {
     std::string name;
     std::vector<SheetRect> items;
     bool given = false;
+    std::string hint;
+    std::vector<SheetItem> cells;
 };
+
+bool Under(const SheetItem& item, const SheetItem& name)
+{
+    return std::abs(item.rect.left - name.rect.left) < kTolerance
+        && std::abs(item.rect.top - (name.rect.top + name.rect.height)) < kTolerance;
+}
 
 std::vector<Row> RowsOf(const SheetPage& page)
 {
@@ -48,12 +59,17 @@ std::vector<Row> RowsOf(const SheetPage& page)
     for (const SheetItem& name : page.items) {
         if (name.kind != ItemKind::RowName)
             continue;
-        Row row{name.text, {}, false};
+        Row row{name.text, {}, false, {}, {}};
         for (const SheetItem& item : page.items) {
-            if ((IsBox(item) || item.kind == ItemKind::Given) && std::abs(item.rect.top - name.rect.top) < kTolerance) {
+            const bool beside = std::abs(item.rect.top - name.rect.top) < kTolerance;
+            if ((IsBox(item) || item.kind == ItemKind::Given) && beside) {
                 row.items.push_back(item.rect);
                 row.given = row.given || item.kind == ItemKind::Given;
             }
+            if (item.kind == ItemKind::BitCells && beside)
+                row.cells.push_back(item);
+            if (item.kind == ItemKind::RowHint && Under(item, name))
+                row.hint = item.text;
         }
         rows.push_back(row);
     }
@@ -209,6 +225,58 @@ TEST_P(EveryBox, WritesItsAnswerASquareACharacter)
     }
 }
 
+// Under each row's name, what one of its boxes holds; the characters given and the counters need no words.
+TEST_P(EveryBox, HasItsRowSayWhatItHolds)
+{
+    const std::map<std::string, std::string> holds
+        = {{"Hex-Codes", "je Kästchen zwei Hex-Ziffern"}, {"Bits", "je Kästchen acht Bits"},
+           {"6-Bit-Gruppen", "je Kästchen sechs Bits"},   {"Base64", "je Kästchen ein Zeichen"},
+           {"Werte", "je Kästchen ein Wert (0–63)"},      {"Text", "je Kästchen ein Zeichen"}};
+    int rows = 0;
+    for (const SheetPage& page : GetParam().make().pages) {
+        for (const Row& row : RowsOf(page)) {
+            const bool counter = row.name.ends_with(':');
+            const auto words = holds.find(row.name);
+            if (row.given || counter || words == holds.end()) {
+                EXPECT_EQ(row.hint, "") << row.name;
+                continue;
+            }
+            EXPECT_EQ(row.hint, words->second) << row.name;
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 4 * GetParam().blocks);
+}
+
+// In a box of bits a faint cell per bit, over the squares its bits are written in: borders 5 mm apart,
+// inside the box; no other box has cells.
+TEST_P(EveryBox, OfBitsHasAFaintCellPerBit)
+{
+    for (const SheetPage& page : GetParam().make().pages) {
+        for (const Row& row : RowsOf(page)) {
+            const std::size_t bits = row.name == "Bits" ? 8 : row.name == "6-Bit-Gruppen" ? 6 : 0;
+            if (bits == 0) {
+                EXPECT_TRUE(row.cells.empty()) << row.name;
+                continue;
+            }
+            ASSERT_EQ(row.cells.size(), row.items.size()) << row.name;
+            for (std::size_t box = 0; box < row.items.size(); ++box) {
+                const SheetRect& outline = row.items[box];
+                const std::vector<double> borders = CellBorders(row.cells[box]);
+                ASSERT_EQ(borders.size(), bits - 1) << row.name << ", box " << box;
+                const double first = Centre(outline) - static_cast<double>(bits) * kSquareMm / 2;
+                for (std::size_t border = 0; border < borders.size(); ++border)
+                    EXPECT_NEAR(borders[border], first + static_cast<double>(border + 1) * kSquareMm, 0.1)
+                        << row.name << ", box " << box << ", border " << border;
+                EXPECT_GT(first, outline.left) << row.name << ", box " << box;
+                EXPECT_LT(first + static_cast<double>(bits) * kSquareMm, Right(outline)) << row.name << ", box " << box;
+                EXPECT_NEAR(row.cells[box].rect.top, outline.top, kTolerance);
+                EXPECT_NEAR(row.cells[box].rect.height, outline.height, kTolerance);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sheets, EveryBox,
     testing::Values(Blocks{{"WorksheetOfThreeFullBlocks", [] { return WorksheetOf("Man Man", true); }}, 2 * 3},
@@ -276,8 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spans{"Rätsel", {{{"R", 0, 0}, {"ä", 1, 2}}, {{"t", 0, 0}, {"s", 1, 1}, {"e", 2, 2}}, {{"l", 0, 0}}}}));
 
 // ---- The blocks on their pages, as the desktop's PDF files of the same
-// texts have them: per page its blocks, A for the alphabet, Z for the
-// counters, F for a page that goes on with the sheet of the page before.
+// texts have them: per page its blocks, A for the alphabet, C for the code
+// table, Z for the counters, F for a page that goes on with the sheet of the
+// page before.
 
 struct Pages : Sheet {
     const char* pages;
@@ -293,8 +362,10 @@ std::string PagesOf(const LaidOutSheet& sheet)
             });
         };
         const bool goesOn = !page.items.empty() && page.items.front().text.ends_with(" (Fortsetzung)");
+        const bool codes = heading("Hex-Codes in Windows-1252") || heading("Hex-Codes in UTF-8");
         pages += (pages.empty() ? "" : " ") + std::to_string(BlocksOf(page).size())
-            + (heading("Das Base64-Alphabet") ? "A" : "") + (heading("Zähler") ? "Z" : "") + (goesOn ? "F" : "");
+            + (heading("Das Base64-Alphabet") ? "A" : "") + (codes ? "C" : "") + (heading("Zähler") ? "Z" : "")
+            + (goesOn ? "F" : "");
     }
     return pages;
 }
@@ -310,24 +381,116 @@ TEST_P(TheBlocks, BreakIntoPagesAsTheDesktopsSheetsDid)
             EXPECT_GE(item.rect.top, 15.0) << "page " << page + 1 << ": " << item.text;
             EXPECT_LE(item.rect.top + item.rect.height, kPageHeightMm - 15.0)
                 << "page " << page + 1 << ": " << item.text;
+            EXPECT_GE(item.rect.left, 15.0) << "page " << page + 1 << ": " << item.text;
+            EXPECT_LE(Right(item.rect), kPageWidthMm - 15.0) << "page " << page + 1 << ": " << item.text;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, TheBlocks,
-    testing::Values(Pages{{"FourteenBlocks",
-                           [] { return WorksheetOf("Base64 macht aus drei Bytes vier Zeichen.", true); }},
-                          "4 5F 5F 0AZF 5 5F 4F 0ZF"},
-                    Pages{{"AsManyBlocksAsASheetHolds", [] { return WorksheetOf(std::string(84, 'x'), true); }},
-                          "4 5F 5F 5F 5F 4AF 0ZF 4 5F 5F 5F 5F 4F 0ZF"},
-                    Pages{{"OneBlock", [] { return WorksheetOf("AB", false); }}, "1AZ 1Z"},
-                    Pages{{"ALongWordOverTwoPages",
-                           [] {
-                               return LayOutClassSet(Tasks({220, 221}, Charset::Utf8), Direction::Encode);
-                           }},
-                          "2A 4 1AF 0"}),
+    testing::Values(
+        Pages{{"FourteenBlocks", [] { return WorksheetOf("Base64 macht aus drei Bytes vier Zeichen.", true); }},
+              "4 5F 5F 0ACZF 5 5F 4F 0ZF"},
+        Pages{{"AsManyBlocksAsASheetHolds", [] { return WorksheetOf(std::string(84, 'x'), true); }},
+              "4 5F 5F 5F 5F 4ACF 0ZF 4 5F 5F 5F 5F 4F 0ZF"},
+        Pages{{"OneBlock", [] { return WorksheetOf("AB", false); }}, "1ACZ 1Z"},
+        Pages{{"ALongWordOverTwoPages",
+               [] {
+                   return LayOutClassSet(Tasks({220, 221}, Charset::Utf8), Direction::Encode);
+               }},
+              "2AC 4 1ACF 0"},
+        Pages{{"ThreeBlocksAndTheTablesOnOnePage",
+               [] { return LayOutClassSet({TaskOf("Frühling", Charset::Windows1252)}, Direction::Encode); }},
+              "3AC 0"},
+        Pages{{"TheTablesOnTheBackOfThreeBlocksDecoded",
+               [] { return LayOutClassSet({TaskOf("Frühling", Charset::Windows1252)}, Direction::Decode); }},
+              "3 0ACF 0"}),
     NameOf<Pages>);
+
+// A line of text no wider than its place: a row's words do not reach its boxes, nor a cell of a table the next.
+TEST_P(TheBlocks, SetEveryTextWithinItsPlace)
+{
+    for (const SheetPage& page : GetParam().make().pages) {
+        for (const SheetItem& item : page.items) {
+            if (item.kind == ItemKind::Heading || item.kind == ItemKind::Paragraph || IsBox(item)
+                || item.kind == ItemKind::BitCells)
+                continue;
+            EXPECT_LE(LineWidth(item.text, FontOf(item.font)), std::lround(item.rect.width * 10)) << item.text;
+        }
+    }
+}
+
+// ---- The code table: the printable ASCII characters, sixteen a row as
+// an ASCII table has them, named as the sheet's character row names them,
+// then each other character of the sheet in its character set, once; all on
+// the page of the alphabet.
+
+struct Codes : Sheet {
+    std::vector<std::string> others; // the cells after the printable ASCII
+};
+
+class TheCodeTable : public testing::TestWithParam<Codes> { };
+
+std::string Hex(int byte)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte / 16], kDigits[byte % 16]};
+}
+
+TEST_P(TheCodeTable, HoldsEveryCharacterAPupilLooksUp)
+{
+    const LaidOutSheet sheet = GetParam().make();
+    std::vector<std::string> expected;
+    for (int code = ' '; code <= '~'; ++code)
+        expected.push_back((code == ' ' ? std::string("SP") : std::string(1, static_cast<char>(code))) + " "
+                           + Hex(code));
+    expected.insert(expected.end(), GetParam().others.begin(), GetParam().others.end());
+    int pages = 0;
+    for (const SheetPage& page : sheet.pages) {
+        std::vector<SheetItem> cells;
+        std::copy_if(page.items.begin(), page.items.end(), std::back_inserter(cells),
+                     [](const SheetItem& item) { return item.kind == ItemKind::CodeEntry; });
+        if (cells.empty())
+            continue;
+        ++pages;
+        std::vector<std::string> texts;
+        for (const SheetItem& cell : cells)
+            texts.push_back(cell.text);
+        EXPECT_EQ(texts, expected);
+        const bool alphabet = std::any_of(page.items.begin(), page.items.end(),
+                                          [](const SheetItem& item) { return item.kind == ItemKind::AlphabetEntry; });
+        EXPECT_TRUE(alphabet);
+        for (std::size_t cell = 0; cell < 95 && cell < cells.size(); ++cell) {
+            const SheetRect& first = cells[cell % 16].rect;
+            EXPECT_NEAR(cells[cell].rect.left, first.left, kTolerance) << cells[cell].text;
+            EXPECT_NEAR(cells[cell].rect.top, cells[0].rect.top + static_cast<double>(cell / 16) * first.height,
+                        kTolerance)
+                << cells[cell].text;
+        }
+        for (std::size_t cell = 95; cell < cells.size(); ++cell) // the others from a row of their own on
+            EXPECT_GT(cells[cell].rect.top, cells[94].rect.top) << cells[cell].text;
+    }
+    EXPECT_EQ(pages, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, TheCodeTable,
+    testing::Values(Codes{{"WorksheetOfPrintableAscii", [] { return WorksheetOf("Man", true); }}, {}},
+                    Codes{{"WorksheetOfUmlautsALineBreakAndTheEuro",
+                           [] {
+                               return WorksheetOf("Gr\xFC\xDF"
+                                                  "e\r\n5 \x80",
+                                                  true);
+                           }},
+                          {"ü FC", "ß DF", "CR 0D", "LF 0A", "€ 80"}},
+                    Codes{{"ClassSetInWindows1252",
+                           [] { return LayOutClassSet({TaskOf("Größe", Charset::Windows1252)}, Direction::Encode); }},
+                          {"ö F6", "ß DF"}},
+                    Codes{{"ClassSetInUtf8",
+                           [] { return LayOutClassSet({TaskOf("Größe", Charset::Utf8)}, Direction::Decode); }},
+                          {"ö C3 B6", "ß C3 9F"}}),
+    NameOf<Codes>);
 
 // ---- The solutions: the worksheet's boxes filled in, the class set's rows.
 

@@ -374,6 +374,50 @@ void ExerciseWindowTest::everyControlIsExplained()
     QTRY_VERIFY(h->form.HandbookWindow().isVisible());
 }
 
+namespace {
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The cells of a sheet's code table as pdftotext reads them, row by row: a character, then its hex codes.
+QList<QPair<QString, QString>> CodeCells(const QString& table)
+{
+    static const QRegularExpression hexCode(QStringLiteral("^[0-9A-F]{2}$"));
+    QList<QPair<QString, QString>> cells;
+    for (const QString& word : table.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!hexCode.match(word).hasMatch() || cells.isEmpty())
+            cells.append({word, QString()});
+        else
+            cells.last().second += (cells.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return cells;
+}
+
+// The printable ASCII characters, the blank as "SP", then each other character of the word, with their hex
+// codes from Qt's encoder.
+QList<QPair<QString, QString>> CodeTableOf(const QString& word, const char* charset)
+{
+    const auto hex = [&](const QString& character) {
+        QStringEncoder encoder(charset);
+        return QString::fromLatin1(QByteArray(encoder.encode(character)).toHex(' ').toUpper());
+    };
+    QList<QPair<QString, QString>> cells;
+    for (char16_t code = u' '; code <= u'~'; ++code)
+        cells.append({code == u' ' ? QStringLiteral("SP") : QString(QChar(code)), hex(QString(QChar(code)))});
+    QString others;
+    for (const QChar character : word) {
+        if (character > u'~' && !others.contains(character))
+            others += character;
+    }
+    for (const QChar character : others)
+        cells.append({QString(character), hex(QString(character))});
+    return cells;
+}
+
+} // namespace
+
 void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet_data()
 {
     QTest::addColumn<bool>("decoding");
@@ -434,7 +478,11 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
     // The first sheets and the last, as drawn and measured: a line of boxes
     // for each stage of each block of three bytes, as Qt's Base64 has them,
     // and decoding, the text's characters; a square of 5 mm for each
-    // character to be written, every box 7 mm high.
+    // character to be written, every box 7 mm high; in a box of bits a
+    // faint line between every two bits, a square of 5 mm each in the
+    // middle of the box. Read back: each row says what one box holds, and
+    // the code table holds every printable ASCII character and the word's
+    // others, as Qt's encoder of the sheet's character set has them.
     constexpr int kDpi = 144;
     for (int sheet : {0, 1, 2, learners - 1}) {
         if (sheet >= learners)
@@ -445,6 +493,7 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
         const qsizetype bytes = model.hex.split(u' ').size();
         const qsizetype groups = model.groups.split(u' ').size();
         QList<QList<int>> expected; // characters per box, line by line
+        QList<int> bits;            // per line, a box's bits or none
         for (qsizetype block = 0; 3 * block < bytes; ++block) {
             const QList<int> hex(std::min<qsizetype>(3, bytes - 3 * block), 2);
             const QList<int> byteBits(hex.size(), 8);
@@ -453,10 +502,21 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
                 expected << QList<int>(groupBits.size(), 2) << groupBits << byteBits << hex;
             else
                 expected << hex << byteBits << groupBits << QList<int>(4, 1);
+            bits << (decoding ? QList<int>{0, 6, 8, 0} : QList<int>{0, 8, 6, 0});
         }
-        if (decoding)
+        if (decoding) {
             expected << QList<int>(QString::fromStdString(task.word).size(), 1);
-        const QList<QList<QRect>> lines = BoxLinesOfPages(file, firstPages[sheet], firstPages[sheet + 1] - 1, kDpi);
+            bits << 0;
+        }
+        QList<QList<QRect>> lines;
+        QList<QImage> images; // each line's page
+        for (int page = firstPages[sheet]; page < firstPages[sheet + 1]; ++page) {
+            const QImage image = RenderedPdfPage(file, page, kDpi);
+            for (const QList<QRect>& line : BoxLines(DrawnBoxes(image))) {
+                lines << line;
+                images << image;
+            }
+        }
         QCOMPARE(lines.size(), expected.size());
         for (qsizetype line = 0; line < lines.size(); ++line) {
             QCOMPARE(lines[line].size(), expected[line].size());
@@ -464,8 +524,27 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
                 const QString where = QStringLiteral("sheet %1, line %2, box %3").arg(sheet).arg(line).arg(box);
                 QVERIFY2(Millimetres(lines[line][box].width(), kDpi) >= 5.0 * expected[line][box], qPrintable(where));
                 QVERIFY2(Millimetres(lines[line][box].height(), kDpi) >= 7.0, qPrintable(where));
+                const QRect& drawn = lines[line][box];
+                const QList<double> faint = FaintLinesIn(images[line], drawn);
+                QVERIFY2(faint.size() == std::max(bits[line] - 1, 0), qPrintable(where));
+                const double firstCell = drawn.left() + drawn.width() / 2.0 - bits[line] * 2.5 * kDpi / 25.4;
+                for (qsizetype border = 0; border < faint.size(); ++border)
+                    QVERIFY2(std::abs(Millimetres(1, kDpi) * (faint[border] - firstCell) - 5.0 * (border + 1)) < 0.5,
+                             qPrintable(where));
             }
         }
+        const QString text = PdfText(file, firstPages[sheet], firstPages[sheet + 1] - 1);
+        const qsizetype blocks = (bytes + 2) / 3;
+        QCOMPARE(WithoutBlanks(text).count(QStringLiteral("BitsjeKästchenachtBits")), blocks);
+        QCOMPARE(WithoutBlanks(text).count(QStringLiteral("6-Bit-GruppenjeKästchensechsBits")), blocks);
+        QVERIFY(!text.contains(QStringLiteral("In jedes Kästchen kommt ein Zeichen")));
+        const QString heading
+            = utf8 ? QStringLiteral("Hex-Codes in UTF-8") : QStringLiteral("Hex-Codes in Windows-1252");
+        const qsizetype start = text.indexOf(heading) + heading.size();
+        const qsizetype end = text.indexOf(QStringLiteral("Prüfen im Programm"), start);
+        QVERIFY(start > heading.size() && end > start);
+        QCOMPARE(CodeCells(text.mid(start, end - start)),
+                 CodeTableOf(QString::fromStdString(task.word), utf8 ? "UTF-8" : "windows-1252"));
     }
 
     // One line per sheet, each right: the word's Base64 from Qt, or the code's word.

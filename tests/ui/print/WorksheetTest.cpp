@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,63 @@ QString SheetName(QChar character)
     return QString(character);
 }
 
+// What a box of each row holds, in the words under the row's name; pdftotext reads them before the row's answers.
+const std::pair<const char*, const char*> kRowWords[] = {{"Hex-Codes", "je Kästchen zwei Hex-Ziffern"},
+                                                         {"Bits", "je Kästchen acht Bits"},
+                                                         {"6-Bit-Gruppen", "je Kästchen sechs Bits"},
+                                                         {"Base64", "je Kästchen ein Zeichen"}};
+
+QString WithoutRowWords(QString text)
+{
+    for (const auto& [row, words] : kRowWords)
+        text.remove(WithoutBlanks(QString::fromUtf8(words)));
+    return text;
+}
+
+// The cells of a code table as pdftotext reads them, row by row: a character, then its hex codes.
+QList<QPair<QString, QString>> CodeCells(const QString& table)
+{
+    static const QRegularExpression hexCode(QStringLiteral("^[0-9A-F]{2}$"));
+    QList<QPair<QString, QString>> cells;
+    for (const QString& word : table.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!hexCode.match(word).hasMatch() || cells.isEmpty())
+            cells.append({word, QString()});
+        else
+            cells.last().second += (cells.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return cells;
+}
+
+// The code table a pupil needs for a text, as Qt's encoder makes it: the printable ASCII characters, then each
+// other character once, named as the sheet names it.
+QList<QPair<QString, QString>> CodeTableFor(const QString& text)
+{
+    QStringEncoder windows1252("windows-1252");
+    const auto hex = [&](const QString& character) {
+        return QString::fromLatin1(QByteArray(windows1252.encode(character)).toHex(' ').toUpper());
+    };
+    QList<QPair<QString, QString>> cells;
+    for (char16_t code = u' '; code <= u'~'; ++code)
+        cells.append({SheetName(QChar(code)), hex(QString(QChar(code)))});
+    QString withCrLf = text;
+    withCrLf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QString others;
+    for (const QChar character : withCrLf) {
+        if ((character < u' ' || character > u'~') && !others.contains(character))
+            others += character;
+    }
+    const std::pair<QChar, const char*> unseen[] = {{u'\r', "CR"}, {u'\n', "LF"}};
+    for (const QChar character : others) {
+        QString name(character);
+        for (const auto& [byte, abbreviation] : unseen) {
+            if (character == byte)
+                name = QString::fromLatin1(abbreviation);
+        }
+        cells.append({name, hex(QString(character))});
+    }
+    return cells;
+}
+
 } // namespace
 
 class WorksheetTest : public QObject {
@@ -73,6 +131,11 @@ private slots:
     void aPrinterGetsTheSameSheet();
     void everyBlockHasABoxPerItemAtPenSize_data();
     void everyBlockHasABoxPerItemAtPenSize();
+    void everyRowSaysWhatOneOfItsBoxesHolds();
+    void theWorksheetCarriesTheCodeTableOfItsText_data();
+    void theWorksheetCarriesTheCodeTableOfItsText();
+    void aBoxOfBitsHasAFaintCellPerBit_data();
+    void aBoxOfBitsHasAFaintCellPerBit();
 
 private:
     QString WorksheetFileOf(const QString& input); // the PDF's path, after Ctrl+P
@@ -168,7 +231,7 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
     const QString text = PdfText(file);
     const qsizetype solutionStart = text.indexOf(QStringLiteral("Lösung: Base64 von Hand"));
     QVERIFY(solutionStart > 0);
-    const QString solution = WithoutBlanks(text.mid(solutionStart));
+    const QString solution = WithoutRowWords(WithoutBlanks(text.mid(solutionStart)));
     QVERIFY(text.left(solutionStart).endsWith(u'\f')); // on a page of its own
     qsizetype at = 0;
     for (qsizetype block = 0; 3 * block < hex.size(); ++block) {
@@ -195,7 +258,8 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
     const QString exercise = WithoutBlanks(text.left(solutionStart));
     QVERIFY(exercise.contains(QStringLiteral("Arbeitsblatt")));
     QVERIFY(exercise.contains(QStringLiteral("Zeichen") + names.mid(0, 3).join(QString())));
-    QVERIFY(exercise.contains(QStringLiteral("Hex-CodesBits"))); // empty boxes: one row name after the other
+    // Empty boxes: one row's name and words after the other.
+    QVERIFY(exercise.contains(QStringLiteral("Hex-CodesjeKästchenzweiHex-ZiffernBitsjeKästchenachtBits")));
     QVERIFY(!exercise.contains(QStringLiteral("Hex-Codes") + hex.mid(0, 3).join(QString())));
     QVERIFY(!exercise.contains(QStringLiteral("Base64") + code.left(4)));
     const QString cutNote = QStringLiteral("DasBlattzeigtdieersten%1von%2Zeichen").arg(shown.size()).arg(input.size());
@@ -348,6 +412,115 @@ void WorksheetTest::everyBlockHasABoxPerItemAtPenSize()
                 const QString where = QStringLiteral("pages %1-%2, line %3, box %4").arg(first).arg(last).arg(line).arg(box);
                 QVERIFY2(Millimetres(drawn.width(), kDpi) >= 5.0 * expected[line][box], qPrintable(where));
                 QVERIFY2(Millimetres(drawn.height(), kDpi) >= 7.0, qPrintable(where));
+            }
+        }
+    }
+}
+
+// Each row of boxes, on the exercise pages and the solution pages, says
+// under its name what one box holds; the instructions say where to look.
+void WorksheetTest::everyRowSaysWhatOneOfItsBoxesHolds()
+{
+    const QString file = WorksheetFileOf(QStringLiteral("Hallo Welt"));
+    QTRY_VERIFY(QFile::exists(file));
+    const QString text = WithoutBlanks(PdfText(file));
+    constexpr int kBlocks = 4;
+    for (const auto& [row, words] : kRowWords) {
+        const QString named = WithoutBlanks(QString::fromUtf8(row) + QString::fromUtf8(words));
+        QCOMPARE(text.count(named), 2 * kBlocks);
+    }
+    QVERIFY(text.contains(QStringLiteral("VorjederReihesteht,wasineinKästchenkommt.")));
+    QVERIFY(!text.contains(QStringLiteral("InjedesKästchenkommteinZeichen")));
+}
+
+void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText_data()
+{
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("printable ASCII") << "Man";
+    QTest::newRow("umlauts, a line break and the euro") << "Grüße, Welt!\nfür 5 €";
+}
+
+// The exercise pages hold the code table a pupil needs, after the blocks:
+// every printable ASCII character with its hex code, then every other
+// character of the text, in Windows-1252 as Qt's encoder has it; the
+// solution pages need none.
+void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText()
+{
+    QFETCH(QString, input);
+    const QString file = WorksheetFileOf(input);
+    QTRY_VERIFY(QFile::exists(file));
+    const QString text = PdfText(file);
+    const QString heading = QStringLiteral("Hex-Codes in Windows-1252");
+    const qsizetype start = text.indexOf(heading);
+    // Up to the counters, or the page's end where they go on to the next.
+    const qsizetype end = std::min(text.indexOf(QStringLiteral("Zähler"), start), text.indexOf(u'\f', start));
+    const qsizetype solution = text.indexOf(QStringLiteral("Lösung: Base64 von Hand"));
+    QVERIFY(start > text.indexOf(QStringLiteral("Das Base64-Alphabet")));
+    QVERIFY(text.indexOf(QStringLiteral("je Kästchen ein Zeichen"), start) > solution); // after the last block
+    QVERIFY(end > start);
+    QCOMPARE(CodeCells(text.mid(start + heading.size(), end - start - heading.size())), CodeTableFor(input));
+    QCOMPARE(text.count(heading), 1);
+}
+
+void WorksheetTest::aBoxOfBitsHasAFaintCellPerBit_data()
+{
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("three bytes a block") << "Man";
+    QTest::newRow("two marks in the last block") << "Hallo Welt";
+}
+
+// As drawn: in each box of eight bits seven faint lines, in each of six bits
+// five, a school square (5 mm) apart in the middle of the box and lighter
+// than its edges, on the exercise pages and between the written bits of the
+// solution; no other box has any. The model is the window's own stages.
+void WorksheetTest::aBoxOfBitsHasAFaintCellPerBit()
+{
+    QFETCH(QString, input);
+    const QString file = WorksheetFileOf(input);
+    QTRY_VERIFY(QFile::exists(file));
+    h->Run(QStringLiteral("type=") + input);
+    for (const char* action : {"convert", "toggle", "base64"})
+        h->Run(QString::fromLatin1(action));
+    const qsizetype bytes = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
+    const qsizetype groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
+    const qsizetype code = h->Value(QStringLiteral("BASE64Memo")).size();
+    QList<QList<int>> bitsPerBox; // line by line: the window's stages, then the counters
+    for (qsizetype block = 0; 3 * block < bytes; ++block) {
+        const qsizetype blockBytes = std::min<qsizetype>(3, bytes - 3 * block);
+        bitsPerBox << QList<int>(blockBytes, 0) << QList<int>(blockBytes, 8)
+                   << QList<int>(std::min<qsizetype>(4, groups - 4 * block), 6)
+                   << QList<int>(std::min<qsizetype>(4, code - 4 * block), 0);
+    }
+    for (int counter = 0; counter < 7; ++counter)
+        bitsPerBox << QList<int>{0};
+
+    constexpr int kDpi = 144;
+    const QString text = PdfText(file);
+    const int solutionPage = static_cast<int>(text.left(text.indexOf(QStringLiteral("Lösung:"))).count(u'\f')) + 1;
+    for (const auto& [first, last] : {std::pair{1, solutionPage - 1}, {solutionPage, PdfPageCount(file)}}) {
+        QList<std::pair<QImage, QList<QRect>>> lines; // each with its page
+        for (int page = first; page <= last; ++page) {
+            const QImage image = RenderedPdfPage(file, page, kDpi);
+            for (const QList<QRect>& line : BoxLines(DrawnBoxes(image)))
+                lines.append({image, line});
+        }
+        QCOMPARE(lines.size(), bitsPerBox.size());
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const auto& [image, boxes] = lines[line];
+            QCOMPARE(boxes.size(), bitsPerBox[line].size());
+            for (qsizetype box = 0; box < boxes.size(); ++box) {
+                const int bits = bitsPerBox[line][box];
+                const QList<double> faint = FaintLinesIn(image, boxes[box]);
+                const QString where
+                    = QStringLiteral("pages %1-%2, line %3, box %4").arg(first).arg(last).arg(line).arg(box);
+                QVERIFY2(faint.size() == std::max(bits - 1, 0),
+                         qPrintable(where + QStringLiteral(": %1 lines").arg(faint.size())));
+                const double firstCell = boxes[box].left() + boxes[box].width() / 2.0 - bits * 2.5 * kDpi / 25.4;
+                for (qsizetype border = 0; border < faint.size(); ++border)
+                    QVERIFY2(std::abs(Millimetres(1, kDpi) * (faint[border] - firstCell) - 5.0 * (border + 1)) < 0.5,
+                             qPrintable(where + QStringLiteral(", line %1 at %2").arg(border).arg(faint[border])));
             }
         }
     }

@@ -9,8 +9,11 @@
 
 namespace {
 
-constexpr int kDark = 230;       // a pixel of a line, however thin: darker than this grey
+constexpr int kDark = 230;        // a pixel of a line, however thin: darker than this grey
 constexpr int kShortestSide = 16; // pixels; a stroke of a letter is shorter or not closed
+constexpr int kBlank = 245;       // paper, as a renderer's smoothing leaves it
+constexpr int kFaintest = 128;    // a faint line is lighter than this grey all along; a pen's line is darker
+constexpr int kInsideEdges = 3;   // pixels from a box's outline to where its inside starts
 
 bool Dark(const QImage& image, int x, int y)
 {
@@ -44,6 +47,17 @@ std::optional<QRect> BoxAt(const QImage& image, int left, int right, int top)
             return QRect(QPoint(left, top), QPoint(right - 1, bottom));
     }
     return std::nullopt;
+}
+
+// A column of a box's inside that a faint line fills from top to bottom.
+bool FaintColumn(const QImage& image, int x, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        const int grey = qGray(image.pixel(x, y));
+        if (grey >= kBlank || grey < kFaintest)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -115,6 +129,22 @@ QList<QList<QRect>> BoxLinesOfPages(const QString& file, int first, int last, in
     QList<QList<QRect>> lines;
     for (int page = first; page <= last; ++page)
         lines << BoxLines(DrawnBoxes(RenderedPdfPage(file, page, dpi)));
+    return lines;
+}
+
+QList<double> FaintLinesIn(const QImage& page, const QRect& box)
+{
+    QList<double> lines;
+    const int top = box.top() + kInsideEdges;
+    const int bottom = box.bottom() - kInsideEdges;
+    for (int x = box.left() + kInsideEdges; x <= box.right() - kInsideEdges; ++x) {
+        if (!FaintColumn(page, x, top, bottom))
+            continue;
+        const int first = x;
+        while (x + 1 <= box.right() - kInsideEdges && FaintColumn(page, x + 1, top, bottom))
+            ++x;
+        lines << (first + x) / 2.0; // a line over two pixels' columns stands between them
+    }
     return lines;
 }
 

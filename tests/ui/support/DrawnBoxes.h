@@ -23,6 +23,11 @@ QImage RenderedPdfPage(const QString& file, int page, int dpi);
 // draws no closed rectangle, nor does a line to write on.
 QList<QRect> DrawnBoxes(const QImage& page);
 
+// The faint lines inside a box, each from its top edge to its bottom edge
+// in a grey lighter than a pen's line (a bit's cell): their x, left to right.
+// A letter written in the box is no such line, nor is a line as dark as the box's edges.
+QList<double> FaintLinesIn(const QImage& page, const QRect& box);
+
 // The boxes in lines: those whose tops are within a few pixels of each other.
 QList<QList<QRect>> BoxLines(const QList<QRect>& boxes);
 // The lines of boxes drawn on pages first to last of a PDF file, rendered at dpi.

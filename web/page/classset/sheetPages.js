@@ -7,6 +7,8 @@ import {$, element} from "../shell/dom.js";
 const kFamilies = {Serif: "serif", Sans: "sans", Mono: "mono"};
 // A box's edge is 0.3 mm, centred on its outline as a pen draws it.
 const kEdge = 0.3;
+// A line between bit cells: 0.2 mm of light grey (.sheet-cell-border), as the desktop's painter draws it.
+const kCellLine = 0.2;
 
 const mm = (length) => length + "mm";
 
@@ -35,9 +37,18 @@ function box(item) {
     return [placed(element("span", "sheet-box"), outline), ...squares];
 }
 
+// The faint lines between a box's bit cells, from its top edge to its bottom edge.
+function bitCells(item) {
+    return item.borders.map((border) =>
+        placed(element("span", "sheet-cell-border"), {left: border - kCellLine / 2, top: item.top, width: kCellLine,
+                                                      height: item.height}));
+}
+
 function drawn(item) {
     if (item.kind === "EmptyBox" || item.kind === "FilledBox")
         return box(item);
+    if (item.kind === "BitCells")
+        return bitCells(item);
     return [text(item.text, item, item.font, item.align)];
 }
 
