@@ -35,6 +35,11 @@ std::string CheckInProgramLine(const ExerciseTask& task, Direction direction)
         + ".";
 }
 
+std::string ClassSetSavedInSpeech(int sheets, std::string_view folder)
+{
+    return "Klassensatz mit " + std::to_string(sheets) + " Blättern gespeichert in " + std::string(folder) + ".";
+}
+
 std::string SolutionsLegend(Direction direction)
 {
     return direction == Direction::Encode ? "Aufgabe: Wort → Base64 | Hex-Codes"

@@ -22,5 +22,8 @@ inline constexpr std::string_view kSolutionsHeading = "Lösungen des Klassensatz
 std::string SolutionsLegend(Direction direction); // what each row of the solutions holds
 std::string SolutionRow(const ExerciseTask& task, Direction direction);
 
+// Said once the class set's PDF file is written: "Klassensatz mit 30 Blättern gespeichert in /home/anna/Dokumente."
+std::string ClassSetSavedInSpeech(int sheets, std::string_view folder);
+
 // The class set's document, as a PDF file or a printer's queue names it.
 inline constexpr std::string_view kClassSetTitle = "Klassensatz: Base64 von Hand";

@@ -25,3 +25,8 @@ std::string WorksheetInstructions()
            "Ende mit Null-Bits aufgefüllt) und suche zu jeder Gruppe das Base64-Zeichen. CR LF ist ein Zeilenumbruch. "
         + std::string(kBoxesAndTables);
 }
+
+std::string WorksheetSavedInSpeech(std::string_view folder)
+{
+    return "Arbeitsblatt gespeichert in " + std::string(folder) + ".";
+}

@@ -37,3 +37,6 @@ std::string CutTextLine(std::uint64_t shown, std::uint64_t input);
 std::string WorksheetInstructions();
 inline constexpr std::string_view kCountersHeading = "Zähler";
 inline constexpr std::string_view kRatioUnit = "%";
+
+// Said once the worksheet's PDF file is written: "Arbeitsblatt gespeichert in /home/anna/Dokumente."
+std::string WorksheetSavedInSpeech(std::string_view folder);

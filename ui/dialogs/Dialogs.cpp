@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 
 namespace {
 
@@ -23,10 +25,27 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     box.exec();
 }
 
-QString AskWithFileDialog(const QString& title, const QString& suggestedName, const QString& filter)
+QString AskWithFileDialog(const QString& title, const QString& suggestedPath, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QDir::home().filePath(suggestedName),
-                                        filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("Base64-Werkstatt"), QStringLiteral("base64-werkstatt"));
+}
+
+constexpr QLatin1StringView kSaveFolderKey("Dialoge/Speicherordner");
+
+// Read from the settings once, then the run's own: another run saving meanwhile moves no dialog of this one.
+// A folder removed since the last run gives way to the home folder.
+QString& SaveFolder()
+{
+    static QString folder = [] {
+        const QString kept = Settings().value(kSaveFolderKey).toString();
+        return !kept.isEmpty() && QDir(kept).exists() ? kept : QDir::homePath();
+    }();
+    return folder;
 }
 
 PrintChoice AskWithPrintDialog(QPrinter& printer)
@@ -76,7 +95,12 @@ void ShowNotice(const QString& text, const QString& caption)
 
 QString AskSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
 {
-    return InUse().saveFile(title, suggestedName, filter);
+    const QString chosen = InUse().saveFile(title, QDir(SaveFolder()).filePath(suggestedName), filter);
+    if (!chosen.isEmpty()) {
+        SaveFolder() = QFileInfo(chosen).absolutePath();
+        Settings().setValue(kSaveFolderKey, SaveFolder());
+    }
+    return chosen;
 }
 
 PrintChoice AskPrinter(QPrinter& printer)

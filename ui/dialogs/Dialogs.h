@@ -21,8 +21,9 @@ struct Dialogs {
     // its title, no icon. It returns once closed, the focus back where it was.
     std::function<void(const QString& text, const QString& caption)> notice;
     // Where to save a file: Qt's file dialog, which asks before a file is
-    // overwritten. An empty path when the user cancels.
-    std::function<QString(const QString& title, const QString& suggestedName, const QString& filter)> saveFile;
+    // overwritten, starting at suggestedPath (a name in the folder to start
+    // in). An empty path when the user cancels.
+    std::function<QString(const QString& title, const QString& suggestedPath, const QString& filter)> saveFile;
     std::function<PrintChoice(QPrinter& printer)> printer;
     // A whole number from minimum to maximum, value at first: Qt's input
     // dialog. None when the user cancels.
@@ -38,6 +39,8 @@ Dialogs SetDialogs(Dialogs dialogs);
 
 // The handlers' calls.
 void ShowNotice(const QString& text, const QString& caption);
+// The save dialog starts in the folder of the last file chosen in it, kept
+// for the next start too; the first time in the home folder.
 QString AskSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
 PrintChoice AskPrinter(QPrinter& printer);
 std::optional<int> AskNumber(const QString& title, const QString& label, int value, int minimum, int maximum);

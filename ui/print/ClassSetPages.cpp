@@ -2,6 +2,7 @@
 #include "ClassSetPages.h"
 
 #include "ClassSetLayout.h"
+#include "ClassSetTexts.h"
 #include "PdfFile.h"
 #include "SheetPainter.h"
 
@@ -10,4 +11,9 @@ bool WriteClassSetPdf(const std::vector<ExerciseTask>& tasks, Direction directio
     const LaidOutSheet sheet = LayOutClassSet(tasks, direction);
     return WritePdfFile(fileName, QString::fromStdString(sheet.title),
                         [&sheet](QPagedPaintDevice& pages) { PaintSheet(sheet, pages); });
+}
+
+QString SavedClassSetSpeech(int sheets, const QString& fileName)
+{
+    return QString::fromStdString(ClassSetSavedInSpeech(sheets, FolderOf(fileName).toStdString()));
 }

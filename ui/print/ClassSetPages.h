@@ -12,3 +12,5 @@
 // a box for every item of every stage at the size of a pen's writing; then
 // the solutions of all sheets. False if the file could not be written.
 bool WriteClassSetPdf(const std::vector<ExerciseTask>& tasks, Direction direction, const QString& fileName);
+// What is said once it is written: "Klassensatz mit 30 Blättern gespeichert in /home/anna/Dokumente."
+QString SavedClassSetSpeech(int sheets, const QString& fileName);

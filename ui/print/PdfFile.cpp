@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PdfFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 
 bool WritePdfFile(const QString& fileName, const QString& title,
@@ -20,4 +22,9 @@ bool WritePdfFile(const QString& fileName, const QString& title,
         paint(writer);
     }
     return file.error() == QFileDevice::NoError && file.flush();
+}
+
+QString FolderOf(const QString& fileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
 }

@@ -11,3 +11,6 @@ class QPagedPaintDevice;
 // its own: paint draws the pages. False if the file could not be written.
 bool WritePdfFile(const QString& fileName, const QString& title,
                   const std::function<void(QPagedPaintDevice& pages)>& paint);
+
+// The folder a file is in, as the system writes a path.
+QString FolderOf(const QString& fileName);

@@ -3,6 +3,7 @@
 
 #include "PdfFile.h"
 #include "SheetPainter.h"
+#include "SheetTexts.h"
 #include "WorksheetLayout.h"
 
 #include <QLocale>
@@ -36,4 +37,9 @@ bool WriteWorksheetPdf(const Worksheet& sheet, const QString& fileName)
     const LaidOutSheet laidOut = LaidOut(sheet);
     return WritePdfFile(fileName, QString::fromStdString(laidOut.title),
                         [&laidOut](QPagedPaintDevice& pages) { PaintSheet(laidOut, pages); });
+}
+
+QString SavedWorksheetSpeech(const QString& fileName)
+{
+    return QString::fromStdString(WorksheetSavedInSpeech(FolderOf(fileName).toStdString()));
 }

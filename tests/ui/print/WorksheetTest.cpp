@@ -3,6 +3,7 @@
 // poppler's pdftotext and compared with what the window shows for the same input.
 #include "FormHarness.h"
 
+#include "ClassSetPages.h"
 #include "DrawnBoxes.h"
 #include "Memo.h"
 #include "TForm1.h"
@@ -136,6 +137,9 @@ private slots:
     void theWorksheetCarriesTheCodeTableOfItsText();
     void aBoxOfBitsHasAFaintCellPerBit_data();
     void aBoxOfBitsHasAFaintCellPerBit();
+    void theSaveDialogStartsWhereTheLastFileWent();
+    void theSavedSheetSaysWhereItIs_data();
+    void theSavedSheetSaysWhereItIs();
 
 private:
     QString WorksheetFileOf(const QString& input); // the PDF's path, after Ctrl+P
@@ -145,6 +149,7 @@ private:
     QString asked;
     std::function<PrintChoice(QPrinter&)> printer;
     std::function<void()> onSaveFile;
+    QString suggested; // where the last save dialog started
     QStringList errors;
 };
 
@@ -160,7 +165,8 @@ void WorksheetTest::init()
     onSaveFile = nullptr;
     errors.clear();
     dialogs = std::make_unique<ReplacedDialogs>([this](Dialogs& replaced) {
-        replaced.saveFile = [this](const QString&, const QString&, const QString&) {
+        replaced.saveFile = [this](const QString&, const QString& suggestedPath, const QString&) {
+            suggested = suggestedPath;
             if (onSaveFile)
                 onSaveFile();
             return asked;
@@ -524,6 +530,42 @@ void WorksheetTest::aBoxOfBitsHasAFaintCellPerBit()
             }
         }
     }
+}
+
+// The second save dialog starts in the folder the first file went to, a cancelled one moves it nowhere.
+void WorksheetTest::theSaveDialogStartsWhereTheLastFileWent()
+{
+    for (const QString& name : {QStringLiteral("erster Ordner"), QStringLiteral("zweiter Ordner")}) {
+        QVERIFY(QDir(folder.path()).mkpath(name));
+        asked = QDir(folder.filePath(name)).filePath(QStringLiteral("Blatt.pdf"));
+        WorksheetFileOf(QStringLiteral("Man"));
+        QTRY_VERIFY(QFile::exists(asked));
+        const QString chosen = asked;
+        asked.clear(); // cancelled
+        WorksheetFileOf(QStringLiteral("Man"));
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(chosen).absolutePath());
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Arbeitsblatt.pdf"));
+        WorksheetFileOf(QStringLiteral("Man"));
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(chosen).absolutePath());
+    }
+}
+
+void WorksheetTest::theSavedSheetSaysWhereItIs_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("expected");
+
+    const QString file = QStringLiteral("/tmp/Klasse 7b/Blatt.pdf");
+    QTest::newRow("the worksheet") << SavedWorksheetSpeech(file) << "Arbeitsblatt gespeichert in /tmp/Klasse 7b.";
+    QTest::newRow("a class set") << SavedClassSetSpeech(30, file)
+                                 << "Klassensatz mit 30 Blättern gespeichert in /tmp/Klasse 7b.";
+}
+
+void WorksheetTest::theSavedSheetSaysWhereItIs()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, expected);
+    QCOMPARE(said, expected);
 }
 
 QTEST_MAIN(WorksheetTest)
