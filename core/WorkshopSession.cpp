@@ -82,11 +82,6 @@ std::string WorksheetPrintedSpeech()
     return "Arbeitsblatt gedruckt.";
 }
 
-std::string WorksheetSavedSpeech()
-{
-    return "Arbeitsblatt gespeichert.";
-}
-
 std::string BoxSummary(std::string_view text)
 {
     if (text.empty())

@@ -172,7 +172,6 @@ std::string ResetSpeech();
 std::string InputClearedSpeech();
 std::string MemoryNotice(std::uint64_t neededBytes, std::uint64_t freeBytes);
 std::string WorksheetPrintedSpeech();
-std::string WorksheetSavedSpeech();
 // What a screen reader says of a result box after its name: its text, for a long one its length and start.
 std::string BoxSummary(std::string_view text);
 

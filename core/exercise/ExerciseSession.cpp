@@ -209,11 +209,6 @@ int LearnersWithin(double asked)
     return static_cast<int>(std::clamp(std::floor(asked), 1.0, static_cast<double>(kMostLearners)));
 }
 
-std::string ClassSetSavedSpeech(int sheets)
-{
-    return "Klassensatz mit " + std::to_string(sheets) + " Blättern gespeichert.";
-}
-
 std::string LinkCopiedSpeech()
 {
     return "Der Link ist kopiert.";

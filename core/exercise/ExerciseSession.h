@@ -115,6 +115,5 @@ inline constexpr int kDefaultLearners = 30;
 inline constexpr int kMostLearners = 40;
 // A number typed in, held to 1 … kMostLearners; kDefaultLearners for what is no number.
 int LearnersWithin(double asked);
-std::string ClassSetSavedSpeech(int sheets);
 std::string ClassSetPrintSpeech(int sheets);
 std::string LinkCopiedSpeech();

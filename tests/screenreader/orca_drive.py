@@ -243,6 +243,8 @@ def the_window(orca):
 
     orca.press("alt+w", "Wiederholen by Alt+W", r"Zurückgesetzt, alle Felder sind leer\.")
 
+    orca.press("Tab", "the character set, with its label", r"Windows-1252\.", r"selected radio button")
+    orca.press("Tab", "the block picture's button", r"Blockbild push button\.")
     orca.press("Tab", "back to the input box", r"Eingabetext text\.")
     orca.type("x", "typing")
     for control in [r"UTF-8 Bitmuster konvertieren push button\.", r"Eingabetext in HEX konverteiert text\.",
@@ -289,7 +291,7 @@ def the_exercises(orca):
     orca.press("ctrl+p", "a class set: how many learners", r"Klassensatz dialog\.", r"Wie viele Lernende\? 30 spin button\.",
                modal=True)
     orca.press("Return", "where to save it", r"Klassensatz speichern dialog.*", modal=True)
-    orca.press("Return", "the class set saved", r"Klassensatz mit 30 Blättern gespeichert\.")
+    orca.press("Return", "the class set saved", r"Klassensatz mit 30 Blättern gespeichert in .+\.")
     orca.press("alt+n", "Neue Aufgabe says the new task", r"Hex-Codes: text\.", r"Aufgabe 2: Kodiere „Ei“ in Base64\.")
     orca.press("alt+d", "Dekodieren says the task it makes", r"Aufgabe 2: Dekodiere „T21h“\.")
     orca.press("alt+a", "to the task's number", r"Aufgabe Nr\.: Aufgabe Nummer 2 spin button\.")

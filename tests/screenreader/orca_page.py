@@ -55,7 +55,7 @@ def the_workshop(orca):
     orca.press("Insert+a", "focus mode, to choose", r"Focus mode")
     orca.press("Up", "NEIN chosen", r"NEIN\.")
     for control in [r"Wiederholen push button\.", r"HEX-Code binär +codiert entry\.",
-                    r"Eingabetext in HEX konverteiert entry\.", r"Trennzeichen einfügen push button\.",
+                    r"Eingabetext in HEX konverteiert entry\.", r"Blockbild link\.", r"Trennzeichen einfügen push button\.",
                     r"BASE64-Code push button\."]:
         orca.press("shift+Tab", "back to the Base64 button", control)
     orca.press("space", "the NEIN notice", *notice("Hinweis", "Es wrden keine zusätzlichen Zero-Bits eingetragen!"))
@@ -93,9 +93,10 @@ def the_exercises(orca):
 
 def the_handbook(orca):
     """The handbook by its link: its heading, then read on."""
-    for control in [r"Aufgabe Nr\.: 1 spin button\.", r"Windows-1252\.", r"Kodieren\.", r"Handbuch link\."]:
+    for control in [r"Aufgabe Nr\.: 1 spin button\.", r"Windows-1252\.", r"Kodieren\.", r"Für Lehrkräfte link\.",
+                    r"Handbuch link\."]:
         orca.press("shift+Tab", "back to the links", control)
-    orca.press("Return", "the handbook: its heading", r"Handbuch(?: heading level 2)?(?: clickable)?\.")
+    orca.press("Return", "the handbook: its heading", r"Handbuch(?: heading level 2)?\.")
     orca.press("Down", "the handbook read on", r"Handbuch der Base64-Werkstatt heading level 2\.")
 
 

@@ -408,7 +408,7 @@ void ExerciseWindow::MakeClassSet()
     if (!WriteClassSetPdf(tasks, CurrentDirection(), fileName))
         throw std::runtime_error(
             QStringLiteral("Der Klassensatz konnte nicht nach „%1“ geschrieben werden").arg(fileName).toStdString());
-    Announce(focusWidget(), FromUtf8(ClassSetSavedSpeech(*learners)));
+    Announce(focusWidget(), SavedClassSetSpeech(*learners, fileName));
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event)

@@ -329,5 +329,5 @@ void TForm1::WorksheetRequested()
         throw std::runtime_error(QStringLiteral("Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden")
                                      .arg(fileName)
                                      .toStdString());
-    Announce(focusWidget(), QString::fromStdString(WorksheetSavedSpeech()));
+    Announce(focusWidget(), SavedWorksheetSpeech(fileName));
 }

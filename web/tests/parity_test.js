@@ -90,7 +90,7 @@ function pageSnapshot(withExercises) {
 }
 
 async function settled(page) {
-    await page.waitForSelector("main:not([aria-busy=true])", {state: "attached", timeout: kWait});
+    await page.waitForSelector("main:not([data-busy])", {state: "attached", timeout: kWait});
 }
 
 // One step as a learner does it; a notice that opens is read and closed.
@@ -144,7 +144,7 @@ async function run(page, step, notices) {
     // A notice opens while the step is under way; the step ends once nothing is.
     for (;;) {
         await page.waitForFunction(() => document.getElementById("notice").open ||
-                                         !document.querySelector("main[aria-busy=true]"));
+                                         !document.querySelector("main[data-busy]"));
         if (!(await page.evaluate(() => document.getElementById("notice").open)))
             break;
         notices.push({text: await page.textContent("#notice-text"), caption: await page.textContent("#notice-caption")});

@@ -17,7 +17,7 @@ async function main() {
         for (let step = 0; step < 3; ++step)
             await wide.keyboard.press("ArrowRight");
         await wide.waitForFunction(() => document.getElementById("TracePath").textContent.startsWith("Zeichen 2"));
-        await wide.waitForSelector("main:not([aria-busy=true])", {state: "attached"});
+        await wide.waitForSelector("main:not([data-busy])", {state: "attached"});
         await wide.screenshot({path: path.join(folder, "web-wide.png")});
         const narrow = await openPage(browser.context, file, {width: 320, height: 640});
         await narrow.click("#tab-uebungen");

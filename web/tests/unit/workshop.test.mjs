@@ -41,7 +41,7 @@ for (const [language, percent] of [["de-DE", "133,33"], ["en-GB", "133.33"], ["f
         assert.equal(shown("PercentLbl"), percent);
         assert.equal(shown("SeperateBtn"), "Blocktext");
         assert.equal(shown("announcement"), "BASE64-Code: TWFu");
-        assert.equal(document.querySelector("main").getAttribute("aria-busy"), null, "nothing under way");
+        assert.equal(document.querySelector("main").dataset.busy, undefined, "nothing under way");
     });
 }
 
