@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Charset.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ struct WorksheetRow {
 
 struct Worksheet {
     std::vector<WorksheetRow> rows;
+    Charset charset = Charset::Windows1252; // what its bytes are: one a character, or UTF-8
     std::uint64_t inputBytes = 0; // of the whole text
     std::uint64_t shownBytes = 0; // on the sheet
     std::uint64_t bits = 0;

@@ -262,7 +262,9 @@ WorkshopSession::WorksheetRequest WorkshopSession::WorksheetOf(const InputBytes&
         return {Notice{UnmappableNotice(*input.unmappable), kRefusedCaption}, {}};
     if (input.bytes.empty())
         return {Notice{std::string(kEmptyInputNotice), kRefusedCaption}, {}};
-    return {std::nullopt, MakeWorksheet(input.bytes, withMarks_, kWorksheetRows)};
+    Worksheet sheet = MakeWorksheet(input.bytes, withMarks_, kWorksheetRows);
+    sheet.charset = charset_;
+    return {std::nullopt, std::move(sheet)};
 }
 
 // ---- The trace: positions of the boxes, bits of the run.

@@ -115,7 +115,7 @@ public:
     // The learner changed a box by hand: it no longer shows what the session wrote.
     void Edited(Stage box);
 
-    // The worksheet of an input text with the padding choice, or why there is none.
+    // The worksheet of an input text (read in the character set chosen) with the padding choice, or why there is none.
     struct WorksheetRequest {
         std::optional<Notice> refusal;
         Worksheet sheet;

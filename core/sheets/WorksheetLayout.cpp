@@ -9,9 +9,11 @@
 #include "SheetTexts.h"
 #include "StageBlocks.h"
 
+#include <algorithm>
+
 namespace {
 
-// The sheet's bytes, in Windows-1252.
+// The sheet's bytes, in its character set.
 std::string BytesOf(const Worksheet& sheet)
 {
     std::string bytes;
@@ -23,19 +25,52 @@ std::string BytesOf(const Worksheet& sheet)
 // The text on the sheet, a line break shown as "↵".
 std::string InputText(const Worksheet& sheet)
 {
-    std::string text = Utf8OfWindows1252(BytesOf(sheet));
+    std::string text = sheet.charset == Charset::Utf8 ? BytesOf(sheet) : Utf8OfWindows1252(BytesOf(sheet));
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.replace(at, 2, " ↵ ");
     return text;
 }
 
-// Each byte's character, as a table names it ("SP" for a blank).
-std::vector<CharacterOverBytes> CharactersOf(const WorksheetRow& row)
+bool StartsCharacter(char byte)
 {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The characters over the bytes of block index, as a table names them ("SP" for a blank): in
+// Windows-1252 one a byte, in UTF-8 each over all its bytes, one that two blocks share in both.
+std::vector<CharacterOverBytes> CharactersOf(const Worksheet& sheet, std::size_t index)
+{
+    const std::string bytes = BytesOf(sheet);
+    const std::size_t first = 3 * index;
+    const std::size_t end = std::min(first + 3, bytes.size());
     std::vector<CharacterOverBytes> characters;
-    for (std::size_t byte = 0; byte < row.bytes.size(); ++byte)
-        characters.push_back({CharacterAbbreviation(row.bytes[byte]), static_cast<int>(byte), 1});
+    if (sheet.charset == Charset::Windows1252) {
+        for (std::size_t byte = first; byte < end; ++byte)
+            characters.push_back({CharacterAbbreviation(bytes[byte]), static_cast<int>(byte - first), 1});
+        return characters;
+    }
+    std::size_t start = first;
+    while (start > 0 && !StartsCharacter(bytes[start]))
+        --start;
+    for (std::size_t at = start; at < end;) {
+        std::size_t next = at + 1;
+        while (next < bytes.size() && !StartsCharacter(bytes[next]))
+            ++next;
+        const std::string text = next - at == 1 ? CharacterAbbreviation(bytes[at]) : bytes.substr(at, next - at);
+        const std::size_t from = std::max(at, first);
+        characters.push_back({text, static_cast<int>(from - first), static_cast<int>(std::min(next, end) - from)});
+        at = next;
+    }
     return characters;
+}
+
+// The characters on the sheet, as the counters count them.
+std::uint64_t CharactersOn(const Worksheet& sheet)
+{
+    if (sheet.charset == Charset::Windows1252)
+        return sheet.shownBytes;
+    const std::string bytes = BytesOf(sheet);
+    return static_cast<std::uint64_t>(std::count_if(bytes.begin(), bytes.end(), StartsCharacter));
 }
 
 struct Counter {
@@ -46,7 +81,7 @@ struct Counter {
 
 void Counters(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSeparator, bool solved)
 {
-    const Counter counters[] = {{"Zeichen:", std::to_string(sheet.shownBytes)},
+    const Counter counters[] = {{"Zeichen:", std::to_string(CharactersOn(sheet))},
                                 {"Hex-Codes:", std::to_string(sheet.shownBytes)},
                                 {"Bits:", std::to_string(sheet.bits)},
                                 {"Padding-Bits:", std::to_string(sheet.paddingBits)},
@@ -87,10 +122,10 @@ void Pages(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSepar
     if (!solved)
         flow.Paragraph(ItemKind::Paragraph, FontRole::Text, WorksheetInstructions());
     flow.Skip(50);
-    for (const WorksheetRow& row : sheet.rows)
-        EncodingBlock(flow, row, CharactersOf(row), solved);
+    for (std::size_t index = 0; index < sheet.rows.size(); ++index)
+        EncodingBlock(flow, sheet.rows[index], CharactersOf(sheet, index), solved);
     if (!solved)
-        LookUpTables(flow, BytesOf(sheet), Charset::Windows1252, 0);
+        LookUpTables(flow, BytesOf(sheet), sheet.charset, 0);
     Counters(flow, sheet, decimalSeparator, solved);
 }
 

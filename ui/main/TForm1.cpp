@@ -88,7 +88,7 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     zoom->PlaceOnScreen(QPoint(382, 125));
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     // Zoomed beyond the screen, the window shows its controls by scroll bars: the one in use stays in view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
+    followFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
     connect(zoom, &WindowZoom::Zoomed, this, [this] {
         // Once the scroll area has taken the layout's new size.
         QMetaObject::invokeMethod(this, [this] { KeepInView(focusWidget()); }, Qt::QueuedConnection);
@@ -98,6 +98,8 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // The focus moves while the controls are destroyed, after this window has stopped being a TForm1.
+    disconnect(followFocus);
     // Before the memos that it watches are destroyed.
     delete trace;
 }
@@ -220,6 +222,11 @@ Memo& TForm1::BoxMemo(Stage box) const
     return *memos[BoxIndex(box)];
 }
 
+Charset TForm1::ChosenCharset() const
+{
+    return ui->CharsetRadioUtf8->isChecked() ? Charset::Utf8 : Charset::Windows1252;
+}
+
 InputBytes TForm1::ReadInput() const
 {
     if (session.CurrentCharset() == Charset::Utf8)
@@ -278,7 +285,7 @@ void TForm1::Show(const WorkshopView& view)
 
 void TForm1::UTFBtnClick()
 {
-    session.ChooseCharset(ui->CharsetRadioUtf8->isChecked() ? Charset::Utf8 : Charset::Windows1252);
+    session.ChooseCharset(ChosenCharset());
     Present(session.Convert(ReadInput()));
 }
 
@@ -306,6 +313,7 @@ void TForm1::DelTextBtnClick()
 void TForm1::WorksheetRequested()
 {
     session.ChoosePadding(ui->PaddingRadio->ItemIndex() == kPaddingYes);
+    session.ChooseCharset(ChosenCharset());
     const WorkshopSession::WorksheetRequest request = session.WorksheetOf(ReadInput());
     if (request.refusal) {
         ShowNotice(QString::fromStdString(request.refusal->text), QString::fromStdString(request.refusal->caption));

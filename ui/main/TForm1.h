@@ -66,7 +66,9 @@ private:
     void KeepInView(QWidget* control);
     void ConnectHandlers();
     void ConnectHelp();
-    // The input box's text as Windows-1252 bytes, every line break CR LF, or the first character without a byte.
+    // „Zeichensatz“: Windows-1252 unless UTF-8 is chosen.
+    Charset ChosenCharset() const;
+    // The input box's text as bytes of that set, every line break CR LF, or the first character without a byte.
     InputBytes ReadInput() const;
     // A handler's outcome: what shows while a notice is open, the notice, then the session's view.
     void Present(const WorkshopOutcome& outcome);
@@ -84,6 +86,7 @@ private:
     BlockPictureWindow* picture = nullptr; // F9; a window of its own
     PlacedWindowScaler* scaler;
     WindowZoom* zoom;
+    QMetaObject::Connection followFocus; // keeps the focused control in view; ended before the controls go
     struct Restore {
         int percent;
         QRect geometry;

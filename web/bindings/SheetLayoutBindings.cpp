@@ -125,13 +125,15 @@ val ClassSetLayout(int first, int learners, const std::string& charset, const st
 
 // The input box's code points (a Uint32Array), read as the workshop reads them;
 // a refusal as the workshop's notice.
-val WorksheetLayout(const val& codePoints, bool withMarks, const std::string& decimalSeparator)
+val WorksheetLayout(const val& codePoints, bool withMarks, const std::string& charset,
+                    const std::string& decimalSeparator)
 {
     const std::vector<std::uint32_t> codes = emscripten::convertJSArrayToNumberVector<std::uint32_t>(codePoints);
     WorkshopSession session;
     session.ChoosePadding(withMarks);
-    const WorkshopSession::WorksheetRequest request
-        = session.WorksheetOf(ReadInputText(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end()))));
+    session.ChooseCharset(ValueNamed(kCharsetNames, charset));
+    const WorkshopSession::WorksheetRequest request = session.WorksheetOf(
+        ReadInputTextIn(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())), session.CurrentCharset()));
     if (request.refusal) {
         val refusal = val::object();
         refusal.set("text", request.refusal->text);

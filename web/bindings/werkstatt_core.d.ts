@@ -138,7 +138,7 @@ export interface WerkstattCore {
     classSetPrintSpeech(sheets: number): string;
     // The sheets laid out as the desktop's PDF files have them (SheetLayoutBindings.cpp): pages of placed items.
     classSetLayout(first: number, learners: number, charset: CharsetName, direction: DirectionName): object;
-    worksheetLayout(codePoints: Uint32Array, withMarks: boolean, decimalSeparator: string): object;
+    worksheetLayout(codePoints: Uint32Array, withMarks: boolean, charset: CharsetName, decimalSeparator: string): object;
     headingAnchor(heading: string): string;
     exerciseTables(number: number, charset: CharsetName, direction: DirectionName): ExerciseTables;
     tablesButton: string; // the words of the button that shows and hides them

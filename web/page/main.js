@@ -35,7 +35,7 @@ function wireWorksheet(core, workshop, sections) {
             || sections.current !== "werkstatt")
             return;
         event.preventDefault();
-        printWorksheet(core, codePointsOf(workshop.box("Text").text), workshop.withMarks());
+        printWorksheet(core, codePointsOf(workshop.box("Text").text), workshop.withMarks(), workshop.charset());
     });
 }
 

@@ -437,6 +437,21 @@ const cases = [
             check(printed.replace(/\s/g, "").includes(shown), "printed: " + shown);
     }],
 
+    ["with UTF-8 chosen, the worksheet shows a character over all its bytes", async (page) => {
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.check("input[name=workshop-charset][value=Utf8]");
+        await typeInput(page, "Größe");
+        await page.focus("#InputMemo");
+        await page.keyboard.press("Control+P");
+        await page.waitForFunction(() => document.getElementById("sheets").children.length > 0);
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-"));
+        await page.pdf({path: path.join(folder, "sheet.pdf"), format: "A4", preferCSSPageSize: true});
+        const sheet = execFileSync("pdftotext", ["-layout", path.join(folder, "sheet.pdf"), "-"], {encoding: "utf8"});
+        check(sheet.includes("Hex-Codes in UTF-8"), "the code table in UTF-8");
+        const solution = sheet.slice(sheet.indexOf("Lösung")).replace(/\s/g, "");
+        check(solution.includes("Hex-Codes4772C3") && solution.includes("Hex-CodesB6C39F"), "the bytes of ö and ß");
+    }],
+
     ["the handbook, from the same Markdown as the desktop's", async (page) => {
         await openSection(page, "handbuch");
         equal(await page.textContent("#HandbookText h2"), "Handbuch der Base64-Werkstatt", "title");

@@ -8,6 +8,7 @@
 #include "Sheet.h"
 #include "SheetFonts.h"
 #include "WorksheetLayout.h"
+#include "WorkshopSession.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,16 @@ std::vector<ExerciseTask> Tasks(std::initializer_list<int> numbers, Charset char
 LaidOutSheet WorksheetOf(const std::string& text, bool withMarks)
 {
     return LayOutWorksheet(MakeWorksheet(text, withMarks, kWorksheetRows), ",");
+}
+
+// The worksheet the workshop makes of a text typed while UTF-8 is chosen.
+LaidOutSheet Utf8WorksheetOf(const std::string& text)
+{
+    WorkshopSession session;
+    session.ChooseCharset(Charset::Utf8);
+    const WorkshopSession::WorksheetRequest request = session.WorksheetOf(ReadInputTextIn(text, Charset::Utf8));
+    EXPECT_FALSE(request.refusal);
+    return LayOutWorksheet(request.sheet, ",");
 }
 
 struct Sheet {
@@ -300,21 +311,28 @@ INSTANTIATE_TEST_SUITE_P(
 // both blocks where two share it.
 
 struct Spans {
-    const char* word;
+    const char* name;
+    std::function<LaidOutSheet(const std::string&)> lay;
+    std::string word;
     // Per block, each character with the first and last of its bytes in the block.
     std::vector<std::vector<std::tuple<std::string, int, int>>> blocks;
 };
 
 std::ostream& operator<<(std::ostream& out, const Spans& spans)
 {
-    return out << spans.word;
+    return out << spans.name;
+}
+
+LaidOutSheet ClassSetOf(const std::string& word)
+{
+    return LayOutClassSet({TaskOf(word, Charset::Utf8)}, Direction::Encode);
 }
 
 class AWordInUtf8 : public testing::TestWithParam<Spans> { };
 
 TEST_P(AWordInUtf8, HasEachCharacterOverTheBoxesOfItsBytes)
 {
-    const LaidOutSheet sheet = LayOutClassSet({TaskOf(GetParam().word, Charset::Utf8)}, Direction::Encode);
+    const LaidOutSheet sheet = GetParam().lay(GetParam().word);
     const SheetPage& page = sheet.pages.front();
     const std::vector<std::vector<Row>> blocks = BlocksOf(page);
     ASSERT_EQ(blocks.size(), GetParam().blocks.size());
@@ -339,9 +357,23 @@ TEST_P(AWordInUtf8, HasEachCharacterOverTheBoxesOfItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, AWordInUtf8,
-    testing::Values(
-        Spans{"Größe", {{{"G", 0, 0}, {"r", 1, 1}, {"ö", 2, 2}}, {{"ö", 0, 0}, {"ß", 1, 2}}, {{"e", 0, 0}}}},
-        Spans{"Rätsel", {{{"R", 0, 0}, {"ä", 1, 2}}, {{"t", 0, 0}, {"s", 1, 1}, {"e", 2, 2}}, {{"l", 0, 0}}}}));
+    testing::Values(Spans{"ClassSetGroesse",
+                          ClassSetOf,
+                          "Größe",
+                          {{{"G", 0, 0}, {"r", 1, 1}, {"ö", 2, 2}}, {{"ö", 0, 0}, {"ß", 1, 2}}, {{"e", 0, 0}}}},
+                    Spans{"ClassSetRaetsel",
+                          ClassSetOf,
+                          "Rätsel",
+                          {{{"R", 0, 0}, {"ä", 1, 2}}, {{"t", 0, 0}, {"s", 1, 1}, {"e", 2, 2}}, {{"l", 0, 0}}}},
+                    Spans{"WorksheetGroesse",
+                          Utf8WorksheetOf,
+                          "Größe",
+                          {{{"G", 0, 0}, {"r", 1, 1}, {"ö", 2, 2}}, {{"ö", 0, 0}, {"ß", 1, 2}}, {{"e", 0, 0}}}},
+                    Spans{"WorksheetWithABlankAndTheEuro",
+                          Utf8WorksheetOf,
+                          "5 €",
+                          {{{"5", 0, 0}, {"SP", 1, 1}, {"€", 2, 2}}, {{"€", 0, 1}}}}),
+    NameOf<Spans>);
 
 // ---- The blocks on their pages, as the desktop's PDF files of the same
 // texts have them: per page its blocks, A for the alphabet, C for the code
@@ -489,7 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {"ö F6", "ß DF"}},
                     Codes{{"ClassSetInUtf8",
                            [] { return LayOutClassSet({TaskOf("Größe", Charset::Utf8)}, Direction::Decode); }},
-                          {"ö C3 B6", "ß C3 9F"}}),
+                          {"ö C3 B6", "ß C3 9F"}},
+                    Codes{{"WorksheetInUtf8", [] { return Utf8WorksheetOf("Größe 5 €"); }},
+                          {"ö C3 B6", "ß C3 9F", "€ E2 82 AC"}}),
     NameOf<Codes>);
 
 // ---- The solutions: the worksheet's boxes filled in, the class set's rows.
@@ -535,6 +569,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "Lösung: Base64 von Hand",
                              {"41", "42", "01000001", "01000010", "010000", "010100", "001000", "Q", "U", "I", "2", "2",
                               "16", "2", "3", "3", "150,00"}},
+                    Solution{{"WorksheetInUtf8", [] { return Utf8WorksheetOf("ä"); }},
+                             "Lösung: Base64 von Hand",
+                             {"C3", "A4", "11000011", "10100100", "110000", "111010", "010000", "w", "6", "Q", "=", "1",
+                              "2", "16", "2", "3", "4", "200,00"}},
                     Solution{{"ClassSetEncoding",
                               [] {
                                   return LayOutClassSet(Tasks({1, 2, 3}, Charset::Windows1252), Direction::Encode);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -87,11 +88,11 @@ QList<QPair<QString, QString>> CodeCells(const QString& table)
 
 // The code table a pupil needs for a text, as Qt's encoder makes it: the printable ASCII characters, then each
 // other character once, named as the sheet names it.
-QList<QPair<QString, QString>> CodeTableFor(const QString& text)
+QList<QPair<QString, QString>> CodeTableFor(const QString& text, const QString& charset)
 {
-    QStringEncoder windows1252("windows-1252");
+    QStringEncoder encoder(qPrintable(charset));
     const auto hex = [&](const QString& character) {
-        return QString::fromLatin1(QByteArray(windows1252.encode(character)).toHex(' ').toUpper());
+        return QString::fromLatin1(QByteArray(encoder.encode(character)).toHex(' ').toUpper());
     };
     QList<QPair<QString, QString>> cells;
     for (char16_t code = u' '; code <= u'~'; ++code)
@@ -442,22 +443,27 @@ void WorksheetTest::everyRowSaysWhatOneOfItsBoxesHolds()
 void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText_data()
 {
     QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("charset");
 
-    QTest::newRow("printable ASCII") << "Man";
-    QTest::newRow("umlauts, a line break and the euro") << "Grüße, Welt!\nfür 5 €";
+    QTest::newRow("printable ASCII") << "Man" << "Windows-1252";
+    QTest::newRow("umlauts, a line break and the euro") << "Grüße, Welt!\nfür 5 €" << "Windows-1252";
+    QTest::newRow("the same in UTF-8") << "Grüße, Welt!\nfür 5 €" << "UTF-8";
 }
 
 // The exercise pages hold the code table a pupil needs, after the blocks:
 // every printable ASCII character with its hex code, then every other
-// character of the text, in Windows-1252 as Qt's encoder has it; the
-// solution pages need none.
+// character of the text, in the character set chosen as Qt's encoder has
+// it; the solution pages need none.
 void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText()
 {
     QFETCH(QString, input);
+    QFETCH(QString, charset);
+    if (charset == QStringLiteral("UTF-8"))
+        h->form.findChild<QRadioButton*>(QStringLiteral("CharsetRadioUtf8"))->setChecked(true);
     const QString file = WorksheetFileOf(input);
     QTRY_VERIFY(QFile::exists(file));
     const QString text = PdfText(file);
-    const QString heading = QStringLiteral("Hex-Codes in Windows-1252");
+    const QString heading = QStringLiteral("Hex-Codes in ") + charset;
     const qsizetype start = text.indexOf(heading);
     // Up to the counters, or the page's end where they go on to the next.
     const qsizetype end = std::min(text.indexOf(QStringLiteral("Zähler"), start), text.indexOf(u'\f', start));
@@ -465,7 +471,7 @@ void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText()
     QVERIFY(start > text.indexOf(QStringLiteral("Das Base64-Alphabet")));
     QVERIFY(text.indexOf(QStringLiteral("je Kästchen ein Zeichen"), start) > solution); // after the last block
     QVERIFY(end > start);
-    QCOMPARE(CodeCells(text.mid(start + heading.size(), end - start - heading.size())), CodeTableFor(input));
+    QCOMPARE(CodeCells(text.mid(start + heading.size(), end - start - heading.size())), CodeTableFor(input, charset));
     QCOMPARE(text.count(heading), 1);
 }
 

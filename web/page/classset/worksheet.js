@@ -11,11 +11,12 @@ function decimalSeparator() {
 }
 
 // Prints the worksheet of a text (its code points, as the input box holds
-// them), with the "=" marks or without. A text the workshop refuses to
-// convert gets the workshop's notice instead; the promise resolves once the
-// notice is closed, or once the browser has printed.
-export function printWorksheet(core, codePoints, withMarks) {
-    const laidOut = core.worksheetLayout(codePoints, withMarks, decimalSeparator());
+// them, read in the character set chosen), with the "=" marks or without.
+// A text the workshop refuses to convert gets the workshop's notice instead;
+// the promise resolves once the notice is closed, or once the browser has
+// printed.
+export function printWorksheet(core, codePoints, withMarks, charset) {
+    const laidOut = core.worksheetLayout(codePoints, withMarks, charset, decimalSeparator());
     if (laidOut.refusal)
         return notice(laidOut.refusal);
     printSheet(laidOut);
