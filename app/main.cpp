@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
+#include "MemoryHeadroom.h"
 #include "MemoryTuning.h"
 #include "TForm1.h"
-#include "MemoryHeadroom.h"
 #include "WorkshopSession.h"
 
 int main(int, char** argv)

@@ -108,8 +108,7 @@ void BM_EncodeSixBitGroups(benchmark::State& benchState)
 // coreutils base64 -w0 on the same bytes, process start included.
 void BM_CoreutilsBase64(benchmark::State& benchState)
 {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("base64-werkstatt-bench-" + std::to_string(::getpid()));
+    const auto path = std::filesystem::temp_directory_path() / ("base64-werkstatt-bench-" + std::to_string(::getpid()));
     std::ofstream(path, std::ios::binary) << RandomBytes(static_cast<std::size_t>(benchState.range(0)));
     const std::string command = "base64 -w0 " + path.string() + " > /dev/null";
     for (auto _ : benchState) {

@@ -40,8 +40,8 @@ async function run(context, characters) {
         return first ? first.startTime : NaN;
     });
     await page.evaluate((count) => {
-        document.getElementById("InputMemo").value = "Base64 macht aus drei Bytes vier Zeichen. ".repeat(count / 42 + 1)
-            .slice(0, count);
+        document.getElementById("InputMemo").value
+            = "Base64 macht aus drei Bytes vier Zeichen. ".repeat(count / 42 + 1).slice(0, count);
     }, characters);
     const figures = {paint};
     figures.convert = await clickToPaint(page, "#UTFBtn");
@@ -93,8 +93,8 @@ async function main() {
         await browser.close();
     }
     const show = (key) => (best[key] === undefined ? "-" : best[key].toFixed(1));
-    console.log("The page in Chromium, click to painted page, ms, the best of three (budgets at 100,000 characters: "
-                + "buttons 100, trace 16; first paint 300)");
+    console.log("The page in Chromium, click to painted page, ms, the best of three (budgets at 100,000 characters: " +
+        "buttons 100, trace 16; first paint 300)");
     console.log(["step", "100000", "1000000"].map((cell) => cell.padStart(10)).join(""));
     for (const step of ["convert", "group", "block", "base64", "trace"])
         console.log([step, show("100000 " + step), show("1000000 " + step)].map((cell) => cell.padStart(10)).join(""));
@@ -107,8 +107,8 @@ async function main() {
     const paint = best["100000 paint"];
     console.log(`First contentful paint from file://: ${paint.toFixed(0)} ms${paint > 300 ? " (OVER BUDGET)" : ""}`);
     const size = fs.statSync(path.resolve(file)).size;
-    console.log(`Base64-Werkstatt.html: ${(size / 1024).toFixed(0)} KB${size > 1024 * 1024 ? " (OVER BUDGET)" : ""} `
-                + "(budget 1024)");
+    console.log(`Base64-Werkstatt.html: ${(size / 1024).toFixed(0)} KB${size > 1024 * 1024 ? " (OVER BUDGET)" : ""} ` +
+        "(budget 1024)");
     console.log(over.length > 0 ? "OVER BUDGET: " + over.join(", ") : "Every figure within its budget");
 }
 

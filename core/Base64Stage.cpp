@@ -28,7 +28,8 @@ std::optional<char> LookUpSixBitGroupFast(const char* chunk)
     const std::uint64_t bits = (word ^ 0x3030303030303030u) & 0x0000FFFFFFFFFFFFu;
     if (bits & 0x0000FEFEFEFEFEFEu)
         return std::nullopt;
-    constexpr std::uint64_t gather = (1ull << 61) | (1ull << 52) | (1ull << 43) | (1ull << 34) | (1ull << 25) | (1ull << 16);
+    constexpr std::uint64_t gather
+        = (1ull << 61) | (1ull << 52) | (1ull << 43) | (1ull << 34) | (1ull << 25) | (1ull << 16);
     return SixBitGroupChars[(bits * gather) >> 56 & 0x3F].character;
 }
 

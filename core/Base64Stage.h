@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+inline constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // A 6-bit value written as six '0'/'1' characters, most significant first,
 // and its character of the standard Base64 alphabet.

@@ -74,8 +74,7 @@ std::string Passages(std::string_view text, const Marks& marks, bool keep)
 {
     std::string result;
     std::size_t at = 0;
-    for (std::size_t open = text.find(marks.open); open != std::string_view::npos;
-         open = text.find(marks.open, at)) {
+    for (std::size_t open = text.find(marks.open); open != std::string_view::npos; open = text.find(marks.open, at)) {
         const std::size_t close = text.find(marks.close, open);
         if (close == std::string_view::npos)
             break; // an open mark without its close keeps the rest as it is

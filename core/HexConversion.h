@@ -14,10 +14,12 @@ struct HexDigitRow {
 
 // Only these sixteen digits have a row; lower-case 'a' to 'f' have none.
 inline constexpr std::array<HexDigitRow, 16> HexDigitBits{{
+    // clang-format off
     {'0', "0000"}, {'1', "0001"}, {'2', "0010"}, {'3', "0011"},
     {'4', "0100"}, {'5', "0101"}, {'6', "0110"}, {'7', "0111"},
     {'8', "1000"}, {'9', "1001"}, {'A', "1010"}, {'B', "1011"},
     {'C', "1100"}, {'D', "1101"}, {'E', "1110"}, {'F', "1111"},
+    // clang-format on
 }};
 
 // Appends two upper-case hex digits per character of text to HexString,

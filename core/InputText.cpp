@@ -163,8 +163,8 @@ std::string UnmappableNotice(const RefusedCharacter& unmappable, Charset charset
     std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(unmappable.codePoint));
     // The character stands between isolate marks (U+2068, U+2069), so one that
     // turns the writing direction cannot turn the rest of the message.
-    const std::string named = "Das Zeichen „\u2068" + unmappable.character + "\u2069“ (" + codePoint
-        + ") an Position " + std::to_string(unmappable.position);
+    const std::string named = "Das Zeichen „\u2068" + unmappable.character + "\u2069“ (" + codePoint + ") an Position "
+        + std::to_string(unmappable.position);
     if (charset == Charset::Utf8)
         return named + " ist die Hälfte eines Zeichenpaars ohne die andere Hälfte und hat keine UTF-8-Form.";
     return named + " ist im Zeichensatz Windows-1252 nicht enthalten.";
@@ -173,5 +173,5 @@ std::string UnmappableNotice(const RefusedCharacter& unmappable, Charset charset
 std::string CeilingNotice(std::uint64_t characters)
 {
     return "Der Eingabetext hat " + std::to_string(characters) + " Zeichen; umgewandelt werden höchstens "
-           + std::to_string(kInputCeiling) + " Zeichen (ein Zeilenumbruch zählt zwei).";
+        + std::to_string(kInputCeiling) + " Zeichen (ein Zeilenumbruch zählt zwei).";
 }

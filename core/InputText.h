@@ -24,7 +24,7 @@ std::string Utf8OfWindows1252(std::string_view bytes);
 std::string Utf8OfCodePoints(std::u32string_view codePoints);
 
 struct RefusedCharacter {
-    std::string character;  // UTF-8; a lone surrogate as three bytes
+    std::string character; // UTF-8; a lone surrogate as three bytes
     char32_t codePoint = 0;
     std::uint64_t position = 0; // from 1, counted in characters of the text before it, a line break two
 };

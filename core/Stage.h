@@ -11,23 +11,17 @@
 enum class Stage { Values, HexCodes, Bits, SixBitGroups, Base64, Text };
 
 // The workshop's five boxes in the order a learner reads them, and a box's place in that order.
-inline constexpr std::array<Stage, 5> kWorkshopBoxes = {Stage::Text, Stage::HexCodes, Stage::Bits, Stage::SixBitGroups,
-                                                        Stage::Base64};
+inline constexpr std::array<Stage, 5> kWorkshopBoxes
+    = {Stage::Text, Stage::HexCodes, Stage::Bits, Stage::SixBitGroups, Stage::Base64};
 constexpr std::size_t BoxIndex(Stage stage)
 {
     switch (stage) {
-    case Stage::Text:
-        return 0;
-    case Stage::HexCodes:
-        return 1;
-    case Stage::Bits:
-        return 2;
-    case Stage::SixBitGroups:
-        return 3;
-    case Stage::Base64:
-        return 4;
-    case Stage::Values:
-        break;
+    case Stage::Text: return 0;
+    case Stage::HexCodes: return 1;
+    case Stage::Bits: return 2;
+    case Stage::SixBitGroups: return 3;
+    case Stage::Base64: return 4;
+    case Stage::Values: break;
     }
     return kWorkshopBoxes.size(); // no box of its own
 }

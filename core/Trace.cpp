@@ -47,8 +47,7 @@ BitRange PaddingBits(const TraceRun& run)
 std::optional<BitRange> ItemBits(const TraceRun& run, const ShownText& shown, std::uint64_t position)
 {
     switch (shown.stage) {
-    case Stage::Text:
-        return BitsOfByte(position);
+    case Stage::Text: return BitsOfByte(position);
     case Stage::HexCodes: {
         const std::uint64_t digit = Grouped(shown) ? UnitAt(position, kHexCodeDigits) : position;
         if (digit == kNoItem)
@@ -99,14 +98,10 @@ bool PaddingAdded(const WorkingState& state)
 bool IsSeparator(const ShownText& shown, std::uint64_t position)
 {
     switch (shown.stage) {
-    case Stage::HexCodes:
-        return Grouped(shown) && UnitAt(position, kHexCodeDigits) == kNoItem;
-    case Stage::Bits:
-        return Grouped(shown) && UnitAt(position, kByteBits) == kNoItem;
-    case Stage::SixBitGroups:
-        return UnitAt(position, kSixBitGroupBits) == kNoItem;
-    default:
-        return false;
+    case Stage::HexCodes: return Grouped(shown) && UnitAt(position, kHexCodeDigits) == kNoItem;
+    case Stage::Bits: return Grouped(shown) && UnitAt(position, kByteBits) == kNoItem;
+    case Stage::SixBitGroups: return UnitAt(position, kSixBitGroupBits) == kNoItem;
+    default: return false;
     }
 }
 
@@ -125,18 +120,13 @@ TextRange UnitPositions(std::uint64_t first, std::uint64_t last, std::uint64_t g
 std::uint64_t ShownLength(const TraceRun& run, const ShownText& shown)
 {
     switch (shown.stage) {
-    case Stage::Text:
-        return run.bytes;
-    case Stage::HexCodes:
-        return Grouped(shown) ? GroupedLength(2 * run.bytes, kHexCodeDigits + 1) : 2 * run.bytes;
+    case Stage::Text: return run.bytes;
+    case Stage::HexCodes: return Grouped(shown) ? GroupedLength(2 * run.bytes, kHexCodeDigits + 1) : 2 * run.bytes;
     case Stage::Bits:
         return Grouped(shown) ? GroupedLength(ShownBits(run, shown), kByteBits + 1) : ShownBits(run, shown);
-    case Stage::SixBitGroups:
-        return GroupedLength(6 * run.Groups(), kSixBitGroupBits + 1);
-    case Stage::Base64:
-        return run.Groups() + run.marks;
-    case Stage::Values:
-        break;
+    case Stage::SixBitGroups: return GroupedLength(6 * run.Groups(), kSixBitGroupBits + 1);
+    case Stage::Base64: return run.Groups() + run.marks;
+    case Stage::Values: break;
     }
     return 0;
 }
@@ -226,8 +216,7 @@ std::optional<TextRange> TracedPositions(const TraceRun& run, const ShownText& s
         if (groups.empty())
             return std::nullopt;
         return TextRange{groups.begin, TracesPadding(run, bits) ? run.Groups() + run.marks : groups.end};
-    case Stage::Values:
-        break;
+    case Stage::Values: break;
     }
     return std::nullopt;
 }

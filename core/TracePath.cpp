@@ -53,16 +53,20 @@ std::string List(std::uint64_t begin, std::uint64_t end, const std::string& sepa
 std::string Characters(const WorkingState& state, ItemRange bytes)
 {
     const std::string range = Range("Zeichen", "Zeichen", bytes.begin, bytes.end) + " ";
-    const bool lineBreak = bytes.end - bytes.begin == 2 && ByteAt(state, bytes.begin) == '\r'
-        && ByteAt(state, bytes.begin + 1) == '\n';
+    const bool lineBreak
+        = bytes.end - bytes.begin == 2 && ByteAt(state, bytes.begin) == '\r' && ByteAt(state, bytes.begin + 1) == '\n';
     if (lineBreak)
         return range + "Zeilenumbruch (CR LF)";
     if (bytes.end - bytes.begin == 1)
         return range + CharacterName(ByteAt(state, bytes.begin));
-    return range + "„" + List(bytes.begin, bytes.end, std::string(), [&state](std::uint64_t at) {
-        const char byte = ByteAt(state, at);
-        return byte == '\r' || byte == '\n' ? std::string("↵") : Utf8OfWindows1252(std::string_view(&byte, 1));
-    }) + "“";
+    return range + "„"
+        + List(bytes.begin, bytes.end, std::string(),
+               [&state](std::uint64_t at) {
+                   const char byte = ByteAt(state, at);
+                   return byte == '\r' || byte == '\n' ? std::string("↵")
+                                                       : Utf8OfWindows1252(std::string_view(&byte, 1));
+               })
+        + "“";
 }
 
 // In UTF-8 the characters that hold the bytes: numbered as the counters count
@@ -85,10 +89,13 @@ std::string Utf8Characters(const WorkingState& state, ItemRange bytes, const Inp
     }
     if (last == first + 1 && textOf(first) == "\r" && textOf(last) == "\n")
         return range + "Zeilenumbruch (CR LF)";
-    return range + "„" + List(first, last + 1, std::string(), [&](std::uint64_t character) {
-        const std::string text = textOf(character);
-        return text == "\r" || text == "\n" ? std::string("↵") : text;
-    }) + "“";
+    return range + "„"
+        + List(first, last + 1, std::string(),
+               [&](std::uint64_t character) {
+                   const std::string text = textOf(character);
+                   return text == "\r" || text == "\n" ? std::string("↵") : text;
+               })
+        + "“";
 }
 
 std::string Bytes(const WorkingState& state, ItemRange bytes, const InputPositions* utf8Characters)
@@ -99,17 +106,16 @@ std::string Bytes(const WorkingState& state, ItemRange bytes, const InputPositio
     const std::string bits = List(bytes.begin, bytes.end, " ", [&state](std::uint64_t at) {
         return state.BitString.substr(kByteBits * at, kByteBits);
     });
-    const std::string characters =
-        utf8Characters ? Utf8Characters(state, bytes, *utf8Characters) : Characters(state, bytes);
+    const std::string characters
+        = utf8Characters ? Utf8Characters(state, bytes, *utf8Characters) : Characters(state, bytes);
     return characters + " = Hex " + hex + " = Bits " + bits;
 }
 
 std::string SixBitGroups(const WorkingState& state, const TraceRun& run, ItemRange groups)
 {
     std::string step = Range("6-Bit-Gruppe", "6-Bit-Gruppen", groups.begin, groups.end) + " ("
-        + List(groups.begin, groups.end, ", ", [&state](std::uint64_t at) {
-              return state.BitString.substr(kSixBitGroupBits * at, kSixBitGroupBits);
-          });
+        + List(groups.begin, groups.end, ", ",
+               [&state](std::uint64_t at) { return state.BitString.substr(kSixBitGroupBits * at, kSixBitGroupBits); });
     if (groups.end == run.Groups() && run.paddingBits > 0)
         step += ", darin " + std::to_string(run.paddingBits) + " Padding-Bits";
     return step + ")";
@@ -118,8 +124,8 @@ std::string SixBitGroups(const WorkingState& state, const TraceRun& run, ItemRan
 std::string Base64Characters(const WorkingState& state, const TraceRun& run, ItemRange groups, bool padding)
 {
     std::string code = "Base64 " + List(groups.begin, groups.end, ", ", [&state](std::uint64_t at) {
-        return "„" + std::string(1, state.Base64String[at]) + "“";
-    });
+                           return "„" + std::string(1, state.Base64String[at]) + "“";
+                       });
     if (padding && run.marks > 0)
         code += ", Padding-Zeichen „" + std::string(run.marks, '=') + "“";
     return code;

@@ -10,8 +10,7 @@ namespace {
 constexpr std::size_t kBlockBytes = 3;
 constexpr std::size_t kBlockGroups = 4;
 
-template <typename Item>
-std::vector<Item> Slice(const std::vector<Item>& items, std::size_t first, std::size_t count)
+template <typename Item> std::vector<Item> Slice(const std::vector<Item>& items, std::size_t first, std::size_t count)
 {
     const std::size_t begin = std::min(first, items.size());
     return {items.begin() + static_cast<std::ptrdiff_t>(begin),

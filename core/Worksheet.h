@@ -12,19 +12,19 @@
 // the unit of Base64, with every stage of it, and the counters of the whole
 // sheet. A long text is cut to a number of whole blocks.
 struct WorksheetRow {
-    std::string bytes;                // one to three Windows-1252 bytes
-    std::vector<std::string> hex;     // per byte: two hex digits
-    std::vector<std::string> bits;    // per byte: eight bits
-    std::vector<std::string> groups;  // per 6-bit group, padding bits included
-    std::vector<std::string> values;  // per 6-bit group, its value 0 to 63 in decimal
-    std::string code;                 // the Base64 characters, "=" marks included
+    std::string bytes;               // one to three Windows-1252 bytes
+    std::vector<std::string> hex;    // per byte: two hex digits
+    std::vector<std::string> bits;   // per byte: eight bits
+    std::vector<std::string> groups; // per 6-bit group, padding bits included
+    std::vector<std::string> values; // per 6-bit group, its value 0 to 63 in decimal
+    std::string code;                // the Base64 characters, "=" marks included
 };
 
 struct Worksheet {
     std::vector<WorksheetRow> rows;
     Charset charset = Charset::Windows1252; // what its bytes are: one a character, or UTF-8
-    std::uint64_t inputBytes = 0; // of the whole text
-    std::uint64_t shownBytes = 0; // on the sheet
+    std::uint64_t inputBytes = 0;           // of the whole text
+    std::uint64_t shownBytes = 0;           // on the sheet
     std::uint64_t bits = 0;
     std::uint64_t paddingBits = 0;
     std::uint64_t groups = 0;

@@ -48,8 +48,8 @@ std::string ConvertedSpeech(std::uint64_t characters)
 
 std::string SeparatorsSpeech(bool inserted, std::string_view newCaption)
 {
-    return std::string(inserted ? "Trennzeichen eingefügt" : "Trennzeichen entfernt") + ". Die Schaltfläche heißt jetzt "
-        + std::string(newCaption) + ".";
+    return std::string(inserted ? "Trennzeichen eingefügt" : "Trennzeichen entfernt")
+        + ". Die Schaltfläche heißt jetzt " + std::string(newCaption) + ".";
 }
 
 std::string Base64Speech(std::string_view code)
@@ -182,13 +182,13 @@ WorkshopOutcome WorkshopSession::ToggleSeparators()
     if (std::optional<Notice> refusal = RefusedForMemory(CharactersShownByToggle(state_)))
         return Refusal(std::move(*refusal));
     // Each half reads the caption anew, so the second sees what the first set.
-    const auto half = [this](Stage box, std::string (*textIn)(WorkingState&, TextForm),
-                             const std::string& groupingCaption) {
-        const bool grouping = view_.toggleCaption == groupingCaption;
-        view_.toggleCaption = grouping ? kBlockTextCaption : kInsertSeparatorsCaption;
-        const TextForm form = grouping ? TextForm::Grouped : TextForm::Block;
-        Show(box, textIn(state_, form), form);
-    };
+    const auto half
+        = [this](Stage box, std::string (*textIn)(WorkingState&, TextForm), const std::string& groupingCaption) {
+              const bool grouping = view_.toggleCaption == groupingCaption;
+              view_.toggleCaption = grouping ? kBlockTextCaption : kInsertSeparatorsCaption;
+              const TextForm form = grouping ? TextForm::Grouped : TextForm::Block;
+              Show(box, textIn(state_, form), form);
+          };
     half(Stage::HexCodes, HexTextIn, kInsertSeparatorsCaption);
     half(Stage::Bits, BitTextIn, kBlockTextCaption);
     WorkshopOutcome outcome;
@@ -286,8 +286,8 @@ std::optional<BitRange> WorkshopSession::PickedBits(Stage box, const TraceRun& r
     // A caret picks the character right of it, with all its bytes (a line break two).
     const std::uint64_t length = positions_.Length();
     if (from != to)
-        return WithPadding(run, {8 * positions_.ByteOf(std::min(from, length)),
-                                 8 * positions_.ByteOf(std::min(to, length))});
+        return WithPadding(
+            run, {8 * positions_.ByteOf(std::min(from, length)), 8 * positions_.ByteOf(std::min(to, length))});
     const std::uint64_t byte = positions_.ByteOf(std::min(from, length - 1));
     return WithPadding(run, {8 * byte, 8 * (byte + positions_.BytesOfCharacterAt(byte))});
 }
@@ -307,8 +307,7 @@ std::optional<TextRange> WorkshopSession::Positions(Stage box, const TraceRun& r
 
 std::string WorkshopSession::Describe(const TraceRun& run, const BitRange& bits) const
 {
-    return DescribeTrace(state_, run, bits,
-                         {InPlay(Stage::SixBitGroups) != nullptr, InPlay(Stage::Base64) != nullptr},
+    return DescribeTrace(state_, run, bits, {InPlay(Stage::SixBitGroups) != nullptr, InPlay(Stage::Base64) != nullptr},
                          convertedCharset_ == Charset::Utf8 ? &positions_ : nullptr);
 }
 

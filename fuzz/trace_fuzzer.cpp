@@ -50,14 +50,15 @@ std::optional<std::string> Expected(const ShownText& shown, const TraceRun& run,
     const Model model = ModelOf(run, bits);
     const auto some = [](std::string text) { return text.empty() ? std::nullopt : std::optional(text); };
     switch (shown.stage) {
-    case Stage::Values:
-        return std::nullopt;
+    case Stage::Values: return std::nullopt;
     case Stage::Text:
         return model.bytesBegin >= model.bytesEnd
-            ? std::nullopt : some(input.substr(model.bytesBegin, model.bytesEnd - model.bytesBegin));
+            ? std::nullopt
+            : some(input.substr(model.bytesBegin, model.bytesEnd - model.bytesBegin));
     case Stage::HexCodes:
         return model.bytesBegin >= model.bytesEnd
-            ? std::nullopt : some(state.HexString.substr(2 * model.bytesBegin, 2 * (model.bytesEnd - model.bytesBegin)));
+            ? std::nullopt
+            : some(state.HexString.substr(2 * model.bytesBegin, 2 * (model.bytesEnd - model.bytesBegin)));
     case Stage::Bits: {
         const std::uint64_t end = std::min(bits.end, shown.paddingShown ? model.allBits : model.inputBits);
         return bits.begin >= end ? std::nullopt : some(state.BitString.substr(bits.begin, end - bits.begin));
@@ -87,8 +88,8 @@ void CheckTints(const TraceRun& run, const BitRange& bits, const std::string& si
             Require(sixBitGroups.at(position) != ' ', "no blank tinted");
             const std::uint64_t bit = position - position / 7;
             const Tint::Kind kind = bit >= model.inputBits ? Tint::Padding
-                : (bit / 8) % 2 == 0                      ? Tint::EvenByte
-                                                          : Tint::OddByte;
+                : (bit / 8) % 2 == 0                       ? Tint::EvenByte
+                                                           : Tint::OddByte;
             Require(tint.kind == kind, "tinted by its byte or as padding");
         }
         next = tint.positions.end;
@@ -118,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.bytes == input.size() && run.paddingBits == state.PaddingBitCount
                 && run.marks == state.Base64String.size() - state.BitString.size() / 6,
             "the run of the working state");
-    const std::array<ShownText, 5> shown = {ShownText{Stage::Text}, ShownText{Stage::HexCodes, form},
-                                            ShownText{Stage::Bits, form, paddingShown},
-                                            ShownText{Stage::SixBitGroups}, ShownText{Stage::Base64}};
+    const std::array<ShownText, 5> shown
+        = {ShownText{Stage::Text}, ShownText{Stage::HexCodes, form}, ShownText{Stage::Bits, form, paddingShown},
+           ShownText{Stage::SixBitGroups}, ShownText{Stage::Base64}};
     const std::array<const std::string*, 5> texts = {&input, &hex, &bits, &sixBitGroups, &state.Base64String};
     for (unsigned box = 0; box < 5; ++box)
         Require(ShownLength(run, shown[box]) == texts[box]->size(), "the length of each stage's text");
@@ -132,8 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t from = std::min({anchor, position, length});
     const std::uint64_t to = std::min(std::max(anchor, position), length);
     if (!picked) {
-        const bool onlyBlanks = from < to && source != 0
-            && texts[source]->find_first_not_of(' ', from) >= to;
+        const bool onlyBlanks = from < to && source != 0 && texts[source]->find_first_not_of(' ', from) >= to;
         Require(onlyBlanks, "nothing picked only by a selection of blanks");
         return 0;
     }

@@ -2,7 +2,8 @@
 // Puts the page together in one file: its style, its script (the modules in
 // one bundle), the core and the handbook: the page's passages of its
 // Markdown, rendered by markdown-it, each heading named as the core names it.
-//   node assemble.js index.html werkstatt.css,picture.css werkstatt.js werkstatt_core.js handbuch.md Base64-Werkstatt.html
+//   node assemble.js index.html werkstatt.css,picture.css werkstatt.js werkstatt_core.js handbuch.md
+//   Base64-Werkstatt.html
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -30,8 +31,12 @@ async function main() {
     const read = (file) => fs.readFileSync(file, "utf8");
     const core = await require(path.resolve(coreFile))();
     // The style: the page's, then its features' own, one list separated by commas.
-    const parts = {"/*@STYLE@*/": style.split(",").map(read).join("\n"), "/*@CORE@*/": read(coreFile), "/*@SCRIPT@*/": read(script),
-                   "@HANDBOOK@": renderHandbook(read(handbook), core)};
+    const parts = {
+        "/*@STYLE@*/": style.split(",").map(read).join("\n"),
+        "/*@CORE@*/": read(coreFile),
+        "/*@SCRIPT@*/": read(script),
+        "@HANDBOOK@": renderHandbook(read(handbook), core)
+    };
     let text = read(page);
     for (const [placeholder, part] of Object.entries(parts)) {
         if (placeholder !== "@HANDBOOK@" && /<\/(script|style)/i.test(part))

@@ -9,8 +9,7 @@ namespace {
 
 bool IsSurrogatePairAt(QStringView text, qsizetype index)
 {
-    return text[index].isHighSurrogate() && index + 1 < text.size()
-        && text[index + 1].isLowSurrogate();
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
 }
 
 } // namespace
@@ -21,17 +20,15 @@ Windows1252Text ToWindows1252(QStringView text)
     result.bytes.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype index = 0; index < text.size();) {
         const qsizetype length = IsSurrogatePairAt(text, index) ? 2 : 1;
-        const char32_t codePoint = length == 2
-            ? QChar::surrogateToUcs4(text[index], text[index + 1])
-            : text[index].unicode();
+        const char32_t codePoint
+            = length == 2 ? QChar::surrogateToUcs4(text[index], text[index + 1]) : text[index].unicode();
         if (const auto byte = Windows1252Byte(codePoint)) {
             result.bytes.push_back(*byte);
             index += length;
             continue;
         }
         // A lone surrogate is a character of its own, and has no byte either.
-        result.unmappable = UnmappableCharacter{text.sliced(index, length).toString(),
-                                                result.bytes.size() + 1};
+        result.unmappable = UnmappableCharacter{text.sliced(index, length).toString(), result.bytes.size() + 1};
         break;
     }
     return result;

@@ -52,8 +52,8 @@ std::string SolutionRow(const ExerciseTask& task, Direction direction)
     std::string row = std::to_string(task.number) + ": " + (encode ? task.word : task.code) + " → "
         + (encode ? task.code : task.word);
     // The answer first, so that it is never cut; the stages on the way after it.
-    const std::vector<Stage> onTheWay = encode ? std::vector<Stage>{Stage::HexCodes}
-                                               : std::vector<Stage>{Stage::Values, Stage::HexCodes};
+    const std::vector<Stage> onTheWay
+        = encode ? std::vector<Stage>{Stage::HexCodes} : std::vector<Stage>{Stage::Values, Stage::HexCodes};
     for (const Stage stage : onTheWay)
         row += " | " + Solution(task, stage);
     return row;

@@ -150,18 +150,12 @@ const std::vector<Stage>& StagesOf(Direction direction)
 const char* StageName(Stage stage)
 {
     switch (stage) {
-    case Stage::Values:
-        return "Werte";
-    case Stage::HexCodes:
-        return "Hex-Codes";
-    case Stage::Bits:
-        return "Bits";
-    case Stage::SixBitGroups:
-        return "6-Bit-Gruppen";
-    case Stage::Base64:
-        return "Base64";
-    case Stage::Text:
-        return "Text";
+    case Stage::Values: return "Werte";
+    case Stage::HexCodes: return "Hex-Codes";
+    case Stage::Bits: return "Bits";
+    case Stage::SixBitGroups: return "6-Bit-Gruppen";
+    case Stage::Base64: return "Base64";
+    case Stage::Text: return "Text";
     }
     return "";
 }
@@ -170,18 +164,12 @@ std::string Solution(const ExerciseTask& task, Stage stage)
 {
     const StageItems texts = RunStages(task.bytes, true);
     switch (stage) {
-    case Stage::Values:
-        return Joined(texts.values);
-    case Stage::HexCodes:
-        return Joined(texts.hexCodes);
-    case Stage::Bits:
-        return Joined(texts.bytes);
-    case Stage::SixBitGroups:
-        return Joined(texts.groups);
-    case Stage::Base64:
-        return texts.code;
-    case Stage::Text:
-        return task.word;
+    case Stage::Values: return Joined(texts.values);
+    case Stage::HexCodes: return Joined(texts.hexCodes);
+    case Stage::Bits: return Joined(texts.bytes);
+    case Stage::SixBitGroups: return Joined(texts.groups);
+    case Stage::Base64: return texts.code;
+    case Stage::Text: return task.word;
     }
     return {};
 }

@@ -413,18 +413,12 @@ private:
                                       &Checker::WordCharacters,
                                       {&Checker::CapitalsMixedUpInTheText, &Checker::OneCharacterWrong}};
         switch (stage) {
-        case Stage::HexCodes:
-            return kHexCodes;
-        case Stage::Bits:
-            return kBits;
-        case Stage::SixBitGroups:
-            return kSixBitGroups;
-        case Stage::Base64:
-            return kBase64;
-        case Stage::Values:
-            return kValues;
-        case Stage::Text:
-            break;
+        case Stage::HexCodes: return kHexCodes;
+        case Stage::Bits: return kBits;
+        case Stage::SixBitGroups: return kSixBitGroups;
+        case Stage::Base64: return kBase64;
+        case Stage::Values: return kValues;
+        case Stage::Text: break;
         }
         return kText;
     }
@@ -432,13 +426,10 @@ private:
     static bool IsRight(const Answer& answer, const std::vector<std::string>& expected, Reading reading)
     {
         switch (reading) {
-        case Reading::Numbers:
-            return answer.items == expected;
-        case Reading::Exact:
-            return answer.withoutBlanks == Concatenated(expected);
+        case Reading::Numbers: return answer.items == expected;
+        case Reading::Exact: return answer.withoutBlanks == Concatenated(expected);
         case Reading::Groups:
-        case Reading::HexGroups:
-            break;
+        case Reading::HexGroups: break;
         }
         return answer.withoutBlanks == Concatenated(expected) && BlanksBetweenItems(answer.items, expected);
     }

@@ -18,8 +18,8 @@ enum class Tone { Neutral, Right, Wrong };
 
 struct AnswerFieldView {
     Stage stage;
-    std::string name;  // "Hex-Codes"; the field's accessible name
-    std::string label; // "Hex-Codes:", "Hex-Codes: ✓" once solved
+    std::string name;    // "Hex-Codes"; the field's accessible name
+    std::string label;   // "Hex-Codes:", "Hex-Codes: ✓" once solved
     bool solved = false; // then read only
 };
 

@@ -6,6 +6,7 @@ namespace {
 // German words a class knows, in UTF-8, every character in Windows-1252.
 // The tasks take them in an order of their own (Exercise.cpp), so the order
 // here does not matter; a new word shifts the numbers of the tasks after it.
+// clang-format off
 constexpr const char* kWords[] = {
     "Kuh", "Hut", "Ast", "Uhr", "Rad", "Tor", "Bär", "Öl", "Ei", "See", "Tee", "Zoo", "Hof", "Mut", "Bus", "Weg",
     "Ziel", "Baum", "Haus", "Maus", "Buch", "Tisch", "Stuhl", "Brot", "Käse", "Milch", "Apfel", "Birne", "Blume",
@@ -31,6 +32,7 @@ constexpr const char* kWords[] = {
     // having none left: two of them, so that decoding can take them the other way round.
     "Regenbogen",
 };
+// clang-format on
 
 } // namespace
 

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<Direction, std::string_view>, 2> kDirectionWords = {
-    {{Direction::Encode, "kodieren"}, {Direction::Decode, "dekodieren"}}};
-constexpr std::array<std::pair<Charset, std::string_view>, 2> kCharsetWords = {
-    {{Charset::Windows1252, "windows-1252"}, {Charset::Utf8, "utf-8"}}};
+constexpr std::array<std::pair<Direction, std::string_view>, 2> kDirectionWords
+    = {{{Direction::Encode, "kodieren"}, {Direction::Decode, "dekodieren"}}};
+constexpr std::array<std::pair<Charset, std::string_view>, 2> kCharsetWords
+    = {{{Charset::Windows1252, "windows-1252"}, {Charset::Utf8, "utf-8"}}};
 
 template <typename Value, std::size_t Count>
 std::optional<Value> Named(const std::array<std::pair<Value, std::string_view>, Count>& words, std::string_view word)

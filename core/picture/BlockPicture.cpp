@@ -219,22 +219,17 @@ std::vector<PictureCell> CodeCells(const PictureBlock& block)
 std::vector<PictureCell> CellsOf(const PictureBlock& block, PictureRow row)
 {
     switch (row) {
-    case PictureRow::Characters:
-        return CharacterCells(block);
+    case PictureRow::Characters: return CharacterCells(block);
     case PictureRow::HexCodes:
         return ByteCells(
             block, row, [&](unsigned byte) { return block.stages.hexCodes[byte]; }, HexWords);
     case PictureRow::Bytes:
         return ByteCells(
             block, row, [&](unsigned byte) { return ByteBracketText(block, byte); }, ByteWords);
-    case PictureRow::Bits:
-        return BitCells(block);
-    case PictureRow::Groups:
-        return GroupBracketCells(block);
-    case PictureRow::Values:
-        return ValueCells(block);
-    case PictureRow::Code:
-        return CodeCells(block);
+    case PictureRow::Bits: return BitCells(block);
+    case PictureRow::Groups: return GroupBracketCells(block);
+    case PictureRow::Values: return ValueCells(block);
+    case PictureRow::Code: return CodeCells(block);
     }
     return {};
 }

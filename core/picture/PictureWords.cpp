@@ -246,20 +246,13 @@ std::string PaddingNote(const PictureBlock& block)
 std::string RowName(PictureRow row)
 {
     switch (row) {
-    case PictureRow::Characters:
-        return "Zeichen";
-    case PictureRow::HexCodes:
-        return "Hex-Codes";
-    case PictureRow::Bytes:
-        return "Bytes";
-    case PictureRow::Bits:
-        return "Bits";
-    case PictureRow::Groups:
-        return "6-Bit-Gruppen";
-    case PictureRow::Values:
-        return "Werte";
-    case PictureRow::Code:
-        return "Base64";
+    case PictureRow::Characters: return "Zeichen";
+    case PictureRow::HexCodes: return "Hex-Codes";
+    case PictureRow::Bytes: return "Bytes";
+    case PictureRow::Bits: return "Bits";
+    case PictureRow::Groups: return "6-Bit-Gruppen";
+    case PictureRow::Values: return "Werte";
+    case PictureRow::Code: return "Base64";
     }
     return {};
 }
@@ -267,19 +260,13 @@ std::string RowName(PictureRow row)
 std::size_t StepOfRow(PictureRow row)
 {
     switch (row) {
-    case PictureRow::Characters:
-        return 0;
-    case PictureRow::HexCodes:
-        return 1;
+    case PictureRow::Characters: return 0;
+    case PictureRow::HexCodes: return 1;
     case PictureRow::Bytes:
-    case PictureRow::Bits:
-        return 2;
-    case PictureRow::Groups:
-        return 3;
-    case PictureRow::Values:
-        return 4;
-    case PictureRow::Code:
-        return 5;
+    case PictureRow::Bits: return 2;
+    case PictureRow::Groups: return 3;
+    case PictureRow::Values: return 4;
+    case PictureRow::Code: return 5;
     }
     return 0;
 }

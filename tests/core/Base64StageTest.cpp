@@ -29,7 +29,7 @@ struct StageCase {
     unsigned groups;
 };
 
-class Base64StageExample : public testing::TestWithParam<StageCase> {};
+class Base64StageExample : public testing::TestWithParam<StageCase> { };
 
 TEST_P(Base64StageExample, PadsGroupsAndEncodes)
 {
@@ -44,6 +44,7 @@ TEST_P(Base64StageExample, PadsGroupsAndEncodes)
     EXPECT_EQ(encoded.state.BitString.size() % 6, 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, Base64StageExample, testing::Values(
     StageCase{"ABC", true, "010000 010100 001001 000011", 0, "QUJD", 4},
     StageCase{"ABC", false, "010000 010100 001001 000011", 0, "QUJD", 4},
@@ -51,14 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, Base64StageExample, testing::Values(
     StageCase{"AB", false, "010000 010100 001000", 2, "QUI", 3},
     StageCase{"A", true, "010000 010000", 4, "QQ==", 2},
     StageCase{"A", false, "010000 010000", 4, "QQ", 2}));
+// clang-format on
 
-class Rfc4648Vector : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+class Rfc4648Vector : public testing::TestWithParam<std::pair<std::string, std::string>> { };
 
 TEST_P(Rfc4648Vector, EncodesLikeTheStandard)
 {
     EXPECT_EQ(Encode(GetParam().first, true).state.Base64String, GetParam().second);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Vectors, Rfc4648Vector, testing::Values(
     std::pair<std::string, std::string>{"f", "Zg=="},
     std::pair<std::string, std::string>{"fo", "Zm8="},
@@ -69,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Rfc4648Vector, testing::Values(
     std::pair<std::string, std::string>{"\x14\xFB\x9C\x03\xD9\x7E", "FPucA9l+"},
     std::pair<std::string, std::string>{"\x14\xFB\x9C\x03\xD9", "FPucA9k="},
     std::pair<std::string, std::string>{"\x14\xFB\x9C\x03", "FPucAw=="}));
+// clang-format on
 
 TEST(SixBitGroupChars, PairsEverySixBitValueWithItsAlphabetCharacter)
 {
@@ -112,7 +116,9 @@ TEST(EncodeSixBitGroups, ChunkWithoutKeyAppendsNothingButCounts)
 {
     WorkingState state;
     state.GroupCount = 5; // only the reset sets it back
-    state.BitString = "010000" "01x000" "0100";
+    state.BitString = "010000"
+                      "01x000"
+                      "0100";
 
     EncodeSixBitGroups(state);
 

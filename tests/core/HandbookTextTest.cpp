@@ -15,7 +15,7 @@ struct PassagesCase {
     std::string page;
 };
 
-class HandbookPassagesTest : public testing::TestWithParam<PassagesCase> {};
+class HandbookPassagesTest : public testing::TestWithParam<PassagesCase> { };
 
 TEST_P(HandbookPassagesTest, EachShellKeepsItsOwnAndDropsTheOthers)
 {
@@ -23,6 +23,7 @@ TEST_P(HandbookPassagesTest, EachShellKeepsItsOwnAndDropsTheOthers)
     EXPECT_EQ(HandbookFor(GetParam().markdown, Shell::Page), GetParam().page);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Marks, HandbookPassagesTest,
     testing::Values(PassagesCase{"Kein Unterschied.\n", "Kein Unterschied.\n", "Kein Unterschied.\n"},
@@ -36,12 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "beim Öffnen, bei"},
                     // An open mark without its close keeps the rest.
                     PassagesCase{"A <!-- Seite --> B", "A <!-- Seite --> B", "A <!-- Seite --> B"}));
+// clang-format on
 
 TEST(HandbookTextTest, HeadingsAreNamedAsTheirLinksName)
 {
     EXPECT_EQ(HeadingAnchor("Zähler und Verhältnis"), "zähler-und-verhältnis");
     EXPECT_EQ(HeadingAnchor("Üben"), "üben");
-    EXPECT_EQ(HeadingAnchor("Wiederholen, Eingabetext löschen, Schließen"), "wiederholen-eingabetext-löschen-schließen");
+    EXPECT_EQ(HeadingAnchor("Wiederholen, Eingabetext löschen, Schließen"),
+              "wiederholen-eingabetext-löschen-schließen");
     EXPECT_EQ(HeadingAnchor("UTF-8 Bitmuster konvertieren"), "utf-8-bitmuster-konvertieren");
     EXPECT_EQ(HeadingAnchor("Wozu Base64?"), "wozu-base64");
     EXPECT_EQ(HeadingAnchor("3 × 8 = 24 ÷ 6"), "3--8--24--6");

@@ -12,7 +12,7 @@ struct ConversionCase {
     std::string bits;
 };
 
-class HexConversionExample : public testing::TestWithParam<ConversionCase> {};
+class HexConversionExample : public testing::TestWithParam<ConversionCase> { };
 
 TEST_P(HexConversionExample, GivesTwoHexDigitsAndEightBitsPerCharacter)
 {
@@ -30,6 +30,7 @@ TEST_P(HexConversionExample, GivesTwoHexDigitsAndEightBitsPerCharacter)
     EXPECT_EQ(HexCodeCount(state), example.input.size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, HexConversionExample, testing::Values(
     ConversionCase{"ABC", "414243", "010000010100001001000011"},
     ConversionCase{"A", "41", "01000001"},
@@ -39,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, HexConversionExample, testing::Values(
     ConversionCase{"A\r\nB", "410D0A42", "01000001000011010000101001000010"},
     ConversionCase{" ", "20", "00100000"},
     ConversionCase{std::string(1, '\0'), "00", "00000000"}));
+// clang-format on
 
 TEST(AppendHexCodes, AppendsToWhatIsThere)
 {

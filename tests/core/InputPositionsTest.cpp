@@ -23,7 +23,12 @@ std::vector<ModelCharacter> Model(const std::u32string& text, Charset charset)
     ModelCharacter next{};
     for (const char32_t c : text) {
         const bool lineBreak = c == U'\n';
-        next.bytes = lineBreak ? 2 : charset == Charset::Windows1252 ? 1 : c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        next.bytes = lineBreak                ? 2
+            : charset == Charset::Windows1252 ? 1
+            : c < 0x80                        ? 1
+            : c < 0x800                       ? 2
+            : c < 0x10000                     ? 3
+                                              : 4;
         next.positions = c >= 0x10000 ? 2 : 1;
         next.characters = lineBreak ? 2 : 1;
         model.push_back(next);
@@ -39,7 +44,7 @@ struct PositionsCase {
     Charset charset;
 };
 
-class InputPositionsTest : public testing::TestWithParam<PositionsCase> {};
+class InputPositionsTest : public testing::TestWithParam<PositionsCase> { };
 
 TEST_P(InputPositionsTest, EveryPositionAndByteMeetsItsCharacter)
 {
@@ -70,11 +75,13 @@ TEST_P(InputPositionsTest, EveryPositionAndByteMeetsItsCharacter)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, InputPositionsTest,
     testing::Values(PositionsCase{U"", Charset::Utf8}, PositionsCase{U"ab\ncd", Charset::Windows1252},
                     PositionsCase{U"ab\ncd", Charset::Utf8}, PositionsCase{U"äöü€", Charset::Windows1252},
                     PositionsCase{U"äöü€", Charset::Utf8}, PositionsCase{U"x😀y", Charset::Utf8},
                     PositionsCase{U"\n\n😀\nü\n", Charset::Utf8}, PositionsCase{U"Aß\n\n€x", Charset::Windows1252}));
+// clang-format on
 
 } // namespace

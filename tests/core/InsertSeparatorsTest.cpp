@@ -14,7 +14,7 @@ struct GroupingCase {
     std::string grouped;
 };
 
-class InsertSeparatorsExample : public testing::TestWithParam<GroupingCase> {};
+class InsertSeparatorsExample : public testing::TestWithParam<GroupingCase> { };
 
 TEST_P(InsertSeparatorsExample, GroupsTextAndCountsBlanksInWorkLength)
 {
@@ -28,6 +28,7 @@ TEST_P(InsertSeparatorsExample, GroupsTextAndCountsBlanksInWorkLength)
     EXPECT_EQ(workLength, example.grouped.size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, InsertSeparatorsExample, testing::Values(
     GroupingCase{"414243", 3, "41 42 43"},
     GroupingCase{"41424", 3, "41 42 4"},
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, InsertSeparatorsExample, testing::Values(
     GroupingCase{"010000010100", 7, "010000 010100"},
     GroupingCase{"010000", 7, "010000"},
     GroupingCase{"", 3, ""}));
+// clang-format on
 
 // Inserts blank by blank into the growing text, the way the one-pass version
 // must behave.

@@ -8,13 +8,14 @@
 
 namespace {
 
-class PercentTextExample : public testing::TestWithParam<std::pair<double, std::string>> {};
+class PercentTextExample : public testing::TestWithParam<std::pair<double, std::string>> { };
 
 TEST_P(PercentTextExample, RoundsTheExactValueOnceHalvesAwayFromZero)
 {
     EXPECT_EQ(FormatPercent(GetParam().first), GetParam().second);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, PercentTextExample, testing::Values(
     std::pair{0.125, std::string("0.13")},       // an exact tie: printf would give 0.12
     std::pair{133.375, std::string("133.38")},   // exact tie
@@ -26,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, PercentTextExample, testing::Values(
     std::pair{0.005, std::string("0.01")},       // stored just above the tie
     std::pair{99.999, std::string("100.00")},    // the carry runs into the integer part
     std::pair{1234567.891, std::string("1234567.89")}));
+// clang-format on
 
 // Rounds value to hundredths from its exact binary value with integer arithmetic.
 std::string ReferenceHundredths(double value)
@@ -33,7 +35,7 @@ std::string ReferenceHundredths(double value)
     int exponent = 0;
     const double mantissa = std::frexp(value, &exponent);
     const auto significand = static_cast<unsigned __int128>(std::ldexp(mantissa, 53));
-    const int shift = 53 - exponent;                 // value = significand / 2^shift
+    const int shift = 53 - exponent; // value = significand / 2^shift
     const unsigned __int128 scaled = significand * 100;
     const unsigned __int128 hundredths = scaled >> shift;
     const unsigned __int128 remainder = scaled - (hundredths << shift);

@@ -15,7 +15,7 @@ struct ToggleCase {
     std::string bitText;
 };
 
-class ToggleForms : public testing::TestWithParam<ToggleCase> {};
+class ToggleForms : public testing::TestWithParam<ToggleCase> { };
 
 TEST_P(ToggleForms, ShowTheWorkingTextsWithoutChangingThem)
 {
@@ -37,6 +37,7 @@ TEST_P(ToggleForms, ShowTheWorkingTextsWithoutChangingThem)
     EXPECT_EQ(state.BitString, before.BitString);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ToggleForms, testing::Values(
     ToggleCase{"Hi", false, TextForm::Grouped, "48 69", "01001000 01101001"},
     ToggleCase{"Hi", false, TextForm::Block, "4869", "0100100001101001"},
@@ -45,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ToggleForms, testing::Values(
     ToggleCase{"A", true, TextForm::Grouped, "41", "01000001 0000"},
     ToggleCase{"Hi", true, TextForm::Grouped, "48 69", "01001000 01101001 00"},
     ToggleCase{"", false, TextForm::Grouped, "", ""}));
+// clang-format on
 
 TEST(PadIntoSixBitGroups, GroupsTheLongestInputOfSixteenBitCountersExactly)
 {
@@ -86,7 +88,8 @@ TEST(StageShows, ForetellsTheLengthOfWhatTheStageShows)
         WorkingState state;
         Convert(state, input);
         EXPECT_EQ(CharactersShownByConversion(length), state.HexString.size() + state.BitString.size());
-        EXPECT_EQ(CharactersShownByToggle(state), HexTextIn(state, TextForm::Grouped).size() + BitTextIn(state, TextForm::Grouped).size());
+        EXPECT_EQ(CharactersShownByToggle(state),
+                  HexTextIn(state, TextForm::Grouped).size() + BitTextIn(state, TextForm::Grouped).size());
         const std::uint64_t foretold = CharactersShownByBase64Stage(state);
         const std::string groups = EncodeBase64(state, true);
         EXPECT_EQ(foretold, groups.size() + state.GroupCount + 2) << length; // at most two marks

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Stages.h"
 #include "Trace.h"
+#include "Stages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& out, const TraceCase& example)
     return out << example.name;
 }
 
-class TraceExample : public testing::TestWithParam<TraceCase> {};
+class TraceExample : public testing::TestWithParam<TraceCase> { };
 
 TEST_P(TraceExample, ShowsWhatBelongsToThePickedItems)
 {
@@ -68,6 +68,7 @@ constexpr std::nullopt_t none = std::nullopt;
 
 // Positions, for "AB" with marks: hex "41 42", bits "01000001 01000010 00",
 // 6-bit groups "010000 010100 001000", Base64 "QUI=".
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, TraceExample, testing::Values(
     TraceCase{"caret on B of AB takes the padding with it", "AB", true, kInput, 1, 1,
               R{1, 2}, R{3, 5}, R{9, 20}, R{7, 20}, R{1, 4}},
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, TraceExample, testing::Values(
               R{0, 3}, R{0, 8}, R{0, 26}, R{0, 27}, R{0, 4}},
     TraceCase{"a line break is two bytes", "A\r\nB", true, kInput, 1, 3,
               R{1, 3}, R{3, 8}, R{9, 26}, R{7, 27}, R{1, 4}}));
+// clang-format on
 
 // The run that the working state holds at each stage: its bytes, the padding
 // bits once the Base64 stage has added them, and the "=" marks it wrote.
@@ -109,7 +111,7 @@ struct RunCase {
     bool paddingAdded;
 };
 
-class RunOfState : public testing::TestWithParam<RunCase> {};
+class RunOfState : public testing::TestWithParam<RunCase> { };
 
 TEST_P(RunOfState, FollowsTheStages)
 {
@@ -131,6 +133,7 @@ TEST_P(RunOfState, FollowsTheStages)
     EXPECT_EQ(PaddingAdded(state), example.paddingAdded);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Trace, RunOfState,
     testing::Values(RunCase{"nothingConverted", "", 0, true, std::nullopt, false},
@@ -140,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"marksLeftOut", "A", 2, false, TraceRun{1, 4, 0}, true},
                     RunCase{"noPaddingNeeded", "Man", 2, true, TraceRun{3, 0, 0}, false}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(TracedPositions, BlockFormsHaveNoBlanks)
 {
@@ -174,9 +178,8 @@ TEST(SixBitTints, TintEachBitByItsByteAndThePaddingApart)
 
     const std::vector<Tint> tints = SixBitTints(run, {8, 16}, 0, 20);
 
-    const std::vector<Tint> expected = {
-        {{7, 9}, Tint::EvenByte}, {{9, 13}, Tint::OddByte},
-        {{14, 18}, Tint::OddByte}, {{18, 20}, Tint::Padding}};
+    const std::vector<Tint> expected
+        = {{{7, 9}, Tint::EvenByte}, {{9, 13}, Tint::OddByte}, {{14, 18}, Tint::OddByte}, {{18, 20}, Tint::Padding}};
     EXPECT_EQ(tints, expected);
 }
 

@@ -3,8 +3,8 @@
 // notices and what shows while one is open, the limits of input and memory
 // on both sides of their edges, and the trace through line breaks, which are
 // one position in the input box and two bytes in the text.
-#include "InputText.h"
 #include "WorkshopSession.h"
+#include "InputText.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct ButtonsCase {
     std::string caption;
 };
 
-class WorkingButtonsTest : public testing::TestWithParam<ButtonsCase> {};
+class WorkingButtonsTest : public testing::TestWithParam<ButtonsCase> { };
 
 // Which stage may run next is told by the buttons alone, as a run goes.
 TEST_P(WorkingButtonsTest, EachStepLeavesTheButtonsOfTheNext)
@@ -63,6 +63,7 @@ TEST_P(WorkingButtonsTest, EachStepLeavesTheButtonsOfTheNext)
     EXPECT_EQ(session.View().toggleCaption, GetParam().caption);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Runs, WorkingButtonsTest,
     testing::Values(ButtonsCase{{}, "1001", "Trennzeichen einfügen"},
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+// clang-format on
 
 TEST(WorkshopSessionTest, WithoutMarksTheNoticeComesWhileTheCodeBoxShowsItsEarlierText)
 {
@@ -287,8 +289,9 @@ TEST_F(Utf8WorkshopTest, OnlyALoneSurrogateIsRefused)
 {
     const WorkshopOutcome refused = Convert(U"äx\xD800");
     ASSERT_TRUE(refused.notice);
-    EXPECT_EQ(refused.notice->text, "Das Zeichen „\u2068\xED\xA0\x80\u2069“ (U+D800) an Position 3 ist die Hälfte eines "
-                                    "Zeichenpaars ohne die andere Hälfte und hat keine UTF-8-Form.");
+    EXPECT_EQ(refused.notice->text,
+              "Das Zeichen „\u2068\xED\xA0\x80\u2069“ (U+D800) an Position 3 ist die Hälfte eines "
+              "Zeichenpaars ohne die andere Hälfte und hat keine UTF-8-Form.");
     EXPECT_FALSE(Convert(U"Łódź →😀").notice);
     EXPECT_EQ(session.View().characterCount, "7");
 }

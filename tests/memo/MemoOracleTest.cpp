@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QImage>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -61,22 +61,24 @@ Script Shortest(Script script)
 QString Describe(const Script& script, const std::pair<int, QString>& difference)
 {
     return QStringLiteral("from \"%1\" (%2), after: %3\n%4")
-        .arg(script.text.left(60), script.wrapping == Wrapping::Anywhere ? QStringLiteral("anywhere")
-                                                                        : QStringLiteral("at words"),
+        .arg(script.text.left(60),
+             script.wrapping == Wrapping::Anywhere ? QStringLiteral("anywhere") : QStringLiteral("at words"),
              script.steps.mid(0, difference.first + 1).join(QStringLiteral("; ")), difference.second);
 }
 
-const QString kProse = QStringLiteral(
-    "Die dümmsten Bauern ernten die dicksten Kartoffeln. Agrar-produktivität im „Verhältnis“ 3,5 %\n"
-    "zweite Zeile\n\ndritte  Zeile mit  Blanks und einem Wort, das nicht in eine Zeile passt: "
-    "Donaudampfschifffahrtsgesellschaftskapitänswitwenrentenversicherung. Ende");
+const QString kProse
+    = QStringLiteral("Die dümmsten Bauern ernten die dicksten Kartoffeln. Agrar-produktivität im „Verhältnis“ 3,5 %\n"
+                     "zweite Zeile\n\ndritte  Zeile mit  Blanks und einem Wort, das nicht in eine Zeile passt: "
+                     "Donaudampfschifffahrtsgesellschaftskapitänswitwenrentenversicherung. Ende");
 
+// clang-format off
 const QStringList kWalkKeys = {
     "Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDown", "Ctrl+Left", "Ctrl+Right", "Ctrl+Home",
     "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Up", "Shift+Down", "Shift+Home", "Shift+End",
     "Ctrl+Shift+Left", "Ctrl+Shift+Right", "Shift+PgDown", "Shift+PgUp", "Backspace", "Del", "Ctrl+Backspace",
     "Ctrl+Del", "Ctrl+K", "Return", "Shift+Return", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+A", "Ctrl+C",
     "Ctrl+X", "Ctrl+V", "Shift+Ins", "Ctrl+Ins", "Shift+Del"};
+// clang-format on
 
 // A walk must take most of its clicks, drags and drops: at most one in this
 // many may point above the rows on screen, where neither box can take it.
@@ -99,30 +101,27 @@ QString RandomStep(QRandomGenerator& random, bool emoji)
     case 2:
     case 3: {
         const QString key = kWalkKeys.at(random.bounded(kWalkKeys.size()));
-        return QStringLiteral("key ") + (emoji && key == QLatin1String("Shift+Return") ? QStringLiteral("Return") : key);
+        return QStringLiteral("key ")
+            + (emoji && key == QLatin1String("Shift+Return") ? QStringLiteral("Return") : key);
     }
     case 4:
     case 5: {
         const QString typed = kWalkTyping.at(random.bounded(kWalkTyping.size()));
         return QStringLiteral("type ") + (!emoji && typed.at(0).isHighSurrogate() ? QStringLiteral("b") : typed);
     }
-    case 6:
-        return QStringLiteral("click %1 %2").arg(position(), dx());
+    case 6: return QStringLiteral("click %1 %2").arg(position(), dx());
     case 7: {
         const QStringList verbs = {"shift-click", "double-click", "triple-click", "middle-click"};
         return QStringLiteral("%1 %2 %3").arg(verbs.at(random.bounded(verbs.size())), position(), dx());
     }
-    case 8:
-        return QStringLiteral("%1 %2 %3").arg(random.bounded(2) ? "drag" : "word-drag", position(), position());
-    case 9:
-        return random.bounded(2) ? QStringLiteral("commit ö") : QStringLiteral("drop %1 xy").arg(position());
+    case 8: return QStringLiteral("%1 %2 %3").arg(random.bounded(2) ? "drag" : "word-drag", position(), position());
+    case 9: return random.bounded(2) ? QStringLiteral("commit ö") : QStringLiteral("drop %1 xy").arg(position());
     case 10: {
-        const QStringList verbs = {"a11y-caret %1",      "a11y-select %1 %2", "a11y-insert %1 Q", "a11y-delete %1 %2",
+        const QStringList verbs = {"a11y-caret %1",        "a11y-select %1 %2", "a11y-insert %1 Q", "a11y-delete %1 %2",
                                    "a11y-replace %1 %2 R", "select %1 %2",      "write neu %1"};
         return verbs.at(random.bounded(verbs.size())).arg(position(), position());
     }
-    default:
-        return QStringLiteral("clipboard Kopie\nzwei");
+    default: return QStringLiteral("clipboard Kopie\nzwei");
     }
 }
 
@@ -132,14 +131,14 @@ QList<std::pair<QString, Wrapping>> WalkTexts()
     QString bits;
     for (int bit = 0; bit < 150; ++bit)
         bits += random.bounded(2) ? u'1' : u'0';
-    return {{kProse, Wrapping::AtWords},
-            {QStringLiteral("01000001 01000010 01000011 01000100 01000101 01000110 01000111 01001000"),
-             Wrapping::AtWords},
-            {bits, Wrapping::Anywhere},
-            {QStringLiteral("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/w==QUJD"), Wrapping::Anywhere},
-            {QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c\u00A0d \U0001F1E9\U0001F1EA Ende"),
-             Wrapping::AtWords},
-            {QString(), Wrapping::AtWords}};
+    return {
+        {kProse, Wrapping::AtWords},
+        {QStringLiteral("01000001 01000010 01000011 01000100 01000101 01000110 01000111 01001000"), Wrapping::AtWords},
+        {bits, Wrapping::Anywhere},
+        {QStringLiteral("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/w==QUJD"), Wrapping::Anywhere},
+        {QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c\u00A0d \U0001F1E9\U0001F1EA Ende"),
+         Wrapping::AtWords},
+        {QString(), Wrapping::AtWords}};
 }
 
 // The first pixel where two pictures differ, over the area both cover.
@@ -193,25 +192,28 @@ void MemoOracleTest::actsAsQtsBox_data()
     QTest::newRow("undo takes back the whole typed run")
         << QString() << false << QStringList{"type eins zwei drei", "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Z"};
     QTest::newRow("undo of backspaces and deletes")
-        << start << false
-        << QStringList{"click 10 0", "key Backspace", "key Backspace", "key Del", "key Del", "key Ctrl+Z",
-                       "key Ctrl+Z"};
+        << start << false << QStringList{"click 10 0", "key Backspace", "key Backspace", "key Del",
+                                         "key Del",    "key Ctrl+Z",    "key Ctrl+Z"};
     QTest::newRow("a click resets the column that Down keeps")
         << start << false << QStringList{"click 30 0", "key Down", "key Down", "click 40 0", "key Down", "key Up"};
     QTest::newRow("the program's caret resets the column too")
         << start << false << QStringList{"key Down", "key End", "a11y-caret 3", "key Down"};
     QTest::newRow("a pasted word does not change how prose wraps")
         << QString() << false
-        << QStringList{"clipboard " + QString(300, u'x'), "key Ctrl+V", "key Return",
-                       "type Die dümmsten Bauern ernten die dicksten Kartoffeln", "key Up", "key End"};
+        << QStringList{"clipboard " + QString(300, u'x'),
+                       "key Ctrl+V",
+                       "key Return",
+                       "type Die dümmsten Bauern ernten die dicksten Kartoffeln",
+                       "key Up",
+                       "key End"};
     QTest::newRow("word moves stop at a line's start")
         << start << false << QStringList{"click 36 0", "key Ctrl+Left", "key Ctrl+Left", "key Ctrl+Right"};
     QTest::newRow("Ctrl+Backspace at a line's start takes the line break only")
         << start << false << QStringList{"click 36 0", "key Ctrl+Backspace", "key Ctrl+Backspace"};
     QTest::newRow("Right and Delete step over a combining accent")
         << QStringLiteral("ae\u0301b \U0001F468\u200D\U0001F469 x") << false
-        << QStringList{"key Right", "key Right", "key Right", "key Right", "key Right", "key Left", "key Del",
-                       "key Backspace"};
+        << QStringList{"key Right", "key Right", "key Right", "key Right",
+                       "key Right", "key Left",  "key Del",   "key Backspace"};
     QTest::newRow("Shift+arrows, Ctrl+A and a double-click set the primary selection")
         << start << false << QStringList{"key Shift+Right", "key Shift+Right", "key Ctrl+A", "double-click 12 3"};
     QTest::newRow("a triple-click selects the line")
@@ -220,36 +222,33 @@ void MemoOracleTest::actsAsQtsBox_data()
         << start << false << QStringList{"word-drag 5 20", "word-drag 20 3"};
     QTest::newRow("the middle button pastes the primary selection")
         << start << false << QStringList{"double-click 5 2", "middle-click 40 0"};
-    QTest::newRow("Ctrl+K deletes to the line's end") << start << false
-                                                      << QStringList{"click 3 0", "key Ctrl+K", "key Ctrl+K"};
+    QTest::newRow("Ctrl+K deletes to the line's end")
+        << start << false << QStringList{"click 3 0", "key Ctrl+K", "key Ctrl+K"};
     QTest::newRow("PageDown and PageUp keep the column and the place on screen")
-        << start.repeated(6) << false
-        << QStringList{"click 15 0", "key PgDown", "key PgDown", "key PgUp", "key Shift+PgDown", "key Ctrl+End",
-                       "key PgUp"};
+        << start.repeated(6) << false << QStringList{"click 15 0",       "key PgDown",   "key PgDown", "key PgUp",
+                                                     "key Shift+PgDown", "key Ctrl+End", "key PgUp"};
     QTest::newRow("a dropped text goes in where it is dropped")
         << start << false << QStringList{"drop 12 Wort", "key Ctrl+Z"};
-    QTest::newRow("an input method commits") << QStringLiteral("ab") << false
-                                            << QStringList{"key End", "preedit o", "commit ö", "key Ctrl+Z"};
-    QTest::newRow("a screen reader edits") << start << false
-                                           << QStringList{"a11y-insert 3 neu", "a11y-delete 0 2",
-                                                          "a11y-replace 1 4 X", "a11y-select 5 9", "key Ctrl+Z"};
+    QTest::newRow("an input method commits")
+        << QStringLiteral("ab") << false << QStringList{"key End", "preedit o", "commit ö", "key Ctrl+Z"};
+    QTest::newRow("a screen reader edits")
+        << start << false
+        << QStringList{"a11y-insert 3 neu", "a11y-delete 0 2", "a11y-replace 1 4 X", "a11y-select 5 9", "key Ctrl+Z"};
     // Delete takes another way in a paragraph longer than 20,000 characters, its line break counted.
     const QString words = QStringLiteral("Bauern ernten Kartoffeln ").repeated(1000);
     for (const int length : {19'999, 20'000}) {
         QTest::addRow("Delete in a paragraph of %d characters", length)
-            << words.left(length) << false
-            << QStringList{"click 5 0", "key Del", "key Del", "key Ctrl+Del", "key Ctrl+Z", "key Ctrl+Shift+Z",
-                           "key End", "key Del"};
+            << words.left(length) << false << QStringList{"click 5 0",  "key Del",          "key Del", "key Ctrl+Del",
+                                                          "key Ctrl+Z", "key Ctrl+Shift+Z", "key End", "key Del"};
     }
     QTest::newRow("the program selects backwards and writes")
-        << start << false
-        << QStringList{"select 20 5", "key Shift+Right", "key Ctrl+C", "write neu\nzwei drei", "key End",
-                       "key Ctrl+Z", "select 0 9", "key Shift+Left"};
+        << start << false << QStringList{"select 20 5", "key Shift+Right", "key Ctrl+C", "write neu\nzwei drei",
+                                         "key End",     "key Ctrl+Z",      "select 0 9", "key Shift+Left"};
     QTest::newRow("blanks hang at a row's end")
         << QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh      iiii jjjj") << false
         << QStringList{"click 38 0", "key End", "key Down", "key Home", "click 44 9"};
-    QTest::newRow("block text: a click right of a row's end") << QString(200, u'0') << true
-                                                              << QStringList{"click 38 9", "key Down", "key End"};
+    QTest::newRow("block text: a click right of a row's end")
+        << QString(200, u'0') << true << QStringList{"click 38 9", "key Down", "key End"};
     // Texts as the program writes them, one paragraph of hundreds of rows:
     // the scroll range, a page's rows and the last row shown follow from
     // the rows' count and height.
@@ -318,7 +317,8 @@ void MemoOracleTest::aDragPastTheEdgeScrolls()
     const int pressedPosition = twin.edit().cursorForPosition(pressed).position();
     for (const Twin::Side side : {Twin::Side::Memo, Twin::Side::Edit}) {
         QWidget* viewport = twin.Viewport(side);
-        const QScrollBar* bar = side == Twin::Side::Memo ? twin.memo().verticalScrollBar() : twin.edit().verticalScrollBar();
+        const QScrollBar* bar
+            = side == Twin::Side::Memo ? twin.memo().verticalScrollBar() : twin.edit().verticalScrollBar();
         const QPoint below(20, viewport->height() + 30);
         QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
         QTest::mouseMove(viewport, below);
@@ -390,8 +390,9 @@ void MemoOracleTest::textQueriesAnswerAsQtsBox_data()
     QTest::newRow("prose") << kProse << false;
     QTest::newRow("grouped bits") << QStringLiteral("01000001 ").repeated(30) << false;
     QTest::newRow("block text") << QStringLiteral("QUJDREVG+/w==").repeated(12) << true;
-    QTest::newRow("tab, emoji, accent")
-        << QStringLiteral("a\tb e\u0301 \U0001F468\u200D\U0001F469 c. Zwei? Drei!\n\nvier") << false;
+    QTest::newRow("tab, emoji, accent") << QStringLiteral(
+        "a\tb e\u0301 \U0001F468\u200D\U0001F469 c. Zwei? Drei!\n\nvier")
+                                        << false;
 }
 
 void MemoOracleTest::textQueriesAnswerAsQtsBox()

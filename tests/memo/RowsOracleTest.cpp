@@ -106,16 +106,17 @@ QList<Sample> Samples()
         // row (one of the intended differences), so the tab opens the paragraph.
         {QStringLiteral("tab, emoji and accents"),
          QStringLiteral("\tTab, ")
-             + QStringLiteral("e\u0301 und \U0001F468\u200D\U0001F469 Familie, \U0001F1E9\U0001F1EA Flagge ").repeated(5),
+             + QStringLiteral("e\u0301 und \U0001F468\u200D\U0001F469 Familie, \U0001F1E9\U0001F1EA Flagge ")
+                   .repeated(5),
          Wrapping::AtWords},
         {QStringLiteral("accent at the start"), QStringLiteral("\u0301ö01000001 01000010 01000011 01000100 01000101"),
          Wrapping::AtWords},
-        {QStringLiteral("block text with an emoji"), QString(100, u'0') + QStringLiteral("\U0001F600") + QString(100, u'1'),
-         Wrapping::Anywhere},
+        {QStringLiteral("block text with an emoji"),
+         QString(100, u'0') + QStringLiteral("\U0001F600") + QString(100, u'1'), Wrapping::Anywhere},
         // What a paragraph holds is found once for all its rows: characters far
         // into a long paragraph change the rows around them.
-        {QStringLiteral("long grouped bits, an accent far in"), FarIn(QStringLiteral("01000001 "), QStringLiteral("e\u0301")),
-         Wrapping::AtWords},
+        {QStringLiteral("long grouped bits, an accent far in"),
+         FarIn(QStringLiteral("01000001 "), QStringLiteral("e\u0301")), Wrapping::AtWords},
         {QStringLiteral("long block, a blank far in"), FarIn(QStringLiteral("0110"), QStringLiteral(" ")),
          Wrapping::Anywhere},
         {QStringLiteral("long words, a hyphen far in"), FarIn(QStringLiteral("abc def "), QStringLiteral("Agrar-")),
@@ -164,7 +165,11 @@ QString ClickDifference(const Memo& memo, const Reference& reference)
             const int expected = line.xToCursor(point); // the line stands at the margin
             const int actual = memo.PositionAt(QPoint(point, y));
             if (actual != expected)
-                return QStringLiteral("row %1, x %2: memo %3, Qt's layout %4").arg(row).arg(point).arg(actual).arg(expected);
+                return QStringLiteral("row %1, x %2: memo %3, Qt's layout %4")
+                    .arg(row)
+                    .arg(point)
+                    .arg(actual)
+                    .arg(expected);
         }
     }
     return {};
@@ -201,10 +206,12 @@ void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout_data()
 
     for (const Sample& sample : Samples()) {
         for (int width = 300; width <= 520; width += 44) {
+            // clang-format off
             QTest::addRow("%s at %d px", qPrintable(sample.name), width)
                 << sample.text << (sample.wrapping == Wrapping::Anywhere) << width;
         }
     }
+    // clang-format on
 }
 
 void RowsOracleTest::rowsCaretsAndClicksAreQtsLayout()
@@ -245,10 +252,12 @@ void RowsOracleTest::everyParagraphOfANewTextIsQtsLayout_data()
         {"paragraph separators", words + QChar::ParagraphSeparator + prose},
     };
     for (const auto& [name, text] : texts) {
+        // clang-format off
         QTest::addRow("%s after an empty box", name) << QString() << text;
         QTest::addRow("%s after a text as long", name) << QString(text.size(), u'x') << text;
         QTest::addRow("%s after other paragraphs", name) << prose + u'\n' + words << text;
     }
+    // clang-format on
 }
 
 void RowsOracleTest::everyParagraphOfANewTextIsQtsLayout()
@@ -294,6 +303,7 @@ void RowsOracleTest::theProgramsTextsAreQtsLayoutAtEveryWidth_data()
     for (const char byte : bytes)
         bits += QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
     const QString padded = bits + QString((6 - bits.size() % 6) % 6, u'0');
+    // clang-format off
     QTest::newRow("hex codes") << Grouped(hex, 2) << false;
     QTest::newRow("bytes") << Grouped(bits, 8) << false;
     QTest::newRow("six-bit groups") << Grouped(padded, 6) << false;
@@ -302,6 +312,7 @@ void RowsOracleTest::theProgramsTextsAreQtsLayoutAtEveryWidth_data()
     QTest::newRow("block hex") << hex << true;
     QTest::newRow("block bits") << bits << true;
     QTest::newRow("Base64") << QString::fromLatin1(bytes.left(38).toBase64()) << true;
+    // clang-format on
 }
 
 void RowsOracleTest::theProgramsTextsAreQtsLayoutAtEveryWidth()

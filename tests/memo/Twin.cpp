@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Twin.h"
 
-
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +35,9 @@ QString Describe(QAccessibleEvent* event)
     }
     case QAccessible::TextInserted: {
         auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-        return QStringLiteral("insert %1 \"%2\"").arg(inserted->changePosition()).arg(Visible(inserted->textInserted()));
+        return QStringLiteral("insert %1 \"%2\"")
+            .arg(inserted->changePosition())
+            .arg(Visible(inserted->textInserted()));
     }
     case QAccessible::TextRemoved: {
         auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
@@ -49,8 +50,7 @@ QString Describe(QAccessibleEvent* event)
             .arg(updated->textRemoved().size())
             .arg(Visible(updated->textInserted()));
     }
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -95,7 +95,7 @@ Twin::Twin(const QString& text, Wrapping wrapping, QSize size)
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setTabChangesFocus(true); // as a memo, where Tab leaves
     edit_->setWordWrapMode(wrapping == Wrapping::Anywhere ? QTextOption::WrapAnywhere
-                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo_->SetWrapping(wrapping);
     memo_->resize(size);
     edit_->resize(size);
@@ -194,14 +194,14 @@ QString Twin::Run(const std::function<void(Twin&, Side)>& action)
     const auto show = [](const State& state) {
         return QStringLiteral("text \"%1\" caret %2 anchor %3 top row %4 clipboard \"%5\" selection \"%6\" "
                               "input method's selection \"%7\" heard [%8]")
-            .arg(state.text.left(80))
-            .arg(state.caret)
-            .arg(state.anchor)
-            .arg(state.topRow)
-            .arg(state.clipboard.left(40))
-            .arg(state.selection.left(40))
-            .arg(state.inputMethodSelection.left(40))
-            .arg(state.events.join(QStringLiteral(", ")))
+                   .arg(state.text.left(80))
+                   .arg(state.caret)
+                   .arg(state.anchor)
+                   .arg(state.topRow)
+                   .arg(state.clipboard.left(40))
+                   .arg(state.selection.left(40))
+                   .arg(state.inputMethodSelection.left(40))
+                   .arg(state.events.join(QStringLiteral(", ")))
             + (state.taken ? QString() : QStringLiteral(" (could not be taken)"));
     };
     return QStringLiteral("memo: %1\nQt's box: %2").arg(show(states[0]), show(states[1]));
@@ -217,10 +217,10 @@ QString Twin::CompareTextQueries()
     const std::pair<const char*, Query> queries[] = {{"at", &QAccessibleTextInterface::textAtOffset},
                                                      {"before", &QAccessibleTextInterface::textBeforeOffset},
                                                      {"after", &QAccessibleTextInterface::textAfterOffset}};
-    const std::pair<const char*, QAccessible::TextBoundaryType> boundaries[] = {
-        {"character", QAccessible::CharBoundary}, {"word", QAccessible::WordBoundary},
-        {"sentence", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
-        {"paragraph", QAccessible::ParagraphBoundary}, {"all", QAccessible::NoBoundary}};
+    const std::pair<const char*, QAccessible::TextBoundaryType> boundaries[]
+        = {{"character", QAccessible::CharBoundary},      {"word", QAccessible::WordBoundary},
+           {"sentence", QAccessible::SentenceBoundary},   {"line", QAccessible::LineBoundary},
+           {"paragraph", QAccessible::ParagraphBoundary}, {"all", QAccessible::NoBoundary}};
     for (int offset = 0; offset <= edit->characterCount(); ++offset) {
         for (const auto& [queryName, query] : queries) {
             for (const auto& [boundaryName, boundary] : boundaries) {

@@ -26,8 +26,8 @@ public:
         QString clipboard;
         QString selection;
         QString inputMethodSelection; // what an input method is told is selected
-        QStringList events; // what a screen reader heard, in order
-        bool taken = true;  // the action could be taken (a click needs its point on screen)
+        QStringList events;           // what a screen reader heard, in order
+        bool taken = true;            // the action could be taken (a click needs its point on screen)
         bool operator==(const State&) const = default;
     };
 

@@ -6,11 +6,11 @@
 // "done", "refused: <notice>" or "error: <error box>"; after a step that is
 // not done the run stops, and the program must end normally.
 #include "FormHarness.h"
-#include "ReplacedDialogs.h"
+#include "MemoryHeadroom.h"
 #include "MemoryTuning.h"
 #include "PeakMemory.h"
+#include "ReplacedDialogs.h"
 #include "Stages.h"
-#include "MemoryHeadroom.h"
 
 #include <QApplication>
 
@@ -47,14 +47,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QString error;
     const ReplacedDialogs recordedErrors([&error](Dialogs& dialogs) {
-        dialogs.handlerError = [&error](const std::exception& exception) {
-            error = QString::fromLocal8Bit(exception.what());
-        };
+        dialogs.handlerError
+            = [&error](const std::exception& exception) { error = QString::fromLocal8Bit(exception.what()); };
     });
     FormHarness h;
     // Words of one long line, the hardest text to lay out; one byte a character.
-    const QString input =
-        QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
+    const QString input
+        = QStringLiteral("Base64 zerlegt jeweils drei Bytes in vier Zeichen. ").repeated(20'000).left(1'000'000);
     h.SetInput(input);
 
     for (const std::string step : {"convert", "toggle", "base64"}) {

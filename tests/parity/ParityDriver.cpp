@@ -26,11 +26,11 @@
 
 namespace {
 
-const QStringList kBoxes = {QStringLiteral("InputMemo"), QStringLiteral("UTF8HEXMemo"),
-                            QStringLiteral("UTF8BitstreamMemo"), QStringLiteral("BASE64BitstreamMemo"),
-                            QStringLiteral("BASE64Memo")};
-const QStringList kStageNames = {QStringLiteral("Values"), QStringLiteral("HexCodes"), QStringLiteral("Bits"),
-                                 QStringLiteral("SixBitGroups"), QStringLiteral("Base64"), QStringLiteral("Text")};
+const QStringList kBoxes
+    = {QStringLiteral("InputMemo"), QStringLiteral("UTF8HEXMemo"), QStringLiteral("UTF8BitstreamMemo"),
+       QStringLiteral("BASE64BitstreamMemo"), QStringLiteral("BASE64Memo")};
+const QStringList kStageNames = {QStringLiteral("Values"),       QStringLiteral("HexCodes"), QStringLiteral("Bits"),
+                                 QStringLiteral("SixBitGroups"), QStringLiteral("Base64"),   QStringLiteral("Text")};
 const QStringList kDirections = {QStringLiteral("Encode"), QStringLiteral("Decode")};
 const QStringList kCharsets = {QStringLiteral("Windows1252"), QStringLiteral("Utf8")};
 
@@ -84,7 +84,8 @@ public:
             shown[QStringLiteral("exercises")] = Exercises();
         QJsonArray notices;
         for (const FormHarness::Notice& notice : std::as_const(h_.notices).mid(noticesSeen_))
-            notices.append(QJsonObject{{QStringLiteral("text"), notice.text}, {QStringLiteral("caption"), notice.caption}});
+            notices.append(
+                QJsonObject{{QStringLiteral("text"), notice.text}, {QStringLiteral("caption"), notice.caption}});
         noticesSeen_ = h_.notices.size();
         shown[QStringLiteral("notices")] = notices;
         shown[QStringLiteral("spoken")] = QJsonArray::fromStringList(std::exchange(spoken_, {}));
@@ -102,7 +103,8 @@ private:
         if (step.startsWith(QLatin1String("type:")))
             h_.SetInput(argument);
         else if (step.startsWith(QLatin1String("key:")))
-            TypeInto(step.count(u':') == 2 ? StageNamed(step.section(u':', 1, 1)) : Stage::Text, step.section(u':', -1));
+            TypeInto(step.count(u':') == 2 ? StageNamed(step.section(u':', 1, 1)) : Stage::Text,
+                     step.section(u':', -1));
         else if (step.startsWith(QLatin1String("caret:")) || step.startsWith(QLatin1String("select:")))
             PlaceCaret(step.section(u':', 0, 0) == QLatin1String("select"), StageNamed(step.section(u':', 1, 1)),
                        step.section(u':', 2, 2).toInt(), step.section(u':', 3, 3).toInt());
@@ -111,8 +113,8 @@ private:
         else if (step.startsWith(QLatin1String("focus:")))
             h_.form.findChild<QWidget*>(argument)->setFocus();
         else if (step == QLatin1String("press:Enter") || step == QLatin1String("press:Escape"))
-            QTest::keyClick(QApplication::focusWidget(), step.endsWith(QLatin1String("Enter")) ? Qt::Key_Return
-                                                                                              : Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(),
+                            step.endsWith(QLatin1String("Enter")) ? Qt::Key_Return : Qt::Key_Escape);
         else if (step.startsWith(QLatin1String("F8:")) || step.startsWith(QLatin1String("ShiftF8:")))
             QTest::keyClick(Box(StageNamed(argument)), Qt::Key_F8,
                             step.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier : Qt::NoModifier);
@@ -175,9 +177,13 @@ private:
         } else if (step == QLatin1String("repeat")) {
             Window().RepeatFeedback();
         } else if (step.startsWith(QLatin1String("direction:"))) {
-            Window().findChild<QRadioButton*>(QStringLiteral("DirectionRadio%1").arg(kDirections.indexOf(argument)))->click();
+            Window()
+                .findChild<QRadioButton*>(QStringLiteral("DirectionRadio%1").arg(kDirections.indexOf(argument)))
+                ->click();
         } else if (step.startsWith(QLatin1String("charset:"))) {
-            Window().findChild<QRadioButton*>(QStringLiteral("CharsetRadio%1").arg(kCharsets.indexOf(argument)))->click();
+            Window()
+                .findChild<QRadioButton*>(QStringLiteral("CharsetRadio%1").arg(kCharsets.indexOf(argument)))
+                ->click();
         } else if (step.startsWith(QLatin1String("task:"))) {
             Window().findChild<QSpinBox*>(QStringLiteral("TaskNumberBox"))->setValue(argument.toInt());
         } else {
@@ -223,9 +229,8 @@ private:
                                       {QStringLiteral("value"), field->text()},
                                       {QStringLiteral("readOnly"), field->isReadOnly()}});
         }
-        const auto text = [&window](const char* name) {
-            return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
-        };
+        const auto text
+            = [&window](const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
         return {{QStringLiteral("number"), window.findChild<QSpinBox*>(QStringLiteral("TaskNumberBox"))->value()},
                 {QStringLiteral("direction"), kDirections[static_cast<qsizetype>(window.CurrentDirection())]},
                 {QStringLiteral("heading"), text("TaskLabel")},

@@ -16,8 +16,8 @@
 // throws if it fails.
 inline std::string Coreutils(const std::string& command, const std::string& input)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("base64-werkstatt-coreutils-" + std::to_string(::getpid()));
+    const std::filesystem::path file
+        = std::filesystem::temp_directory_path() / ("base64-werkstatt-coreutils-" + std::to_string(::getpid()));
     std::ofstream(file, std::ios::binary) << input;
     std::string output;
     FILE* pipe = ::popen((command + " " + file.string()).c_str(), "r");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Windows1252.h"
 #include "InputText.h"
 #include "LineBreaks.h"
 #include "Memo.h"
-#include "Windows1252.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -75,9 +75,8 @@ void Windows1252Test::aByteOfTheHighRangeIsDecodedWhereverItStands()
             std::string bytes(200, 'A');
             bytes[at] = high;
             const QString expected = icu.decode(QByteArrayView(bytes.data(), 200));
-            QVERIFY2(FromWindows1252(bytes) == expected, qPrintable(QStringLiteral("byte %1 at %2")
-                                                                        .arg(static_cast<unsigned char>(high), 0, 16)
-                                                                        .arg(at)));
+            QVERIFY2(FromWindows1252(bytes) == expected,
+                     qPrintable(QStringLiteral("byte %1 at %2").arg(static_cast<unsigned char>(high), 0, 16).arg(at)));
         }
     }
 }
@@ -88,6 +87,7 @@ void Windows1252Test::refusesFirstCharacterWithoutCode_data()
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("position");
 
+    // clang-format off
     QTest::newRow("arrow") << QStringLiteral("→") << QStringLiteral("→") << 1;
     QTest::newRow("after CR LF") << QStringLiteral("ab\r\nŁ") << QStringLiteral("Ł") << 5;
     QTest::newRow("first of two") << QStringLiteral("€→Ł") << QStringLiteral("→") << 2;
@@ -95,6 +95,7 @@ void Windows1252Test::refusesFirstCharacterWithoutCode_data()
     QTest::newRow("lone surrogate") << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"))
                                     << QString(QChar(0xD800)) << 2;
     QTest::newRow("C1 control without byte") << QStringLiteral("\u0080") << QStringLiteral("\u0080") << 1;
+    // clang-format on
 }
 
 void Windows1252Test::refusesFirstCharacterWithoutCode()
@@ -115,6 +116,7 @@ void Windows1252Test::memoReadsWhatTheUserSees_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("read");
 
+    // clang-format off
     QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
     QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
     QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb");
@@ -124,6 +126,7 @@ void Windows1252Test::memoReadsWhatTheUserSees_data()
     QTest::newRow("trailing line break") << QStringLiteral("a\n") << QStringLiteral("a\r\n");
     QTest::newRow("line break beside a lone surrogate")
         << (QStringLiteral("a\nb") + QChar(0xDC00)) << (QStringLiteral("a\r\nb") + QChar(0xDC00));
+    // clang-format on
 }
 
 void Windows1252Test::memoReadsWhatTheUserSees()
@@ -158,13 +161,15 @@ void Windows1252Test::theCoresCodePageIsIcus()
     QStringDecoder decoder("windows-1252");
     for (int code = 0; code < 256; ++code) {
         const char byte = static_cast<char>(code);
-        QCOMPARE(QString(decoder.decode(QByteArrayView(&byte, 1))), QString::fromStdString(Utf8OfWindows1252({&byte, 1})));
+        QCOMPARE(QString(decoder.decode(QByteArrayView(&byte, 1))),
+                 QString::fromStdString(Utf8OfWindows1252({&byte, 1})));
     }
 }
 
 void Windows1252Test::theCoreReadsAsTheWindowReads_data()
 {
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("every line break") << QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n");
     QTest::newRow("the high range") << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ\u0081\u008D\u008F\u0090\u009D äöüß");
     QTest::newRow("an arrow after a line break") << QStringLiteral("ab\r\nŁ→");
@@ -172,6 +177,7 @@ void Windows1252Test::theCoreReadsAsTheWindowReads_data()
     QTest::newRow("a lone surrogate") << (QStringLiteral("a\n") + QChar(0xD800) + QStringLiteral("b"));
     QTest::newRow("a C1 control without byte") << QStringLiteral("a\u0080");
     QTest::newRow("a right-to-left override") << QStringLiteral("ab\u202Ecd");
+    // clang-format on
 }
 
 // Bytes, and the first character without a byte with its position: the
@@ -186,8 +192,8 @@ void Windows1252Test::theCoreReadsAsTheWindowReads()
     QCOMPARE(core.bytes, window.bytes);
     if (core.unmappable) {
         const QString& character = window.unmappable->character; // a lone surrogate stays itself
-        const char32_t codePoint = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                         : character[0].unicode();
+        const char32_t codePoint
+            = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
         QCOMPARE(core.unmappable->codePoint, codePoint);
         QCOMPARE(core.unmappable->position, window.unmappable->position);
     }

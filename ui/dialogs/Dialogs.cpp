@@ -59,8 +59,8 @@ PrintChoice AskWithPrintDialog(QPrinter& printer)
 std::optional<int> AskWithInputDialog(const QString& title, const QString& label, int value, int minimum, int maximum)
 {
     bool accepted = false;
-    const int number =
-        QInputDialog::getInt(QApplication::activeWindow(), title, label, value, minimum, maximum, 1, &accepted);
+    const int number
+        = QInputDialog::getInt(QApplication::activeWindow(), title, label, value, minimum, maximum, 1, &accepted);
     return accepted ? std::optional(number) : std::nullopt;
 }
 

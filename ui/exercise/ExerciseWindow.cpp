@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseWindow.h"
 
+#include "Announce.h"
 #include "AnswerField.h"
 #include "ClassSetPages.h"
 #include "Dialogs.h"
@@ -11,7 +12,6 @@
 #include "LayoutWindowScaler.h"
 #include "WindowScaler.h"
 #include "WindowZoom.h"
-#include "Announce.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -152,8 +152,8 @@ QWidget* ExerciseWindow::MakeChoices()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     // A choice's radio buttons have the ids of its enum's values, the first chosen.
-    const auto group = [&](const QString& title, const QList<QPair<QString, int>>& choices,
-                           const QString& objectPrefix, QButtonGroup*& buttons, const char* whatsThis) {
+    const auto group = [&](const QString& title, const QList<QPair<QString, int>>& choices, const QString& objectPrefix,
+                           QButtonGroup*& buttons, const char* whatsThis) {
         auto* box = new QGroupBox(title, row);
         box->setWhatsThis(WhatsThis(whatsThis));
         auto* boxLayout = new QHBoxLayout(box);
@@ -394,9 +394,8 @@ void ExerciseWindow::SetFeedback(const QString& feedback, Tone tone)
 
 void ExerciseWindow::MakeClassSet()
 {
-    const std::optional<int> learners =
-        AskNumber(QStringLiteral("Klassensatz"), QStringLiteral("Wie viele Lernende?"), kDefaultLearners, 1,
-                  kMostLearners);
+    const std::optional<int> learners = AskNumber(QStringLiteral("Klassensatz"), QStringLiteral("Wie viele Lernende?"),
+                                                  kDefaultLearners, 1, kMostLearners);
     if (!learners)
         return;
     const QString fileName = AskSaveFile(QStringLiteral("Klassensatz speichern"), QStringLiteral("Klassensatz.pdf"),

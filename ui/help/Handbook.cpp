@@ -3,9 +3,9 @@
 
 #include "HandbookText.h"
 
+#include "Announce.h"
 #include "LayoutWindowScaler.h"
 #include "WindowZoom.h"
-#include "Announce.h"
 
 #include <QDesktopServices>
 #include <QFile>

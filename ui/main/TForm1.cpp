@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm1.h"
 
+#include "Announce.h"
 #include "BlockPictureWindow.h"
-#include "ExerciseWindow.h"
-#include "PlacedWindowScaler.h"
-#include "WindowZoom.h"
-#include "Handbook.h"
 #include "Dialogs.h"
+#include "ExerciseWindow.h"
+#include "Handbook.h"
 #include "HandlerErrors.h"
+#include "Label.h"
 #include "LineBreaks.h"
 #include "LocalizedPercent.h"
+#include "OverrideCursor.h"
+#include "PlacedWindowScaler.h"
 #include "StatusPanels.h"
 #include "TraceOverlay.h"
+#include "WindowZoom.h"
 #include "Windows1252.h"
-#include "WorkshopSession.h"
-#include "ZoomWords.h"
 #include "Worksheet.h"
 #include "WorksheetPages.h"
-#include "Announce.h"
-#include "Label.h"
-#include "OverrideCursor.h"
+#include "WorkshopSession.h"
+#include "ZoomWords.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>
@@ -53,8 +53,8 @@ QFont WindowFont()
 RefusedCharacter RefusalOf(const UnmappableCharacter& unmappable)
 {
     const QString& character = unmappable.character;
-    const char32_t codePoint = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                     : character[0].unicode();
+    const char32_t codePoint
+        = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
     return {character.toStdString(), codePoint, unmappable.position};
 }
 
@@ -75,8 +75,9 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     // from inheriting a font set later.
     setFont(WindowFont());
     ui->setupUi(this);
-    trace = new TraceOverlay(session, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
-                                     ui->BASE64Memo}, this);
+    trace = new TraceOverlay(
+        session, {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo, ui->BASE64Memo},
+        this);
     SetUpStatusBar();
     // At the kept zoom before any text comes in, so that nothing is measured or broken into rows twice.
     scaler = new PlacedWindowScaler(this);
@@ -91,7 +92,8 @@ TForm1::TForm1(WorkshopSession& workshop, QWidget* parent)
     followFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
     connect(zoom, &WindowZoom::Zoomed, this, [this] {
         // Once the scroll area has taken the layout's new size.
-        QMetaObject::invokeMethod(this, [this] { KeepInView(focusWidget()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { KeepInView(focusWidget()); }, Qt::QueuedConnection);
     });
     ui->InputMemo->setFocus();
 }
@@ -141,7 +143,6 @@ void TForm1::ConnectHandlers()
     bind(ui->RetryBtn, &TForm1::RetryBtnClick);
     bind(ui->BASE64Btn, &TForm1::BASE64BtnClick);
     bind(ui->DelTextBtn, &TForm1::DelTextBtnClick);
-
 }
 
 void TForm1::ConnectHelp()
@@ -217,8 +218,8 @@ ExerciseWindow& TForm1::ExercisesWindow()
 
 Memo& TForm1::BoxMemo(Stage box) const
 {
-    Memo* const memos[] = {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo,
-                           ui->BASE64Memo};
+    Memo* const memos[]
+        = {ui->InputMemo, ui->UTF8HEXMemo, ui->UTF8BitstreamMemo, ui->BASE64BitstreamMemo, ui->BASE64Memo};
     return *memos[BoxIndex(box)];
 }
 
@@ -321,21 +322,16 @@ void TForm1::WorksheetRequested()
     }
     // Where a printer exists, Qt's print dialog (which can also write a PDF file); else a PDF file.
     switch (PrintWorksheet(request.sheet)) {
-    case PrintChoice::Print:
-        Announce(focusWidget(), QString::fromStdString(WorksheetPrintedSpeech()));
-        return;
-    case PrintChoice::Cancelled:
-        return;
-    case PrintChoice::NoPrinter:
-        break;
+    case PrintChoice::Print: Announce(focusWidget(), QString::fromStdString(WorksheetPrintedSpeech())); return;
+    case PrintChoice::Cancelled: return;
+    case PrintChoice::NoPrinter: break;
     }
     const QString fileName = AskSaveFile(QStringLiteral("Arbeitsblatt speichern"), QStringLiteral("Arbeitsblatt.pdf"),
                                          QStringLiteral("PDF-Dateien (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (!WriteWorksheetPdf(request.sheet, fileName))
-        throw std::runtime_error(QStringLiteral("Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden")
-                                     .arg(fileName)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Das Arbeitsblatt konnte nicht nach „%1“ geschrieben werden").arg(fileName).toStdString());
     Announce(focusWidget(), SavedWorksheetSpeech(fileName));
 }

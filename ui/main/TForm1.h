@@ -41,11 +41,11 @@ public:
     explicit TForm1(WorkshopSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void UTFBtnClick();      // the conversion
-    void SeperateBtnClick(); // the separator toggle ("Seperate": the control's name as always spelled, on purpose)
-    void RetryBtnClick();    // the reset
-    void BASE64BtnClick();   // the Base64 stage
-    void DelTextBtnClick();  // the clearing of the input
+    void UTFBtnClick();        // the conversion
+    void SeperateBtnClick();   // the separator toggle ("Seperate": the control's name as always spelled, on purpose)
+    void RetryBtnClick();      // the reset
+    void BASE64BtnClick();     // the Base64 stage
+    void DelTextBtnClick();    // the clearing of the input
     void WorksheetRequested(); // Ctrl+P: the worksheet of the input, printed or as a PDF file
 
     // The handbook's and the exercises' windows, made the first time they are asked for.
@@ -78,12 +78,12 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     WorkshopSession& session;
     std::array<std::uint64_t, 5> shownVersions{}; // of each box's text, as last shown
-    TraceOverlay* trace; // follows the caret's items through every box
-    QString spokenResult; // what a screen reader says once the handler is done
-    std::optional<Stage> focusAfter; // where the focus goes if the pressed button was disabled
-    Handbook* handbook = nullptr; // F1; a window of its own
-    ExerciseWindow* exercises = nullptr; // F2; a window of its own
-    BlockPictureWindow* picture = nullptr; // F9; a window of its own
+    TraceOverlay* trace;                          // follows the caret's items through every box
+    QString spokenResult;                         // what a screen reader says once the handler is done
+    std::optional<Stage> focusAfter;              // where the focus goes if the pressed button was disabled
+    Handbook* handbook = nullptr;                 // F1; a window of its own
+    ExerciseWindow* exercises = nullptr;          // F2; a window of its own
+    BlockPictureWindow* picture = nullptr;        // F9; a window of its own
     PlacedWindowScaler* scaler;
     WindowZoom* zoom;
     QMetaObject::Connection followFocus; // keeps the focused control in view; ended before the controls go

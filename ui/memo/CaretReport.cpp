@@ -6,14 +6,9 @@
 Memo::CaretReport::~CaretReport()
 {
     switch (plan_.column) {
-    case Column::Take:
-        memo_.column_ = memo_.layout_->CursorX(memo_.cursor_.position());
-        break;
-    case Column::Keep:
-        break;
-    case Column::Forget:
-        memo_.column_.reset();
-        break;
+    case Column::Take: memo_.column_ = memo_.layout_->CursorX(memo_.cursor_.position()); break;
+    case Column::Keep: break;
+    case Column::Forget: memo_.column_.reset(); break;
     }
     if (plan_.selectionFirst) {
         ReportSelection();
@@ -33,14 +28,9 @@ void Memo::CaretReport::ReportCaret()
 void Memo::CaretReport::ReportSelection()
 {
     switch (plan_.selection) {
-    case Selection::None:
-        break;
-    case Selection::Check:
-        memo_.SelectionMayHaveChanged();
-        break;
-    case Selection::Force:
-        memo_.SelectionMayHaveChanged(true);
-        break;
+    case Selection::None: break;
+    case Selection::Check: memo_.SelectionMayHaveChanged(); break;
+    case Selection::Force: memo_.SelectionMayHaveChanged(true); break;
     case Selection::CheckThenForce:
         memo_.SelectionMayHaveChanged();
         memo_.SelectionMayHaveChanged(true);

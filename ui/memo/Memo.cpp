@@ -27,11 +27,12 @@ bool IsTextEditShortcut(const QKeyEvent* key)
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::KeypadModifier) {
         switch (key->key()) {
+        // clang-format off
         case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Delete: case Qt::Key_Home: case Qt::Key_End:
         case Qt::Key_Backspace: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+            // clang-format on
             return true;
-        default:
-            return key->key() < Qt::Key_Escape;
+        default: return key->key() < Qt::Key_Escape;
         }
     }
     for (const QKeySequence::StandardKey standard :
@@ -114,9 +115,8 @@ void Memo::ReplaceText(const QString& text)
 void Memo::Load(const QString& text)
 {
     ensurePolished(); // a style sheet's font first, so the rows are not broken twice
-    const CaretReport report(*this, {.column = CaretReport::Column::Forget,
-                                     .caret = CaretReport::Caret::Always,
-                                     .selectionFirst = true});
+    const CaretReport report(
+        *this, {.column = CaretReport::Column::Forget, .caret = CaretReport::Caret::Always, .selectionFirst = true});
     cursor_ = QTextCursor();
     if (text.isEmpty()) {
         document_->clear();
@@ -256,7 +256,8 @@ std::pair<int, int> Memo::WordSpan(int position) const
 std::pair<int, int> Memo::SentenceSpan(int position) const
 {
     const QTextBlock block = document_->findBlock(position);
-    const auto [from, to] = TextBoundaries::SentenceAround(layout_->ParagraphTextOf(block), position - block.position());
+    const auto [from, to]
+        = TextBoundaries::SentenceAround(layout_->ParagraphTextOf(block), position - block.position());
     return {block.position() + from, block.position() + to};
 }
 

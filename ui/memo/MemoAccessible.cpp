@@ -125,18 +125,12 @@ int MemoAccessible::Placed(int position, int offset) const
 std::pair<int, int> MemoAccessible::Boundaries(int position, QAccessible::TextBoundaryType type) const
 {
     switch (type) {
-    case QAccessible::CharBoundary:
-        return memo()->CharacterSpan(position);
-    case QAccessible::WordBoundary:
-        return memo()->WordSpan(position);
-    case QAccessible::SentenceBoundary:
-        return memo()->SentenceSpan(position);
-    case QAccessible::LineBoundary:
-        return memo()->RowSpan(position);
-    case QAccessible::ParagraphBoundary:
-        return memo()->ParagraphSpan(position);
-    case QAccessible::NoBoundary:
-        return {0, memo()->Length()};
+    case QAccessible::CharBoundary: return memo()->CharacterSpan(position);
+    case QAccessible::WordBoundary: return memo()->WordSpan(position);
+    case QAccessible::SentenceBoundary: return memo()->SentenceSpan(position);
+    case QAccessible::LineBoundary: return memo()->RowSpan(position);
+    case QAccessible::ParagraphBoundary: return memo()->ParagraphSpan(position);
+    case QAccessible::NoBoundary: return {0, memo()->Length()};
     }
     return {position, position};
 }

@@ -113,8 +113,7 @@ QMenu* Memo::ContextMenu()
     // Qt's own texts for text edits, which the German translation covers.
     const auto tr = [](const char* text) { return QCoreApplication::translate("QWidgetTextControl", text); };
     auto* menu = new QMenu(this);
-    const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, const char* icon,
-                         auto run) {
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, const char* icon, auto run) {
         QAction* action = menu->addAction(text, this, run);
         if (key != QKeySequence::UnknownKey)
             action->setShortcut(key);

@@ -26,32 +26,20 @@ QVariant Memo::inputMethodQuery(Qt::InputMethodQuery query) const
     const int caret = cursor_.position();
     const int from = std::max(0, caret - kSurroundingText);
     switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImCursorRectangle:
-        return CaretRect();
+    case Qt::ImEnabled: return true;
+    case Qt::ImCursorRectangle: return CaretRect();
     case Qt::ImAnchorRectangle:
         return layout_->CaretRect(cursor_.anchor(), 1).translated(0, -ScrollOffset()).toAlignedRect();
-    case Qt::ImFont:
-        return font();
-    case Qt::ImSurroundingText:
-        return TextBetween(from, std::min(Length(), caret + kSurroundingText));
-    case Qt::ImCursorPosition:
-        return caret - from;
-    case Qt::ImAnchorPosition:
-        return std::clamp(cursor_.anchor() - from, 0, 2 * kSurroundingText);
-    case Qt::ImAbsolutePosition:
-        return caret;
-    case Qt::ImCurrentSelection:
-        return cursor_.selectedText(); // as Qt's box: paragraphs end in U+2029
-    case Qt::ImTextBeforeCursor:
-        return TextBetween(from, caret);
-    case Qt::ImTextAfterCursor:
-        return TextBetween(caret, std::min(Length(), caret + kSurroundingText));
-    case Qt::ImHints:
-        return static_cast<int>(inputMethodHints());
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
+    case Qt::ImFont: return font();
+    case Qt::ImSurroundingText: return TextBetween(from, std::min(Length(), caret + kSurroundingText));
+    case Qt::ImCursorPosition: return caret - from;
+    case Qt::ImAnchorPosition: return std::clamp(cursor_.anchor() - from, 0, 2 * kSurroundingText);
+    case Qt::ImAbsolutePosition: return caret;
+    case Qt::ImCurrentSelection: return cursor_.selectedText(); // as Qt's box: paragraphs end in U+2029
+    case Qt::ImTextBeforeCursor: return TextBetween(from, caret);
+    case Qt::ImTextAfterCursor: return TextBetween(caret, std::min(Length(), caret + kSurroundingText));
+    case Qt::ImHints: return static_cast<int>(inputMethodHints());
+    default: return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 
@@ -59,8 +47,8 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
 {
     // As Qt's text control: the composed text is the block layout's pre-edit
     // area, which the document reports as a change of the paragraph.
-    const bool gettingInput = !event->commitString().isEmpty() || event->preeditString() != preedit_
-        || event->replacementLength() > 0;
+    const bool gettingInput
+        = !event->commitString().isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
     const CaretReport report(*this, {.selection = CaretReport::Selection::None});
     cursor_.beginEditBlock();
     if (gettingInput)
@@ -110,8 +98,8 @@ QList<QTextLayout::FormatRange> Memo::ApplyInputAttributes(const QInputMethodEve
         } else if (attribute.type == QInputMethodEvent::TextFormat) {
             const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
             if (format.isValid())
-                formats.append({attribute.start + cursor_.position() - cursor_.block().position(), attribute.length,
-                                format});
+                formats.append(
+                    {attribute.start + cursor_.position() - cursor_.block().position(), attribute.length, format});
         }
     }
     return formats;

@@ -80,8 +80,10 @@ void Memo::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::MoveToNextPage)
         || event->matches(QKeySequence::SelectPreviousPage) || event->matches(QKeySequence::SelectNextPage)) {
-        const bool up = event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::SelectPreviousPage);
-        const bool select = event->matches(QKeySequence::SelectPreviousPage) || event->matches(QKeySequence::SelectNextPage);
+        const bool up
+            = event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::SelectPreviousPage);
+        const bool select
+            = event->matches(QKeySequence::SelectPreviousPage) || event->matches(QKeySequence::SelectNextPage);
         event->accept();
         PageUpDown(up ? Op::Up : Op::Down, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
         return;
@@ -131,10 +133,10 @@ bool Memo::MoveByKey(QKeyEvent* event)
     if (move->key == QKeySequence::SelectNextLine && row == layout_->RowCount() - 1)
         operation = Op::End;
     const bool vertical = operation == Op::Up || operation == Op::Down;
-    const CaretReport report(*this, {.column = vertical ? CaretReport::Column::Keep : CaretReport::Column::Take,
-                                     .selection = move->mode == QTextCursor::KeepAnchor
-                                         ? CaretReport::Selection::Force
-                                         : CaretReport::Selection::Check});
+    const CaretReport report(*this,
+                             {.column = vertical ? CaretReport::Column::Keep : CaretReport::Column::Take,
+                              .selection = move->mode == QTextCursor::KeepAnchor ? CaretReport::Selection::Force
+                                                                                 : CaretReport::Selection::Check});
     Move(operation, move->mode);
     EnsureCaretVisible();
     viewport()->update();
@@ -170,32 +172,21 @@ std::optional<int> Memo::Target(const QTextCursor& cursor, Op operation, QTextCu
     const bool selected = mode == QTextCursor::MoveAnchor && cursor.hasSelection();
     const QTextBlock block = cursor.block();
     switch (operation) {
-    case Op::Start:
-        return 0;
-    case Op::End:
-        return Length();
-    case Op::StartOfLine:
-        return layout_->StartOfLine(position);
-    case Op::EndOfLine:
-        return layout_->EndOfLine(position);
-    case Op::StartOfBlock:
-        return block.position();
-    case Op::EndOfBlock:
-        return block.position() + block.length() - 1;
+    case Op::Start: return 0;
+    case Op::End: return Length();
+    case Op::StartOfLine: return layout_->StartOfLine(position);
+    case Op::EndOfLine: return layout_->EndOfLine(position);
+    case Op::StartOfBlock: return block.position();
+    case Op::EndOfBlock: return block.position() + block.length() - 1;
     case Op::Left:
-    case Op::PreviousCharacter:
-        return selected ? cursor.selectionStart() : PreviousCursorPosition(position, false);
+    case Op::PreviousCharacter: return selected ? cursor.selectionStart() : PreviousCursorPosition(position, false);
     case Op::Right:
-    case Op::NextCharacter:
-        return selected ? cursor.selectionEnd() : NextCursorPosition(position, false);
+    case Op::NextCharacter: return selected ? cursor.selectionEnd() : NextCursorPosition(position, false);
     case Op::WordLeft:
-    case Op::PreviousWord:
-        return PreviousCursorPosition(position, true);
+    case Op::PreviousWord: return PreviousCursorPosition(position, true);
     case Op::WordRight:
-    case Op::NextWord:
-        return NextCursorPosition(position, true);
-    default:
-        return std::nullopt;
+    case Op::NextWord: return NextCursorPosition(position, true);
+    default: return std::nullopt;
     }
 }
 
@@ -266,7 +257,8 @@ int Memo::PreviousCursorPosition(int position, bool words) const
         return position - 1;
     const ParagraphText text = layout_->ParagraphTextOf(block);
     const int offset = position - start;
-    return start + (words ? TextBoundaries::PreviousWord(text, offset) : TextBoundaries::PreviousCharacter(text, offset));
+    return start
+        + (words ? TextBoundaries::PreviousWord(text, offset) : TextBoundaries::PreviousCharacter(text, offset));
 }
 
 int Memo::StartOfWord(int position) const
@@ -285,8 +277,8 @@ int Memo::EndOfWord(int position) const
 bool Memo::EditByKey(QKeyEvent* event)
 {
     CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::None});
-    const bool plainBackspace = event->key() == Qt::Key_Backspace
-        && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier));
+    const bool plainBackspace
+        = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier));
     if (plainBackspace || event->matches(QKeySequence::Backspace)) {
         QTextCursor local = cursor_;
         local.deletePreviousChar();
@@ -345,7 +337,8 @@ void Memo::DeleteNext()
     QTextCursor local = cursor_;
     const int position = local.position();
     const int next = NextCursorPosition(position, false);
-    const bool single = next - position == 1 || (next - position == 2 && document_->characterAt(position).isHighSurrogate());
+    const bool single
+        = next - position == 1 || (next - position == 2 && document_->characterAt(position).isHighSurrogate());
     if (local.hasSelection() || !single || local.block().length() <= kQuickParagraph) {
         local.deleteChar();
         return;

@@ -61,7 +61,8 @@ void Memo::mousePressEvent(QMouseEvent* event)
                 ExtendWordwise(position, point.x());
             else
                 SetCursorPosition(position, QTextCursor::KeepAnchor);
-        } else if (cursor_.hasSelection() && position >= cursor_.selectionStart() && position <= cursor_.selectionEnd()) {
+        } else if (cursor_.hasSelection() && position >= cursor_.selectionStart()
+                   && position <= cursor_.selectionEnd()) {
             mightStartDrag_ = true; // a press on the selection may drag it
             report.Cancel();
             return;
@@ -91,8 +92,8 @@ void Memo::mouseMoveEvent(QMouseEvent* event)
             StartDrag();
         return;
     }
-    const CaretReport report(*this, {.column = CaretReport::Column::Keep,
-                                     .selection = CaretReport::Selection::CheckThenForce});
+    const CaretReport report(
+        *this, {.column = CaretReport::Column::Keep, .selection = CaretReport::Selection::CheckThenForce});
     const int position = HitTest(point);
     if (selectedBlock_.hasSelection())
         ExtendBlockwise(position);
@@ -106,9 +107,9 @@ void Memo::mouseMoveEvent(QMouseEvent* event)
 void Memo::mouseReleaseEvent(QMouseEvent* event)
 {
     {
-        CaretReport report(*this, {.column = CaretReport::Column::Keep,
-                                   .selection = CaretReport::Selection::None,
-                                   .selectionFirst = true});
+        CaretReport report(
+            *this,
+            {.column = CaretReport::Column::Keep, .selection = CaretReport::Selection::None, .selectionFirst = true});
         if (mightStartDrag_ && (event->button() & Qt::LeftButton)) {
             // A click on the selection that did not drag it places the caret.
             mousePressed_ = false;
@@ -142,9 +143,8 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
     }
     mightStartDrag_ = false;
     CommitPreedit();
-    CaretReport report(*this, {.caret = CaretReport::Caret::None,
-                               .selection = CaretReport::Selection::None,
-                               .selectionFirst = true});
+    CaretReport report(
+        *this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::None, .selectionFirst = true});
     cursor_.setPosition(HitTest(event->position()));
     // A word is selected where the row holds text.
     const int row = layout_->RowOf(cursor_.position());
@@ -189,7 +189,7 @@ void Memo::ExtendWordwise(int position, qreal x)
         return;
     const CaretReport report(*this, {.caret = CaretReport::Caret::None, .selection = CaretReport::Selection::Force});
     cursor_.setPosition(position < selectedWord_.position() ? selectedWord_.selectionEnd()
-                                                             : selectedWord_.selectionStart());
+                                                            : selectedWord_.selectionStart());
     SetCursorPosition(x - wordStartX < wordEndX - x ? wordStart : wordEnd, QTextCursor::KeepAnchor);
     SetClipboardSelection();
 }
@@ -250,7 +250,7 @@ void Memo::AutoScroll()
     autoScroll_.start(4900 / (delta * delta), this);
     if (deltaY > 0)
         verticalScrollBar()->triggerAction(point.y() < visible.center().y() ? QAbstractSlider::SliderSingleStepSub
-                                                                             : QAbstractSlider::SliderSingleStepAdd);
+                                                                            : QAbstractSlider::SliderSingleStepAdd);
 }
 
 void Memo::dragEnterEvent(QDragEnterEvent* event)
@@ -301,9 +301,10 @@ void Memo::dropEvent(QDropEvent* event)
     }
     // One undo step: the text leaves its place, if it is moved here, and arrives where it was dropped.
     // The insertion's x is left unknown inside the edit block.
-    const CaretReport report(*this, {.column = CaretReport::Column::Forget,
-                                     .caret = CaretReport::Caret::None,
-                                     .selection = CaretReport::Selection::None});
+    const CaretReport report(*this,
+                             {.column = CaretReport::Column::Forget,
+                              .caret = CaretReport::Caret::None,
+                              .selection = CaretReport::Selection::None});
     QTextCursor insertion(document_);
     insertion.setPosition(HitTest(event->position()));
     insertion.beginEditBlock();

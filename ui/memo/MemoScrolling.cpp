@@ -58,8 +58,8 @@ int Memo::ScrollOffset() const
 std::pair<int, int> Memo::ParagraphRows(int paragraph) const
 {
     const int first = layout_->RowOf(ParagraphStart(paragraph));
-    const int next = paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1))
-                                                       : layout_->RowCount();
+    const int next
+        = paragraph + 1 < ParagraphCount() ? layout_->RowOf(ParagraphStart(paragraph + 1)) : layout_->RowCount();
     return {first, next - first};
 }
 

@@ -180,7 +180,7 @@ void RowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const int added = blockCount - static_cast<int>(paragraphs_.size());
     const QTextBlock first = document->findBlock(from).isValid() ? document->findBlock(from) : document->lastBlock();
     const QTextBlock last = document->findBlock(from + charsAdded).isValid() ? document->findBlock(from + charsAdded)
-                                                                           : document->lastBlock();
+                                                                             : document->lastBlock();
     const int firstIndex = first.blockNumber();
     const int oldLastIndex = last.blockNumber() - added;
     if (UpdateMetrics() || stale_ || paragraphs_.empty() || oldLastIndex < firstIndex - 1
@@ -285,8 +285,8 @@ const std::vector<int>& RowLayout::Tops() const
 RowLayout::Place RowLayout::PlaceOfRow(int row) const
 {
     row = std::clamp(row, 0, RowCount() - 1);
-    const int paragraph = static_cast<int>(std::upper_bound(firstRows_.begin(), firstRows_.end(), row)
-                                           - firstRows_.begin()) - 1;
+    const int paragraph
+        = static_cast<int>(std::upper_bound(firstRows_.begin(), firstRows_.end(), row) - firstRows_.begin()) - 1;
     return {paragraph, row - firstRows_[static_cast<std::size_t>(paragraph)]};
 }
 
@@ -365,19 +365,21 @@ int RowLayout::RowAt(qreal y) const
         return -1;
     if (inside >= Tops().back())
         return RowCount();
-    const int index = static_cast<int>(std::upper_bound(Tops().begin(), Tops().end(), static_cast<int>(std::floor(inside)))
-                                       - Tops().begin()) - 1;
+    const int index
+        = static_cast<int>(std::upper_bound(Tops().begin(), Tops().end(), static_cast<int>(std::floor(inside)))
+                           - Tops().begin())
+        - 1;
     const Paragraph& paragraph = paragraphs_[static_cast<std::size_t>(index)];
     const qreal within = inside - Tops()[static_cast<std::size_t>(index)];
     const int row = static_cast<int>(within / paragraph.Unit(breaker_.RowHeight()));
-    return firstRows_[static_cast<std::size_t>(index)]
-        + std::min(row, static_cast<int>(paragraph.starts.size()) - 1);
+    return firstRows_[static_cast<std::size_t>(index)] + std::min(row, static_cast<int>(paragraph.starts.size()) - 1);
 }
 
 bool RowLayout::RowUniform(const QTextBlock& block, const Place& place) const
 {
     const ParagraphText text = ParagraphTextOf(block);
-    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int start
+        = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     return breaker_.Uniform(text, start, RowEndOffset(place) + 1);
 }
 
@@ -398,7 +400,8 @@ qreal RowLayout::CursorX(int position) const
 {
     const Place place = PlaceOfRow(RowOf(position));
     const QTextBlock block = BlockOf(place);
-    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int start
+        = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int offset = std::clamp(position - block.position(), start, RowEndOffset(place));
     if (RowUniform(block, place)) {
         // As QTextLine: no further than the row's width.
@@ -413,7 +416,8 @@ int RowLayout::PositionAt(int row, qreal x) const
 {
     const Place place = PlaceOfRow(row);
     const QTextBlock block = BlockOf(place);
-    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int start
+        = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = RowEndOffset(place);
     const bool last = EndsParagraph(row);
     if (!RowUniform(block, place)) {
@@ -547,9 +551,11 @@ void RowLayout::DrawUniformRow(QPainter* painter, const Paint& paint, const QTex
                                qreal top) const
 {
     const int base = block.position();
-    const int start = base + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int start
+        = base + paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = base + RowEndOffset(place);
-    const bool lastRow = place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
+    const bool lastRow
+        = place.row + 1 == static_cast<int>(paragraphs_[static_cast<std::size_t>(place.paragraph)].starts.size());
     const qreal advance = breaker_.Advance();
     const int height = RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row);
     const auto xAt = [&](int position) { return margin_ + (position - start) * advance; };
@@ -637,7 +643,8 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
                                qreal top) const
 {
     const int base = block.position();
-    const int start = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
+    const int start
+        = paragraphs_[static_cast<std::size_t>(place.paragraph)].starts[static_cast<std::size_t>(place.row)];
     const int end = RowEndOffset(place);
     const ParagraphText text = ParagraphTextOf(block);
     const std::unique_ptr<QTextLayout> layout = breaker_.LayOut(text, start);
@@ -671,14 +678,16 @@ void RowLayout::DrawLaidOutRow(QPainter* painter, const Paint& paint, const QTex
         if (from < to)
             formats.append({from - start, to - from, range.format});
     }
-    const QRectF rowClip(0, top, document()->pageSize().width(), RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row));
+    const QRectF rowClip(0, top, document()->pageSize().width(),
+                         RowHeightOf(firstRows_[static_cast<std::size_t>(place.paragraph)] + place.row));
     painter->save();
     painter->setClipRect(rowClip, Qt::IntersectClip);
     painter->setPen(paint.palette.color(QPalette::Text));
     const QPointF origin(0, top); // the layout places its lines at the margin
     layout->draw(painter, origin, formats, rowClip);
     if (caretHere) {
-        const int cursor = paint.caret - base - start + (paint.preedit.isEmpty() ? 0 : static_cast<int>(paint.preedit.size()));
+        const int cursor
+            = paint.caret - base - start + (paint.preedit.isEmpty() ? 0 : static_cast<int>(paint.preedit.size()));
         layout->drawCursor(painter, origin, cursor, paint.caretWidth);
     }
     painter->restore();

@@ -175,18 +175,12 @@ void BlockPictureWindow::Back()
 QWidget* BlockPictureWindow::ControlOf(PictureControl control) const
 {
     switch (control) {
-    case PictureControl::Picture:
-        return table_;
-    case PictureControl::PreviousBlock:
-        return previous_;
-    case PictureControl::NextBlock:
-        return next_;
-    case PictureControl::Play:
-        return play_;
-    case PictureControl::Forward:
-        return forward_;
-    case PictureControl::Back:
-        return back_;
+    case PictureControl::Picture: return table_;
+    case PictureControl::PreviousBlock: return previous_;
+    case PictureControl::NextBlock: return next_;
+    case PictureControl::Play: return play_;
+    case PictureControl::Forward: return forward_;
+    case PictureControl::Back: return back_;
     }
     return table_;
 }

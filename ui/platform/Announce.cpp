@@ -53,10 +53,13 @@ protected:
         if (event->type() == QEvent::WindowActivate) {
             watched->removeEventFilter(this);
             // After the focus event that the activation brings, which Qt sends next.
-            QMetaObject::invokeMethod(this, [this] {
-                SendDescriptionChange(about_, text_);
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    SendDescriptionChange(about_, text_);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -84,7 +84,8 @@ public:
     }
     int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
 
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override
     {
         return Answer(Boundaries(Placed(offset), type), startOffset, endOffset);
     }
@@ -152,18 +153,15 @@ private:
     {
         const ParagraphText text(Edit()->text());
         switch (type) {
-        case QAccessible::CharBoundary:
-            return {position, TextBoundaries::NextCharacter(text, position)};
+        case QAccessible::CharBoundary: return {position, TextBoundaries::NextCharacter(text, position)};
         case QAccessible::WordBoundary: {
             const int first = TextBoundaries::StartOfWord(text, position);
             return {first, TextBoundaries::EndOfWord(text, first)};
         }
-        case QAccessible::SentenceBoundary:
-            return TextBoundaries::SentenceAround(text, position);
+        case QAccessible::SentenceBoundary: return TextBoundaries::SentenceAround(text, position);
         case QAccessible::LineBoundary:
         case QAccessible::ParagraphBoundary:
-        case QAccessible::NoBoundary:
-            return {0, characterCount()};
+        case QAccessible::NoBoundary: return {0, characterCount()};
         }
         return {position, position};
     }

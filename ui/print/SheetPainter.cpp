@@ -64,14 +64,9 @@ void DrawItem(QPainter& painter, const SheetItem& item)
 {
     switch (item.kind) {
     case ItemKind::EmptyBox:
-    case ItemKind::FilledBox:
-        DrawBox(painter, item);
-        return;
-    case ItemKind::BitCells:
-        DrawBitCells(painter, item);
-        return;
-    default:
-        DrawText(painter, item.rect, QString::fromStdString(item.text), item.font, item.align);
+    case ItemKind::FilledBox: DrawBox(painter, item); return;
+    case ItemKind::BitCells: DrawBitCells(painter, item); return;
+    default: DrawText(painter, item.rect, QString::fromStdString(item.text), item.font, item.align);
     }
 }
 

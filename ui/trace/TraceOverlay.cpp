@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraceOverlay.h"
 
+#include "Announce.h"
 #include "Memo.h"
 #include "WorkshopSession.h"
-#include "Announce.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -42,14 +42,10 @@ QTextCharFormat Format(const Colours& colours)
 const Colours& HighlightColours(Stage text)
 {
     switch (text) {
-    case Stage::Text:
-        return kInputHighlight;
-    case Stage::HexCodes:
-        return kHexHighlight;
-    case Stage::Bits:
-        return kBitsHighlight;
-    default:
-        return kBase64Highlight;
+    case Stage::Text: return kInputHighlight;
+    case Stage::HexCodes: return kHexHighlight;
+    case Stage::Bits: return kBitsHighlight;
+    default: return kBase64Highlight;
     }
 }
 
@@ -121,9 +117,9 @@ void TraceOverlay::Update()
     if (!source_)
         return;
     Memo& source = *source_->memo;
-    const TraceView view = session_.Trace(source_->stage, static_cast<std::uint64_t>(source.SelectionStart()),
-                                          static_cast<std::uint64_t>(source.SelectionEnd()),
-                                          std::exchange(focusArrived_, false));
+    const TraceView view
+        = session_.Trace(source_->stage, static_cast<std::uint64_t>(source.SelectionStart()),
+                         static_cast<std::uint64_t>(source.SelectionEnd()), std::exchange(focusArrived_, false));
     for (Box& box : boxes_) {
         const std::optional<TextRange>& marks = view.marks[BoxIndex(box.stage)];
         if (marks)
@@ -151,7 +147,8 @@ void TraceOverlay::HighlightIn(Box& box, const TextRange& positions, bool scroll
         TintSixBitGroups(box);
         return;
     }
-    box.memo->SetHighlights({Memo::Highlight{first, static_cast<int>(positions.end), Format(HighlightColours(box.stage))}});
+    box.memo->SetHighlights(
+        {Memo::Highlight{first, static_cast<int>(positions.end), Format(HighlightColours(box.stage))}});
 }
 
 void TraceOverlay::TintSixBitGroups(Box& box)
@@ -160,9 +157,9 @@ void TraceOverlay::TintSixBitGroups(Box& box)
     const auto [visibleFrom, visibleTo] = box.memo->VisiblePositions();
     for (const Tint& tint :
          session_.SixBitTints(static_cast<std::uint64_t>(visibleFrom), static_cast<std::uint64_t>(visibleTo))) {
-        QTextCharFormat format = Format(tint.kind == Tint::Padding  ? kPaddingTint
-                                        : tint.kind == Tint::EvenByte ? kEvenByteTint
-                                                                      : kOddByteTint);
+        QTextCharFormat format = Format(tint.kind == Tint::Padding        ? kPaddingTint
+                                            : tint.kind == Tint::EvenByte ? kEvenByteTint
+                                                                          : kOddByteTint);
         format.setFontItalic(tint.kind == Tint::Padding);
         highlights << Memo::Highlight{static_cast<int>(tint.positions.begin), static_cast<int>(tint.positions.end),
                                       format};
@@ -173,9 +170,9 @@ void TraceOverlay::TintSixBitGroups(Box& box)
 bool TraceOverlay::StepBlock(Box& box, int direction)
 {
     Memo& memo = *box.memo;
-    const std::optional<TextRange> block =
-        session_.StepBlock(box.stage, static_cast<std::uint64_t>(memo.SelectionStart()),
-                           static_cast<std::uint64_t>(memo.SelectionEnd()), direction);
+    const std::optional<TextRange> block
+        = session_.StepBlock(box.stage, static_cast<std::uint64_t>(memo.SelectionStart()),
+                             static_cast<std::uint64_t>(memo.SelectionEnd()), direction);
     if (!block)
         return false;
     memo.SetSelection(static_cast<int>(block->begin), static_cast<int>(block->end));

@@ -25,8 +25,7 @@ void RadioGroup::childEvent(QChildEvent* event)
     if (event->type() != QEvent::ChildPolished)
         return;
     if (auto* item = qobject_cast<QRadioButton*>(event->child())) {
-        connect(item, &QAbstractButton::toggled, this, &RadioGroup::KeepSelectedAsTabStop,
-                Qt::UniqueConnection);
+        connect(item, &QAbstractButton::toggled, this, &RadioGroup::KeepSelectedAsTabStop, Qt::UniqueConnection);
         KeepSelectedAsTabStop();
     }
 }

@@ -15,7 +15,7 @@ public:
     struct Panel {
         QString text;
         int width;
-        QString description;    // for screen readers: what a value panel counts
+        QString description;     // for screen readers: what a value panel counts
         bool labelsNext = false; // a caption: screen readers read it with the next panel
     };
 

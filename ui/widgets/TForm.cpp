@@ -41,12 +41,8 @@ void TForm::keyPressEvent(QKeyEvent* event)
     if (modifiers == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            handled = ClickRoleButton(&BitBtn::IsDefaultButton);
-            break;
-        case Qt::Key_Escape:
-            handled = ClickRoleButton(&BitBtn::IsCancelButton);
-            break;
+        case Qt::Key_Enter: handled = ClickRoleButton(&BitBtn::IsDefaultButton); break;
+        case Qt::Key_Escape: handled = ClickRoleButton(&BitBtn::IsCancelButton); break;
         default:
             if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
                 handled = ClickAccessKeyButton(event->key());

@@ -21,7 +21,8 @@ void LayoutWindowScaler::Remember(QWidget* widget)
 void LayoutWindowScaler::Add(QWidget* control)
 {
     // A font set on the control is as made, at 100 %; an inherited one is its parent's.
-    const QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : FontAtFullSize(control->parentWidget());
+    const QFont font
+        = control->testAttribute(Qt::WA_SetFont) ? control->font() : FontAtFullSize(control->parentWidget());
     controls_.push_back({control, font});
     control->setFont(ScaledFont(font, scale_));
 }

@@ -130,7 +130,8 @@ bool PlacedWindowScaler::eventFilter(QObject* watched, QEvent* event)
         for (Control& control : controls_) {
             if (control.widget == watched) {
                 const QRect now = control.widget->geometry();
-                control.geometry = QRectF(now.x() / scale_, now.y() / scale_, now.width() / scale_, now.height() / scale_);
+                control.geometry
+                    = QRectF(now.x() / scale_, now.y() / scale_, now.width() / scale_, now.height() / scale_);
             }
         }
     }

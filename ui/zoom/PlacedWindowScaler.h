@@ -37,7 +37,7 @@ protected:
 private:
     struct Control {
         QPointer<QWidget> widget;
-        QRectF geometry;   // where it is placed at 100 %, if its parent does not lay it out
+        QRectF geometry; // where it is placed at 100 %, if its parent does not lay it out
         bool placed = false;
         QString styleSheet;
         bool styledByAncestor = false; // takes the zoom style from an ancestor with a style sheet

@@ -7,9 +7,9 @@
 #include "WindowScaler.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
-#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -167,8 +167,7 @@ bool WindowZoom::TakeKey(QKeyEvent* key)
         if (key->type() == QEvent::KeyPress)
             SetPercent(100);
         break;
-    default:
-        return false;
+    default: return false;
     }
     if (key->type() == QEvent::KeyPress)
         TellStep();

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 
-
 class QKeyEvent;
 class QWidget;
 

@@ -51,7 +51,10 @@ public:
     {
         return Outcome(session_.ChooseDirection(ValueNamed(kDirectionNames, name)));
     }
-    val ChooseCharset(const std::string& name) { return Outcome(session_.ChooseCharset(ValueNamed(kCharsetNames, name))); }
+    val ChooseCharset(const std::string& name)
+    {
+        return Outcome(session_.ChooseCharset(ValueNamed(kCharsetNames, name)));
+    }
     val ChooseTask(int number) { return Outcome(session_.ChooseTask(number)); }
     void EnterField(const std::string& stage) { session_.EnterField(ValueNamed(kStageNames, stage)); }
     val FieldToCheck() const { return StageOrNull(session_.FieldToCheck()); }
@@ -80,9 +83,8 @@ public:
     val Resume(const val& kept)
     {
         ExerciseProgress progress = session_.Progress();
-        const auto text = [&kept](const char* key) {
-            return kept[key].isString() ? kept[key].as<std::string>() : std::string();
-        };
+        const auto text
+            = [&kept](const char* key) { return kept[key].isString() ? kept[key].as<std::string>() : std::string(); };
         for (const auto& [direction, name] : kDirectionNames) {
             if (text("direction") == name)
                 progress.direction = direction;

@@ -15,8 +15,7 @@
 // The core's choices cross to the page by name ("HexCodes", "Grouped",
 // "Decode", "Utf8"), as the typed contract werkstatt_core.d.ts lists them.
 
-template <typename Value, std::size_t Count>
-using NameTable = std::array<std::pair<Value, const char*>, Count>;
+template <typename Value, std::size_t Count> using NameTable = std::array<std::pair<Value, const char*>, Count>;
 
 inline constexpr NameTable<Stage, 6> kStageNames = {{{Stage::Values, "Values"},
                                                      {Stage::HexCodes, "HexCodes"},
@@ -25,13 +24,12 @@ inline constexpr NameTable<Stage, 6> kStageNames = {{{Stage::Values, "Values"},
                                                      {Stage::Base64, "Base64"},
                                                      {Stage::Text, "Text"}}};
 inline constexpr NameTable<TextForm, 2> kFormNames = {{{TextForm::Block, "Block"}, {TextForm::Grouped, "Grouped"}}};
-inline constexpr NameTable<Direction, 2> kDirectionNames = {{{Direction::Encode, "Encode"},
-                                                             {Direction::Decode, "Decode"}}};
-inline constexpr NameTable<Charset, 2> kCharsetNames = {{{Charset::Windows1252, "Windows1252"},
-                                                         {Charset::Utf8, "Utf8"}}};
+inline constexpr NameTable<Direction, 2> kDirectionNames
+    = {{{Direction::Encode, "Encode"}, {Direction::Decode, "Decode"}}};
+inline constexpr NameTable<Charset, 2> kCharsetNames
+    = {{{Charset::Windows1252, "Windows1252"}, {Charset::Utf8, "Utf8"}}};
 
-template <typename Value, std::size_t Count>
-std::string NameOf(const NameTable<Value, Count>& names, Value value)
+template <typename Value, std::size_t Count> std::string NameOf(const NameTable<Value, Count>& names, Value value)
 {
     for (const auto& [known, name] : names) {
         if (known == value)

@@ -117,8 +117,8 @@ public:
     {
         const std::vector<std::uint32_t> codes = emscripten::convertJSArrayToNumberVector<std::uint32_t>(codePoints);
         session_.ChooseCharset(ValueNamed(kCharsetNames, charset));
-        return Outcome(session_.Convert(ReadInputTextIn(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())),
-                                                        session_.CurrentCharset())));
+        return Outcome(session_.Convert(
+            ReadInputTextIn(Utf8OfCodePoints(std::u32string(codes.begin(), codes.end())), session_.CurrentCharset())));
     }
     val ToggleSeparators() { return Outcome(session_.ToggleSeparators()); }
     val EncodeBase64(bool withMarks)

@@ -22,7 +22,7 @@ function wirePicture(core, workshop, trace, sections) {
             return;
         shown = run;
         picture.showRun(view.boxes.HexCodes.empty ? "" : workshop.session.boxText("HexCodes"), workshop.marksTaken,
-                        workshop.session.convertedCharset());
+            workshop.session.convertedCharset());
     });
     trace.whenTraced((view) => picture.followTrace(view, workshop.session.view()));
     sections.focusers.blockbild = () => picture.focus();

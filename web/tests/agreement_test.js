@@ -25,8 +25,8 @@ async function main() {
     for (const line of lines) {
         const expected = JSON.parse(line);
         const {number} = expected;
-        const [charset, direction, stage] = [kCharsets[expected.charset], kDirections[expected.direction],
-                                             kStages[expected.stage]];
+        const [charset, direction, stage] =
+            [kCharsets[expected.charset], kDirections[expected.direction], kStages[expected.stage]];
         taskNumbers.add(number);
         const where = `task ${number}, charset ${charset}, direction ${direction}, stage ${stage}`;
         const task = core.task(number, charset, direction);
@@ -41,7 +41,7 @@ async function main() {
             for (const field of ["right", "answered", "feedback"]) {
                 if (check[field] !== answer[field])
                     differ(`${where}, answer ${JSON.stringify(answer.answer)}, tries ${answer.tries}: ${field}`,
-                           answer[field], check[field]);
+                        answer[field], check[field]);
             }
         }
     }

@@ -7,7 +7,7 @@ const os = require("os");
 const path = require("path");
 const {chromium} = require("playwright-core");
 
-const kWait = 20000; // ms for any one thing the page must do
+const kWait = 20000;  // ms for any one thing the page must do
 
 async function launch() {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-chromium-"));
@@ -15,10 +15,12 @@ async function launch() {
         executablePath: "/usr/bin/chromium",
         headless: true,
         timeout: kWait,
-        locale: "de-DE", // the page writes the percentage with the language's decimal separator
+        locale: "de-DE",  // the page writes the percentage with the language's decimal separator
         // The machine's network is closed: no background connections, no sandbox as root.
-        args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync"],
+        args: [
+            "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync"
+        ],
     });
     context.setDefaultTimeout(kWait);
     return {
@@ -36,8 +38,10 @@ async function launchDevice(viewport) {
         executablePath: "/usr/bin/chromium",
         headless: true,
         timeout: kWait,
-        args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync"],
+        args: [
+            "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync"
+        ],
     });
     const context = await browser.newContext({viewport, hasTouch: true, isMobile: true, locale: "de-DE"});
     context.setDefaultTimeout(kWait);
@@ -45,7 +49,10 @@ async function launchDevice(viewport) {
 }
 
 // A fresh page of the file, ready, with every error the page throws or logs collected.
-async function openPage(context, file, viewport = {width: 1280, height: 900}) {
+async function openPage(context, file, viewport = {
+    width: 1280,
+    height: 900
+}) {
     const page = await context.newPage();
     await page.setViewportSize(viewport);
     page.errors = [];
@@ -112,8 +119,8 @@ async function shows(page, id, wanted, what = "#" + id) {
     try {
         await page.waitForFunction(([target, exact, regex]) => {
             const box = document.getElementById(target);
-            const shown = box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value
-                                                                                                : box.textContent;
+            const shown
+                = box instanceof HTMLTextAreaElement || box instanceof HTMLInputElement ? box.value : box.textContent;
             return regex ? new RegExp(regex.source, regex.flags).test(shown) : shown === exact;
         }, [id, pattern ? null : wanted, pattern]);
     } catch (error) {
@@ -126,9 +133,7 @@ async function shows(page, id, wanted, what = "#" + id) {
 
 // Waits until the page's state answers true to a question asked inside it; a miss names it.
 async function becomes(page, question, argument, what) {
-    await page.waitForFunction(question, argument).catch(() => {
-        throw new Error(what + ": not so within the wait");
-    });
+    await page.waitForFunction(question, argument).catch(() => { throw new Error(what + ": not so within the wait"); });
 }
 
 function check(condition, what) {
@@ -141,4 +146,15 @@ function equal(actual, expected, what) {
         throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
-module.exports = {launch, launchDevice, openPage, runCases, shownIn, shows, becomes, check, equal, kWait};
+module.exports = {
+    launch,
+    launchDevice,
+    openPage,
+    runCases,
+    shownIn,
+    shows,
+    becomes,
+    check,
+    equal,
+    kWait
+};

@@ -16,9 +16,8 @@ const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"
 
 // Waits until an element matches the selector (attached, or in the given state).
 async function holds(page, selector, what, state = "attached") {
-    await page.waitForSelector(selector, {state}).catch(() => {
-        throw new Error(`${what}: no ${selector} within the wait`);
-    });
+    await page.waitForSelector(selector, {state})
+        .catch(() => { throw new Error(`${what}: no ${selector} within the wait`); });
 }
 
 // A section chosen by its link, once it shows.
@@ -34,9 +33,8 @@ async function focused(page, id, what) {
 // Set inside the page: the way to it (JSON) would turn a lone surrogate into U+FFFD.
 async function typeInput(page, input) {
     const units = [...Array(input.length).keys()].map((at) => input.charCodeAt(at));
-    await page.evaluate((codes) => {
-        document.getElementById("InputMemo").value = String.fromCharCode(...codes);
-    }, units);
+    await page.evaluate(
+        (codes) => { document.getElementById("InputMemo").value = String.fromCharCode(...codes); }, units);
 }
 
 // The notice box: its caption and text; closed with OK.
@@ -62,8 +60,8 @@ async function said(page, id, wanted) {
 async function axe(page, state) {
     await page.evaluate(axeSource);
     const violations = await page.evaluate(async () => {
-        const result = await window.axe.run(document, {runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa",
-                                                                 "best-practice"]});
+        const result
+            = await window.axe.run(document, {runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"]});
         return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
     });
     equal(violations.join("; "), "", "axe in " + state);
@@ -74,15 +72,19 @@ async function reflows(page, what) {
     const overflow = await page.evaluate(() => {
         const width = document.documentElement.clientWidth;
         const cut = [...document.querySelectorAll("button, input, textarea, label, h1, h2, p, legend, a")]
-            .filter((e) => e.getClientRects().length > 0)
-            .filter((e) => { const r = e.getBoundingClientRect(); return r.left < -1 || r.right > width + 1; })
-            .map((e) => e.id || e.tagName + " " + e.textContent.slice(0, 20));
+                        .filter((e) => e.getClientRects().length > 0)
+                        .filter((e) => {
+                            const r = e.getBoundingClientRect();
+                            return r.left < -1 || r.right > width + 1;
+                        })
+                        .map((e) => e.id || e.tagName + " " + e.textContent.slice(0, 20));
         return {scroll: document.documentElement.scrollWidth - width, cut};
     });
     check(overflow.scroll <= 0, `${what}: ${overflow.scroll} px to scroll sideways`);
     equal(overflow.cut.join(", "), "", what + ": cut off");
 }
 
+// clang-format off
 const cases = [
     ["the page starts as the window does", async (page) => {
         await shows(page, "InputMemo", /^„Das maximale Volumen subterraner \n/, "start text");
@@ -569,6 +571,7 @@ const cases = [
         await shows(page, "UTF8HEXMemo", /^xy84446173/, "the hex box after typing");
     }],
 ];
+// clang-format on
 
 runCases(file, cases).catch((error) => {
     console.error(error);

@@ -15,16 +15,29 @@ const path = require("path");
 const {launch, openPage, kWait} = require("./browser");
 
 const [file, sequencesFile, driver] = process.argv.slice(2);
-const kResultBoxes = {HexCodes: "UTF8HEXMemo", Bits: "UTF8BitstreamMemo", SixBitGroups: "BASE64BitstreamMemo",
-                      Base64: "BASE64Memo", Text: "InputMemo"};
+const kResultBoxes = {
+    HexCodes: "UTF8HEXMemo",
+    Bits: "UTF8BitstreamMemo",
+    SixBitGroups: "BASE64BitstreamMemo",
+    Base64: "BASE64Memo",
+    Text: "InputMemo"
+};
 
 function desktopRuns() {
     const settings = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-parity-"));
     try {
         const output = execFileSync(driver, [sequencesFile], {
-            encoding: "utf8", maxBuffer: 1 << 28, timeout: 120000, stdio: ["ignore", "pipe", "ignore"],
-            env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "de_DE.UTF-8", LC_ALL: "de_DE.UTF-8",
-                  XDG_CONFIG_HOME: settings},
+            encoding: "utf8",
+            maxBuffer: 1 << 28,
+            timeout: 120000,
+            stdio: ["ignore", "pipe", "ignore"],
+            env: {
+                ...process.env,
+                QT_QPA_PLATFORM: "offscreen",
+                LANG: "de_DE.UTF-8",
+                LC_ALL: "de_DE.UTF-8",
+                XDG_CONFIG_HOME: settings
+            },
         });
         return output.trim().split("\n").map((line) => JSON.parse(line));
     } finally {
@@ -63,8 +76,8 @@ function pageSnapshot(withExercises) {
             boxes,
             caption: text("SeperateBtn"),
             characterCount: text("CharacterCounterLbl"),
-            enabled: ["UTFBtn", "SeperateBtn", "BASE64Btn", "DelTextBtn"].map((id) => ($(id).disabled ? "0" : "1"))
-                .join(""),
+            enabled:
+                ["UTFBtn", "SeperateBtn", "BASE64Btn", "DelTextBtn"].map((id) => ($(id).disabled ? "0" : "1")).join(""),
             marks,
             panels: [1, 3, 5, 7, 9].map((panel) => text("panel" + panel)),
             path: inBox ? text("TracePath") : "",
@@ -101,16 +114,15 @@ async function run(page, step, notices) {
         for (let count = 0; count < times; ++count)
             await page.keyboard.press(key);
     };
-    const buttons = {convert: "UTFBtn", toggle: "SeperateBtn", base64: "BASE64Btn", reset: "RetryBtn",
-                     clear: "DelTextBtn"};
+    const buttons
+        = {convert: "UTFBtn", toggle: "SeperateBtn", base64: "BASE64Btn", reset: "RetryBtn", clear: "DelTextBtn"};
     if (verb === "type") {
         // As the window's driver writes the box: the caret at its start.
         await page.evaluate((codes) => {
             const input = document.getElementById("InputMemo");
             input.value = String.fromCharCode(...codes);
             input.setSelectionRange(0, 0);
-        },
-                            [...Array(argument.length).keys()].map((at) => argument.charCodeAt(at)));
+        }, [...Array(argument.length).keys()].map((at) => argument.charCodeAt(at)));
     } else if (verb === "key") {
         const [stage, text] = rest.length === 2 ? rest : ["Text", argument];
         await page.focus("#" + kResultBoxes[stage]);
@@ -143,11 +155,12 @@ async function run(page, step, notices) {
     }
     // A notice opens while the step is under way; the step ends once nothing is.
     for (;;) {
-        await page.waitForFunction(() => document.getElementById("notice").open ||
-                                         !document.querySelector("main[data-busy]"));
+        await page.waitForFunction(
+            () => document.getElementById("notice").open || !document.querySelector("main[data-busy]"));
         if (!(await page.evaluate(() => document.getElementById("notice").open)))
             break;
-        notices.push({text: await page.textContent("#notice-text"), caption: await page.textContent("#notice-caption")});
+        notices.push(
+            {text: await page.textContent("#notice-text"), caption: await page.textContent("#notice-caption")});
         await page.click("#notice-ok");
         await page.waitForSelector("#notice:not([open])", {state: "attached"});
     }
@@ -243,13 +256,13 @@ async function main() {
         for (const [index, sequence] of sequences.entries()) {
             const snapshots = await pageRun(browser.context, sequence);
             const steps = ["(start)", ...sequence.steps];
-            const found = snapshots.map((shown, at) => [at, difference(desktop[index].snapshots[at], shown)])
-                .find(([, differs]) => differs);
+            const found = snapshots.map((shown, at) => [at, difference(desktop[index].snapshots[at], shown)]).find(([,
+                differs]) => differs);
             if (found) {
                 ++failed;
                 const [at, {where, desktop: window, page}] = found;
                 console.log(`FAIL ${sequence.name}: after ${JSON.stringify(steps[at])}, ${where}\n` +
-                            `    window: ${JSON.stringify(window)}\n    page:   ${JSON.stringify(page)}`);
+                    `    window: ${JSON.stringify(window)}\n    page:   ${JSON.stringify(page)}`);
             } else {
                 console.log(`ok   ${sequence.name}`);
             }

@@ -78,12 +78,11 @@ std::vector<std::string> AnswersTo(const ExerciseTask& task, Stage stage)
         shortGroups.push_back(group.substr(std::min(group.find('1'), group.size() - 1)));
     paddedInFront.back() = std::string(items.paddingBits, '0')
         + paddedInFront.back().substr(0, paddedInFront.back().size() - items.paddingBits);
-    answers.insert(answers.end(), {Joined(decimal), Joined(sevenBits), Reversed(items.bytes), Joined(items.bytes),
-                                   Joined(shifted), Joined(items.values) + " 0 0", Joined(items.groups) + " 000000",
-                                   Joined(items.bytes) + " 0000", Joined(items.hexCodes) + " 00",
-                                   items.code.substr(0, items.groups.size()), items.code + "=",
-                                   SwappedCase(solution), Joined(shortGroups), Reversed(items.groups),
-                                   Joined(paddedInFront)});
+    answers.insert(answers.end(),
+                   {Joined(decimal), Joined(sevenBits), Reversed(items.bytes), Joined(items.bytes), Joined(shifted),
+                    Joined(items.values) + " 0 0", Joined(items.groups) + " 000000", Joined(items.bytes) + " 0000",
+                    Joined(items.hexCodes) + " 00", items.code.substr(0, items.groups.size()), items.code + "=",
+                    SwappedCase(solution), Joined(shortGroups), Reversed(items.groups), Joined(paddedInFront)});
     return answers;
 }
 
@@ -97,8 +96,8 @@ int main()
                 const ExerciseTask task = ExerciseTaskNumbered(number, direction, charset);
                 const bool everyAnswer = number <= 12 || number > ExerciseTaskCount() - 6;
                 for (const Stage stage : StagesOf(direction)) {
-                    const std::vector<std::string> answers =
-                        everyAnswer ? AnswersTo(task, stage) : std::vector<std::string>{};
+                    const std::vector<std::string> answers
+                        = everyAnswer ? AnswersTo(task, stage) : std::vector<std::string>{};
                     std::printf("{\"number\":%d,\"charset\":%d,\"direction\":%d,\"stage\":%d,\"heading\":%s,"
                                 "\"solution\":%s,\"answers\":[",
                                 number, static_cast<int>(charset), static_cast<int>(direction), static_cast<int>(stage),

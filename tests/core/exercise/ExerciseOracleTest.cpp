@@ -22,7 +22,7 @@ std::string BytesIn(const std::string& word, const char* charset)
     return bytes.toStdString();
 }
 
-class EveryTask : public testing::TestWithParam<Charset> {};
+class EveryTask : public testing::TestWithParam<Charset> { };
 
 TEST_P(EveryTask, HasTheStagesOfOtherImplementations)
 {
@@ -51,9 +51,11 @@ TEST_P(EveryTask, HasTheStagesOfOtherImplementations)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Exercise, EveryTask, testing::Values(Charset::Windows1252, Charset::Utf8),
                          [](const testing::TestParamInfo<Charset>& info) {
                              return info.param == Charset::Utf8 ? "Utf8" : "Windows1252";
                          });
+// clang-format on
 
 } // namespace

@@ -119,7 +119,8 @@ TEST(ExerciseSessionTest, ALearnerResumesWhereTheyWereAndStartsAfreshAtTheFirstT
     ExerciseSession session;
     session.Resume({Direction::Decode, Charset::Utf8, 7, 12});
     EXPECT_EQ(session.View().number, 7);
-    EXPECT_EQ(session.View().heading, TaskHeading(ExerciseTaskNumbered(7, Direction::Decode, Charset::Utf8), Direction::Decode));
+    EXPECT_EQ(session.View().heading,
+              TaskHeading(ExerciseTaskNumbered(7, Direction::Decode, Charset::Utf8), Direction::Decode));
     EXPECT_EQ(session.View().solvedCount, "Gelöste Schritte: 12");
     EXPECT_EQ(session.Progress().solved, 12);
     session.Resume({Direction::Encode, Charset::Windows1252, ExerciseTaskCount() + 5, -3});
@@ -138,7 +139,7 @@ struct LinkCase {
     TaskLink expected;
 };
 
-class TaskLinkTest : public testing::TestWithParam<LinkCase> {};
+class TaskLinkTest : public testing::TestWithParam<LinkCase> { };
 
 TEST_P(TaskLinkTest, ALinkNamesATaskAndLeavesOutWhatNamesNothing)
 {
@@ -148,12 +149,14 @@ TEST_P(TaskLinkTest, ALinkNamesATaskAndLeavesOutWhatNamesNothing)
     EXPECT_EQ(link.charset, GetParam().expected.charset);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Links, TaskLinkTest,
     testing::Values(LinkCase{"7", "dekodieren", "utf-8", {7, Direction::Decode, Charset::Utf8}},
                     LinkCase{"1", "kodieren", "windows-1252", {1, Direction::Encode, Charset::Windows1252}},
                     LinkCase{"0", "Dekodieren", "UTF8", {}}, LinkCase{"7x", "", "", {}}, LinkCase{"", "", "", {}},
                     LinkCase{"99999", "kodieren", "", {std::nullopt, Direction::Encode, std::nullopt}}));
+// clang-format on
 
 TEST(TaskLinkParametersTest, TheParametersOfATaskReadBackAsItself)
 {

@@ -71,10 +71,12 @@ TEST_P(CodeTable, HoldsThePrintableAsciiAndTheOtherCharactersOfTheWord)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Exercise, CodeTable, testing::Values(Charset::Windows1252, Charset::Utf8),
                          [](const testing::TestParamInfo<Charset>& info) {
                              return info.param == Charset::Utf8 ? "Utf8" : "Windows1252";
                          });
+// clang-format on
 
 TEST(ExerciseTables, TheWordsOwnCharactersComeAfterTheAscii)
 {

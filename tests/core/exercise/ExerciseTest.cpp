@@ -61,6 +61,7 @@ TEST_P(Slip, IsNamedWithItsPlace)
     EXPECT_EQ(check.feedback, example.feedback);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Exercise, Slip,
     testing::Values(
@@ -267,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die Bits von Byte 1 stehen in umgekehrter Reihenfolge. Das Bit mit dem höchsten Wert steht "
                    "links."}),
     Name);
+// clang-format on
 
 class RightAnswer : public testing::TestWithParam<AnswerCase> { };
 
@@ -281,6 +283,7 @@ TEST_P(RightAnswer, IsRight)
     EXPECT_EQ(check.feedback, "Richtig.");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Exercise, RightAnswer,
     testing::Values(
@@ -296,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"decodedBitsWithoutPadding", "Ei", k1252, kDecode, Stage::Bits, "01000101 01101001", 0, ""},
         AnswerCase{"decodedText", "Bär", kUtf8, kDecode, Stage::Text, "Bär", 0, ""}),
     Name);
+// clang-format on
 
 TEST(Exercise, AnEmptyAnswerIsNoTry)
 {
@@ -384,11 +388,13 @@ TEST_P(TasksGrowWithTheLearner, InTheirDirection)
     EXPECT_LE(ExerciseTaskCount(), 260);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Exercise, TasksGrowWithTheLearner,
     testing::Values(
         TaskOrder{"Encoding", kEncode, {0, 1, 2, 0, 1, 2, 0, 1, 2}, {"Arm", "Ei", "Affe", "Ast", "Öl", "Auge"}},
         TaskOrder{"Decoding", kDecode, {2, 0, 1, 2, 0, 1, 2, 0, 1}, {"Jahr", "Oma", "Öl", "Keks", "Opa", "Ei"}}),
     [](const testing::TestParamInfo<TaskOrder>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

@@ -434,11 +434,13 @@ std::string WhereItShows(const SlipKind& kind)
     return stage + (kind.direction == kDecode ? "WhileDecoding" : "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Exercise, SlipKindIsNamed, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.word.name) + "_" + info.param.kind.name + "_"
                                  + WhereItShows(info.param.kind);
                          });
+// clang-format on
 
 // Every hex letter in both cases, every separator, the values with commas
 // and semicolons: each a right answer.
@@ -468,6 +470,7 @@ TEST_P(RightVariant, IsRight)
     EXPECT_TRUE(check.right) << check.feedback;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Exercise, RightVariant,
     testing::Values(Variant{"upper", Stage::HexCodes, kEncode, "AB CD EF 12 34 5E"},
@@ -488,5 +491,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Variant{"valuesWithLeadingZeros", Stage::Values, kDecode, "42 60 55 47 04 35 17 30"},
                     Variant{"codeWithBlanks", Stage::Base64, kEncode, "q83v EjRe"}),
     [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

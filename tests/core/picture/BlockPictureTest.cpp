@@ -67,18 +67,12 @@ std::string BitsOf(char byte)
 std::string Shown(char byte)
 {
     switch (byte) {
-    case '\r':
-        return "CR";
-    case '\n':
-        return "LF";
-    case ' ':
-        return "SP";
-    case '\t':
-        return "TAB";
-    case '\x84':
-        return "„";
-    case '\x01':
-        return "·";
+    case '\r': return "CR";
+    case '\n': return "LF";
+    case ' ': return "SP";
+    case '\t': return "TAB";
+    case '\x84': return "„";
+    case '\x01': return "·";
     }
     return std::string(1, byte);
 }
@@ -86,16 +80,11 @@ std::string Shown(char byte)
 std::string Named(char byte)
 {
     switch (byte) {
-    case '\r':
-        return "Wagenrücklauf (CR)";
-    case '\n':
-        return "Zeilenvorschub (LF)";
-    case ' ':
-        return "Leerzeichen";
-    case '\t':
-        return "Tabulator";
-    case '\x01':
-        return "Steuerzeichen";
+    case '\r': return "Wagenrücklauf (CR)";
+    case '\n': return "Zeilenvorschub (LF)";
+    case ' ': return "Leerzeichen";
+    case '\t': return "Tabulator";
+    case '\x01': return "Steuerzeichen";
     }
     return "„" + Shown(byte) + "“";
 }
@@ -286,6 +275,7 @@ TEST_P(EveryBlock, DrawsEachStageInItsColumns)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, EveryBlock,
     testing::Values(TextCase{"ThreeBytesInTheLastBlock", "Man", true}, TextCase{"TwoBytesInTheLastBlock", "Ma", true},
@@ -298,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"BlanksTabsAndControls", std::string("a b\t\x01", 5), true},
                     TextCase{"TheStartText", BytesOf(kStartText).substr(0, 7), true}),
     testing::PrintToStringParamName());
+// clang-format on
 
 TEST(BlockPicture, TheStartTextBeginsWithItsOpeningQuote)
 {
@@ -436,6 +427,7 @@ TEST_P(EveryUtf8Block, DrawsEachCharacterOverItsBytesAndTheBytesAsBefore)
 }
 
 // Both sides of every block edge: a character ends before it, at it or after it.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, EveryUtf8Block,
     testing::Values(Utf8Case{"AnUmlautInsideABlock",
@@ -476,6 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              {"Block 1 von 2: Zeichen 1–3, Bytes 1–3", "Block 2 von 2: Zeichen 4–5, Bytes 4–5"}}),
     testing::PrintToStringParamName());
+// clang-format on
 
 // The words a screen reader says, as a learner hears them.
 TEST(Utf8BlockPicture, SaysWhereACharacterGoesOnAndWhereItBegan)
@@ -525,6 +518,7 @@ TEST_P(HeadingAndNote, SayWhichBlockAndWhyItIsPadded)
     EXPECT_EQ(picture.note, example.note);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Blocks, HeadingAndNote,
     testing::Values(
@@ -543,6 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"NoRunYet", "", true, 0, "Blockbild: noch kein Text umgewandelt",
                   "Schreibe einen Text in das Eingabefeld und drücke „UTF-8 Bitmuster konvertieren“."}),
     testing::PrintToStringParamName());
+// clang-format on
 
 struct StepsCase {
     const char* name;
@@ -578,6 +573,7 @@ TEST_P(PlayingSteps, AddRowByRowWithASentenceEach)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Blocks, PlayingSteps,
     testing::Values(
@@ -676,5 +672,6 @@ INSTANTIATE_TEST_SUITE_P(
             Charset::Utf8,
             1}),
     testing::PrintToStringParamName());
+// clang-format on
 
 } // namespace

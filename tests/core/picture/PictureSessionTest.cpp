@@ -188,16 +188,11 @@ std::uint64_t ExpectedBlock(const std::string& bytes, Stage box, bool grouped, s
             byte += bytes.compare(byte, 2, "\r\n") == 0 ? 2 : 1;
         return byte / 3;
     }
-    case Stage::HexCodes:
-        return ItemAt(position, 2, grouped) / 3;
-    case Stage::Bits:
-        return std::min(ItemAt(position, 8, grouped) / 3, lastBlock);
-    case Stage::SixBitGroups:
-        return std::min(ItemAt(position, 6, true), groups - 1) / 4;
-    case Stage::Base64:
-        return std::min(position, groups - 1) / 4;
-    default:
-        return 0;
+    case Stage::HexCodes: return ItemAt(position, 2, grouped) / 3;
+    case Stage::Bits: return std::min(ItemAt(position, 8, grouped) / 3, lastBlock);
+    case Stage::SixBitGroups: return std::min(ItemAt(position, 6, true), groups - 1) / 4;
+    case Stage::Base64: return std::min(position, groups - 1) / 4;
+    default: return 0;
     }
 }
 
@@ -230,6 +225,7 @@ TEST_P(FollowingTheTrace, FindsTheBlockOfEveryPositionOfEveryBox)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, FollowingTheTrace,
                          testing::Values(TracedCase{"SevenBytesAsBlocks", "ManManM", false, true},
                                          TracedCase{"SevenBytesGrouped", "ManManM", true, true},
@@ -237,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FollowingTheTrace,
                                          TracedCase{"ALineBreakAcrossTheEdge", "AB\nCD", false, true},
                                          TracedCase{"LineBreaksOnBothSides", "A\nB\nCD\nE", true, true}),
                          testing::PrintToStringParamName());
+// clang-format on
 
 TEST(FollowingTheTrace, NoTraceIsBlockZero)
 {

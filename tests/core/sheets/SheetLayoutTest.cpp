@@ -288,6 +288,7 @@ TEST_P(EveryBox, OfBitsHasAFaintCellPerBit)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sheets, EveryBox,
     testing::Values(Blocks{{"WorksheetOfThreeFullBlocks", [] { return WorksheetOf("Man Man", true); }}, 2 * 3},
@@ -306,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [] { return LayOutClassSet({TaskOf("Größe", Charset::Utf8)}, Direction::Encode); }},
                            3}),
     NameOf<Blocks>);
+// clang-format on
 
 // ---- A character of two UTF-8 bytes over the boxes of both bytes, in
 // both blocks where two share it.
@@ -355,6 +357,7 @@ TEST_P(AWordInUtf8, HasEachCharacterOverTheBoxesOfItsBytes)
     EXPECT_EQ(next, given.size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Words, AWordInUtf8,
     testing::Values(Spans{"ClassSetGroesse",
@@ -374,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "5 €",
                           {{{"5", 0, 0}, {"SP", 1, 1}, {"€", 2, 2}}, {{"€", 0, 1}}}}),
     NameOf<Spans>);
+// clang-format on
 
 // ---- The blocks on their pages, as the desktop's PDF files of the same
 // texts have them: per page its blocks, A for the alphabet, C for the code
@@ -419,6 +423,7 @@ TEST_P(TheBlocks, BreakIntoPagesAsTheDesktopsSheetsDid)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sheets, TheBlocks,
     testing::Values(
@@ -439,6 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return LayOutClassSet({TaskOf("Frühling", Charset::Windows1252)}, Direction::Decode); }},
               "3 0ACF 0"}),
     NameOf<Pages>);
+// clang-format on
 
 // A line of text no wider than its place: a row's words do not reach its boxes, nor a cell of a table the next.
 TEST_P(TheBlocks, SetEveryTextWithinItsPlace)
@@ -506,6 +512,7 @@ TEST_P(TheCodeTable, HoldsEveryCharacterAPupilLooksUp)
     EXPECT_EQ(pages, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sheets, TheCodeTable,
     testing::Values(Codes{{"WorksheetOfPrintableAscii", [] { return WorksheetOf("Man", true); }}, {}},
@@ -525,6 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Codes{{"WorksheetInUtf8", [] { return Utf8WorksheetOf("Größe 5 €"); }},
                           {"ö C3 B6", "ß C3 9F", "€ E2 82 AC"}}),
     NameOf<Codes>);
+// clang-format on
 
 // ---- The solutions: the worksheet's boxes filled in, the class set's rows.
 
@@ -558,6 +566,7 @@ TEST_P(TheSolution, HoldsTheAnswersFromAPageOfItsOwnOn)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sheets, TheSolution,
     testing::Values(Solution{{"WorksheetOfMan", [] { return WorksheetOf("Man", true); }},
@@ -589,6 +598,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "1: QXJt → Arm | 16 23 9 45 | 41 72 6D", "2: RWk= → Ei | 17 22 36 | 45 69",
                               "3: QWZmZQ== → Affe | 16 22 25 38 25 16 | 41 66 66 65"}}),
     NameOf<Solution>);
+// clang-format on
 
 // ---- Paragraphs broken where the desktop's Qt broke them, as high as Qt made them.
 
@@ -622,6 +632,7 @@ TEST_P(AParagraph, BreaksWhereQtBreaksIt)
     EXPECT_EQ(paragraph.height, GetParam().height);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, AParagraph,
     testing::Values(
@@ -666,5 +677,6 @@ INSTANTIATE_TEST_SUITE_P(
              "jedes Kästchen kommt ein Zeichen."},
             121}),
     [](const testing::TestParamInfo<Wrapped>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boundaries worked out from a stretch of a paragraph against Qt's
 // boundary finder run over the whole paragraph.
-#include "ParagraphText.h"
 #include "TextBoundaries.h"
+#include "ParagraphText.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -16,6 +16,7 @@ namespace {
 // blanks, punctuation, combining marks, emoji sequences, flags, no-break
 // spaces, brackets, quotes, hyphens, runs without letters.
 const QStringList kPieces = {
+    // clang-format off
     QStringLiteral("Wort"), QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("."), QStringLiteral(". "),
     QStringLiteral("? "), QStringLiteral("etc. 12 "), QStringLiteral("Ä"), QStringLiteral("ß"),
     QStringLiteral("e\u0301"), QStringLiteral("\u0301"), QStringLiteral("\U0001F468\u200D\U0001F469"),
@@ -24,6 +25,7 @@ const QStringList kPieces = {
     QStringLiteral("010"), QStringLiteral("\t"), QStringLiteral("!!"), QStringLiteral("...."), QStringLiteral("ab"),
     QStringLiteral("\u2028"), QStringLiteral("\uAC00\u1100"), QStringLiteral("\u0E01\u0E33"), QStringLiteral("a.5"),
     QStringLiteral("x:1;y"), QStringLiteral("Zeichen."),
+    // clang-format on
 };
 
 QString RandomText(QRandomGenerator& random, int pieces)
@@ -117,7 +119,12 @@ void TextBoundariesTest::sentencesAreThoseOfTheWholeParagraph()
             const auto [wholeStart, wholeEnd] = WholeSentence(text, offset);
             QVERIFY2(start == wholeStart && end == wholeEnd,
                      qPrintable(QStringLiteral("at %1: %2-%3 instead of %4-%5 in \"%6\"")
-                                    .arg(offset).arg(start).arg(end).arg(wholeStart).arg(wholeEnd).arg(text)));
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)
+                                    .arg(wholeStart)
+                                    .arg(wholeEnd)
+                                    .arg(text)));
         }
     }
 }
@@ -147,8 +154,9 @@ void TextBoundariesTest::lineBreaksAreThoseOfTheWholeParagraph()
                 if (TextBoundaries::IsBreakableSpace(text.at(at - 1)) || TextBoundaries::IsBreakableSpace(text.at(at)))
                     continue;
                 finder.setPosition(at);
-                QVERIFY2(breaks[static_cast<std::size_t>(at - from - 1)] == finder.isAtBoundary(),
-                         qPrintable(QStringLiteral("at %1 (\"%3\") of \"%2\"").arg(at).arg(text).arg(text.mid(at - 4, 8))));
+                QVERIFY2(
+                    breaks[static_cast<std::size_t>(at - from - 1)] == finder.isAtBoundary(),
+                    qPrintable(QStringLiteral("at %1 (\"%3\") of \"%2\"").arg(at).arg(text).arg(text.mid(at - 4, 8))));
             }
         }
     }
@@ -247,7 +255,8 @@ void TextBoundariesTest::aParagraphIsReadStretchByStretch()
         QCOMPARE(backwards.At(back), expected.at(back));
     }
     const int length = static_cast<int>(expected.size());
-    for (const auto& [from, to] : {std::pair{0, length}, {500, 1600}, {1023, 1025}, {-5, 3}, {length - 2, length + 9}}) {
+    for (const auto& [from, to] :
+         {std::pair{0, length}, {500, 1600}, {1023, 1025}, {-5, 3}, {length - 2, length + 9}}) {
         const int begin = std::clamp(from, 0, length);
         QCOMPARE(forwards.Mid(from, to), expected.mid(begin, std::clamp(to, begin, length) - begin));
     }

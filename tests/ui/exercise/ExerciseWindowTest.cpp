@@ -108,7 +108,8 @@ void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
     QCOMPARE(exercises->windowTitle(), QStringLiteral("Übungen – Base64-Werkstatt"));
     QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     const auto* task = exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"));
-    QCOMPARE(task->text(), QStringLiteral("Aufgabe 1: Kodiere „%1“ in Base64.").arg(QString::fromStdString(exercises->Task().word)));
+    QCOMPARE(task->text(),
+             QStringLiteral("Aufgabe 1: Kodiere „%1“ in Base64.").arg(QString::fromStdString(exercises->Task().word)));
     // A screen reader says the task with the field's name.
     QCOMPARE(QApplication::focusWidget()->accessibleDescription(), task->text());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -235,6 +236,7 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields_data()
     QTest::addColumn<bool>("decoding");
     QTest::addColumn<bool>("utf8");
 
+    // clang-format off
     QTest::newRow("Neue Aufgabe by Alt+N") << "key:N" << "Hex-CodesField" << 2 << false << false;
     QTest::newRow("Neue Aufgabe by a click") << "click:NextTaskBtn" << "Hex-CodesField" << 2 << false << false;
     QTest::newRow("a number typed") << "number:12" << "TaskNumberBox" << 12 << false << false;
@@ -242,6 +244,7 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields_data()
     QTest::newRow("Dekodieren by a click") << "click:DirectionRadio1" << "DirectionRadio1" << 1 << true << false;
     QTest::newRow("UTF-8 by Alt+U") << "key:U" << "CharsetRadio1" << 1 << false << true;
     QTest::newRow("UTF-8 by a click") << "click:CharsetRadio1" << "CharsetRadio1" << 1 << false << true;
+    // clang-format on
 }
 
 // However the task changes, the label shows the new one, every field carries
@@ -284,10 +287,11 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields()
 
 void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext_data()
 {
-    QTest::addColumn<bool>("right"); // the hex codes typed are the right ones, else a slip
+    QTest::addColumn<bool>("right");  // the hex codes typed are the right ones, else a slip
     QTest::addColumn<QString>("how"); // "enter", "key:<letter>" with Alt, "click:<object name>"
     QTest::addColumn<QString>("focused");
 
+    // clang-format off
     QTest::newRow("right, checked by Enter") << true << "enter" << "BitsField";
     QTest::newRow("right, checked by Alt+P") << true << "key:P" << "BitsField";
     QTest::newRow("right, checked by a click") << true << "click:CheckBtn" << "BitsField";
@@ -298,6 +302,7 @@ void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext_data()
     QTest::newRow("the solution by a click") << false << "click:SolutionBtn" << "BitsField";
     QTest::newRow("a new task by Alt+N") << true << "key:N" << "Hex-CodesField";
     QTest::newRow("a new task by a click") << true << "click:NextTaskBtn" << "Hex-CodesField";
+    // clang-format on
 }
 
 // By key or by mouse, the focus lands in the field the learner writes in next:
@@ -365,7 +370,8 @@ void ExerciseWindowTest::everyControlIsExplained()
     for (QWidget* control : exercises->findChildren<QWidget*>()) {
         if (control->whatsThis().isEmpty())
             continue;
-        QVERIFY2(control->whatsThis().contains(QStringLiteral("<a href=\"#üben\">")), qPrintable(control->objectName()));
+        QVERIFY2(control->whatsThis().contains(QStringLiteral("<a href=\"#üben\">")),
+                 qPrintable(control->objectName()));
         ++explained;
     }
     QVERIFY(explained >= 10); // the choices, the number, the task, every field and every button
@@ -425,10 +431,12 @@ void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet_data()
     QTest::addColumn<int>("learners");
     QTest::addColumn<int>("first");
 
+    // clang-format off
     QTest::newRow("a class of 30 encodes") << false << false << 30 << 1;
     QTest::newRow("one learner decodes") << true << false << 1 << 7;
     QTest::newRow("40 from the last task on") << true << false << 40 << -1;
     QTest::newRow("a long word in UTF-8 over two pages") << false << true << 2 << 221;
+    // clang-format on
 }
 
 void ExerciseWindowTest::aClassSetHasADifferentTaskOnEverySheet()
@@ -623,9 +631,11 @@ void ExerciseWindowTest::aScreenReaderReadsTheTablesAsTables_data()
     QTest::addColumn<bool>("utf8");
     QTest::addColumn<QString>("otherCharacter"); // of the word, after the printable ASCII; none if empty
 
+    // clang-format off
     QTest::newRow("Arm, Windows-1252") << 1 << false << QString();
     QTest::newRow("Öl, Windows-1252") << 5 << false << QStringLiteral("Ö");
     QTest::newRow("Öl, UTF-8") << 5 << true << QStringLiteral("Ö");
+    // clang-format on
 }
 
 // The alphabet as Qt's Base64 writes each value, the codes as Qt's encoders

@@ -100,6 +100,7 @@ void HelpTest::shiftF1ExplainsTheFocusedControl_data()
     const QStringList start;
     const QStringList converted{"type=AB", "convert"};
     const QStringList encoded{"type=AB", "convert", "base64"};
+    // clang-format off
     QTest::newRow("input box") << "InputMemo" << start << "eingabetext";
     QTest::newRow("conversion") << "UTFBtn" << start << "utf-8-bitmuster-konvertieren";
     QTest::newRow("hex box") << "UTF8HEXMemo" << converted << "utf-8-bitmuster-konvertieren";
@@ -112,6 +113,7 @@ void HelpTest::shiftF1ExplainsTheFocusedControl_data()
     QTest::newRow("padding choice") << "PaddingRadioJA" << start << "padding-ausgabe";
     QTest::newRow("6-bit groups") << "BASE64BitstreamMemo" << encoded << "base64-code";
     QTest::newRow("Base64 box") << "BASE64Memo" << encoded << "base64-code";
+    // clang-format on
 }
 
 // Shift+F1 on the focused control: two or three sentences and a link that opens its section.

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
+#include "BitBtn.h"
 #include "HandlerErrors.h"
+#include "Memo.h"
 #include "ReplacedDialogs.h"
 #include "TForm1.h"
-#include "WorkshopSession.h"
 #include "WorkingState.h"
-#include "BitBtn.h"
-#include "Memo.h"
+#include "WorkshopSession.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QContextMenuEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -78,9 +78,11 @@ void AppShellTest::applicationTitle_data()
     QTest::addColumn<QString>("programPath");
     QTest::addColumn<QString>("title");
 
+    // clang-format off
     QTest::newRow("installed") << "/usr/bin/base64-werkstatt" << "base64-werkstatt";
     QTest::newRow("cut at the first full stop") << "build/Base64.Werkstatt.exe" << "Base64";
     QTest::newRow("first character kept, rest lower case") << "PROJECT1" << "Project1";
+    // clang-format on
 }
 
 void AppShellTest::applicationTitle()
@@ -95,11 +97,13 @@ void AppShellTest::errorBoxText_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("letter") << "std::bad_alloc" << "std::bad_alloc.";
     QTest::newRow("full stop") << "Fehler." << "Fehler.";
     QTest::newRow("before the full stop in code order") << "Fehler!" << "Fehler!";
     QTest::newRow("slash comes after it") << "a/" << "a/.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void AppShellTest::errorBoxText()
@@ -114,8 +118,10 @@ void AppShellTest::handlerErrorReachesTheErrorBox_data()
     QTest::addColumn<bool>("outOfMemory");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("memory runs out: said in German") << true << "Zu wenig Arbeitsspeicher.";
     QTest::newRow("any other error: its message") << false << "Division durch null.";
+    // clang-format on
 }
 
 void AppShellTest::handlerErrorReachesTheErrorBox()
@@ -224,8 +230,8 @@ void AppShellTest::qtTextsAreGerman()
         return texts;
     };
 
-    const QStringList german = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
-                                "Löschen", "Alles auswählen"};
+    const QStringList german
+        = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
     QCOMPARE(textsOf(edit.createStandardContextMenu()), german);
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), memo.mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(memo.viewport(), &request);

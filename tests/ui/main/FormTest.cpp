@@ -24,13 +24,12 @@
 
 namespace {
 
-const QString kInitialText = QStringLiteral(
-    "„Das maximale Volumen subterraner \r\n"
-    "Agrarproduktivität steht im reziproken Verhältnis \r\n"
-    "zur spirituellen Kapazität ihrer Erzeuger. - Oder \r\n"
-    "einfacher: Die dümmsten Bauern ernten die \r\n"
-    "dicksten Kartoffeln.\"\r\n"
-    "Altes deutsches Sprichwort\r\n");
+const QString kInitialText = QStringLiteral("„Das maximale Volumen subterraner \r\n"
+                                            "Agrarproduktivität steht im reziproken Verhältnis \r\n"
+                                            "zur spirituellen Kapazität ihrer Erzeuger. - Oder \r\n"
+                                            "einfacher: Die dümmsten Bauern ernten die \r\n"
+                                            "dicksten Kartoffeln.\"\r\n"
+                                            "Altes deutsches Sprichwort\r\n");
 
 // "name=value" checks of a table row.
 using Checks = QList<QPair<QString, QString>>;
@@ -111,10 +110,10 @@ void FormTest::startsAsDescribed()
     QCOMPARE(h.Label(QStringLiteral("CharacterCounterLbl"))->text(), QStringLiteral("???"));
     QCOMPARE(h.Label(QStringLiteral("PercentLbl"))->text(), QStringLiteral("???"));
     const QStringList panels = {QStringLiteral("Zeichenanzahl Eingabetext"), QStringLiteral("???"),
-                                QStringLiteral("Anzahl Headezimal-Codes"), QStringLiteral("???"),
-                                QStringLiteral("Anzahl Input-Bits"), QStringLiteral("???"),
-                                QStringLiteral("Anzahl 6-Bit Gruppen"), QStringLiteral("???"),
-                                QStringLiteral("Anzahl Padding-Bits"), QStringLiteral("???")};
+                                QStringLiteral("Anzahl Headezimal-Codes"),   QStringLiteral("???"),
+                                QStringLiteral("Anzahl Input-Bits"),         QStringLiteral("???"),
+                                QStringLiteral("Anzahl 6-Bit Gruppen"),      QStringLiteral("???"),
+                                QStringLiteral("Anzahl Padding-Bits"),       QStringLiteral("???")};
     for (int index = 0; index < panels.size(); ++index)
         QCOMPARE(h.Panel(index), panels[index]);
     QCOMPARE(h.PaddingRadio()->ItemIndex(), 1);
@@ -172,9 +171,8 @@ void FormTest::fontsResolveToTheMetricTwins()
 void FormTest::controlsHaveAccessibleNames()
 {
     FormHarness h;
-    const auto nameOf = [](QObject* control) {
-        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-    };
+    const auto nameOf
+        = [](QObject* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); };
     QCOMPARE(nameOf(h.MemoNamed(QStringLiteral("InputMemo"))), QStringLiteral("Eingabetext"));
     QCOMPARE(nameOf(h.MemoNamed(QStringLiteral("UTF8BitstreamMemo"))), QStringLiteral("HEX-Code binär  codiert"));
     QCOMPARE(nameOf(h.Base64Edit()), QStringLiteral("Anzahl BASE 64"));
@@ -208,6 +206,7 @@ void FormTest::convertsInput_data()
     QTest::addColumn<QString>("bits");
     QTest::addColumn<QString>("count");
 
+    // clang-format off
     QTest::newRow("AB") << "AB" << "4142" << "0100000101000010" << "2";
     QTest::newRow("ABC") << "ABC" << "414243" << "010000010100001001000011" << "3";
     QTest::newRow("a-umlaut") << "ä" << "E4" << "11100100" << "1";
@@ -216,6 +215,7 @@ void FormTest::convertsInput_data()
     QTest::newRow("single blank") << " " << "20" << "00100000" << "1";
     QTest::newRow("no-break space") << QStringLiteral("\u00A0") << "A0" << "10100000" << "1";
     QTest::newRow("unassigned byte 0x81") << QStringLiteral("\u0081") << "81" << "10000001" << "1";
+    // clang-format on
 }
 
 void FormTest::convertsInput()
@@ -263,8 +263,9 @@ void FormTest::refusesEmptyInput()
 
     h.Run(QStringLiteral("convert"));
 
-    QCOMPARE(h.notices, (QList<FormHarness::Notice>{
-                            {QStringLiteral("Die Eingabeseite darf nicht leer sein!"), QStringLiteral("Achtung")}}));
+    QCOMPARE(h.notices,
+             (QList<FormHarness::Notice>{
+                 {QStringLiteral("Die Eingabeseite darf nicht leer sein!"), QStringLiteral("Achtung")}}));
     QCOMPARE(h.Panel(5), QStringLiteral("0"));
     QCOMPARE(h.Panel(1), QStringLiteral("???"));
     QCOMPARE(h.Panel(3), QStringLiteral("???"));
@@ -284,6 +285,7 @@ void FormTest::refusesCharacterWithoutWindows1252Code_data()
     QTest::addColumn<QString>("codePoint");
     QTest::addColumn<int>("position");
 
+    // clang-format off
     QTest::newRow("arrow first") << QStringLiteral("→AB") << QStringLiteral("→") << "U+2192" << 1;
     QTest::newRow("after a line break") << QStringLiteral("A\nŁ→") << QStringLiteral("Ł") << "U+0141" << 4;
     QTest::newRow("emoji is one character")
@@ -294,6 +296,7 @@ void FormTest::refusesCharacterWithoutWindows1252Code_data()
         << QStringLiteral("a\uFEFFb") << QStringLiteral("\uFEFF") << "U+FEFF" << 2;
     QTest::newRow("zero-width space") << QStringLiteral("a\u200Bb") << QStringLiteral("\u200B") << "U+200B" << 2;
     QTest::newRow("lone combining accent") << QStringLiteral("\u0301") << QStringLiteral("\u0301") << "U+0301" << 1;
+    // clang-format on
 }
 
 void FormTest::refusesCharacterWithoutWindows1252Code()
@@ -332,12 +335,14 @@ void FormTest::base64Stage_data()
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("groupCount");
 
+    // clang-format off
     QTest::newRow("ABC JA") << "ABC" << "JA" << "010000 010100 001001 000011" << "0" << "QUJD" << "133.33" << "4";
     QTest::newRow("ABC NEIN") << "ABC" << "NEIN" << "010000 010100 001001 000011" << "0" << "QUJD" << "133.33" << "4";
     QTest::newRow("AB JA") << "AB" << "JA" << "010000 010100 001000" << "2" << "QUI=" << "200.00" << "3";
     QTest::newRow("AB NEIN") << "AB" << "NEIN" << "010000 010100 001000" << "2" << "QUI" << "150.00" << "3";
     QTest::newRow("A JA") << "A" << "JA" << "010000 010000" << "4" << "QQ==" << "400.00" << "2";
     QTest::newRow("A NEIN") << "A" << "NEIN" << "010000 010000" << "4" << "QQ" << "200.00" << "2";
+    // clang-format on
 }
 
 void FormTest::base64Stage()
@@ -365,8 +370,8 @@ void FormTest::base64Stage()
     QCOMPARE(h.Panel(5), QString::number(8 * input.size()));
     QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("0100"));
     const QList<FormHarness::Notice> notNotified;
-    const QList<FormHarness::Notice> notified = {
-        {QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), QStringLiteral("Hinweis")}};
+    const QList<FormHarness::Notice> notified
+        = {{QStringLiteral("Es wrden keine zusätzlichen Zero-Bits eingetragen!"), QStringLiteral("Hinweis")}};
     QCOMPARE(h.notices, padding == QLatin1String("NEIN") ? notified : notNotified);
 }
 
@@ -420,10 +425,12 @@ void FormTest::theInputCeilingHoldsAtItsEdge_data()
     QTest::addColumn<bool>("converted");
 
     // A line break counts two characters.
+    // clang-format off
     QTest::newRow("1,000,000 letters") << QString(1'000'000, u'x') << true;
     QTest::newRow("500,000 line breaks") << QString(500'000, u'\n') << true;
     QTest::newRow("1,000,001 letters") << QString(1'000'001, u'x') << false;
     QTest::newRow("500,000 line breaks and a letter") << QString(500'000, u'\n') + u'x' << false;
+    // clang-format on
 }
 
 void FormTest::theInputCeilingHoldsAtItsEdge()
@@ -443,10 +450,11 @@ void FormTest::theInputCeilingHoldsAtItsEdge()
         QCOMPARE(h.state.HexString.size(), 2'000'000u);
         return;
     }
-    QCOMPARE(h.notices, (QList<FormHarness::Notice>{
-                            {QStringLiteral("Der Eingabetext hat 1000001 Zeichen; umgewandelt werden höchstens 1000000 "
-                                            "Zeichen (ein Zeilenumbruch zählt zwei)."),
-                             QStringLiteral("Achtung")}}));
+    QCOMPARE(h.notices,
+             (QList<FormHarness::Notice>{
+                 {QStringLiteral("Der Eingabetext hat 1000001 Zeichen; umgewandelt werden höchstens 1000000 "
+                                 "Zeichen (ein Zeilenumbruch zählt zwei)."),
+                  QStringLiteral("Achtung")}}));
     const QStringList after = {h.WorkingButtonsEnabled(), h.Panel(5), h.Value(QStringLiteral("CharacterCounterLbl")),
                                h.Value(QStringLiteral("UTF8HEXMemo")), h.Value(QStringLiteral("InputMemo"))};
     QCOMPARE(after, before);
@@ -507,9 +515,11 @@ void FormTest::focusAfterAButtonDisablesItself_data()
     };
     for (const bool byClick : {false, true}) {
         for (const auto& c : cases)
+            // clang-format off
             QTest::addRow("%s, %s", c.name, byClick ? "by a click" : "by Space") << c.before << c.button << c.focus
                                                                                  << byClick;
     }
+    // clang-format on
 }
 
 void FormTest::focusAfterAButtonDisablesItself()
@@ -542,6 +552,7 @@ void FormTest::sequences_data()
     const QString block = QStringLiteral("Blocktext");
     using C = QPair<QString, QString>;
 
+    // clang-format off
     QTest::newRow("toggle groups Hi")
         << QStringList{"type=Hi", "convert", "toggle"}
         << Checks{C("UTF8HEXMemo", "48 69"), C("UTF8BitstreamMemo", "01001000 01101001"), C("caption", block),
@@ -599,6 +610,7 @@ void FormTest::sequences_data()
     QTest::newRow("padding choice survives the reset")
         << QStringList{"NEIN", "type=A", "convert", "reset", "type=A", "convert", "base64"}
         << Checks{C("BASE64Memo", "QQ"), C("BASE64Edit", "2")};
+    // clang-format on
 }
 
 void FormTest::sequences()
@@ -619,10 +631,12 @@ void FormTest::clearingTheInput_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("notices");
 
+    // clang-format off
     QTest::newRow("text") << "Hallo" << 0;
     QTest::newRow("blanks only") << "   " << 0;
     QTest::newRow("line break only") << "\n" << 0;
     QTest::newRow("empty") << "" << 1;
+    // clang-format on
 }
 
 void FormTest::clearingTheInput()
@@ -637,8 +651,9 @@ void FormTest::clearingTheInput()
     QVERIFY(h.Value(QStringLiteral("InputMemo")).isEmpty());
     QCOMPARE(h.notices.size(), notices);
     if (notices)
-        QCOMPARE(h.notices.first(), (FormHarness::Notice{QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"),
-                                                         QStringLiteral("Achtung")}));
+        QCOMPARE(h.notices.first(),
+                 (FormHarness::Notice{QStringLiteral("Das Eingabefeld ist bereits leer geschrieben!"),
+                                      QStringLiteral("Achtung")}));
     QCOMPARE(h.WorkingButtonsEnabled(), QStringLiteral("1001"));
     QCOMPARE(h.Panel(5), QStringLiteral("???"));
 }
@@ -653,6 +668,7 @@ void FormTest::enterAndEscRoles_data()
     QTest::addColumn<QString>("input");
 
     const QString insert = QStringLiteral("Trennzeichen einfügen");
+    // clang-format off
     QTest::newRow("Enter in the input box types a line break")
         << QStringList{"type=A"} << "InputMemo" << int(Qt::Key_Return) << "" << insert << "A\r\n";
     QTest::newRow("Enter on the check box converts")
@@ -671,6 +687,7 @@ void FormTest::enterAndEscRoles_data()
         << QStringList{"type=A"} << "CheckBox1" << int(Qt::Key_Escape) << "" << insert << "A";
     QTest::newRow("Esc in a memo does nothing")
         << QStringList{"type=A", "convert"} << "InputMemo" << int(Qt::Key_Escape) << "41" << insert << "A";
+    // clang-format on
 }
 
 void FormTest::enterAndEscRoles()
@@ -704,12 +721,14 @@ void FormTest::accessKeys_data()
     QTest::addColumn<bool>("resets");
     QTest::addColumn<bool>("closes");
 
+    // clang-format off
     QTest::newRow("Alt+W in the input box resets") << "InputMemo" << int(Qt::Key_W) << int(Qt::AltModifier) << true << false;
     QTest::newRow("Alt+C in the input box closes") << "InputMemo" << int(Qt::Key_C) << int(Qt::AltModifier) << false << true;
     QTest::newRow("W on a button resets") << "CloseBtn" << int(Qt::Key_W) << int(Qt::NoModifier) << true << false;
     QTest::newRow("C on the check box closes") << "CheckBox1" << int(Qt::Key_C) << int(Qt::NoModifier) << false << true;
     QTest::newRow("W on the radio resets") << "PaddingRadioJA" << int(Qt::Key_W) << int(Qt::NoModifier) << true << false;
     QTest::newRow("W in the input box types") << "InputMemo" << int(Qt::Key_W) << int(Qt::NoModifier) << false << false;
+    // clang-format on
 }
 
 void FormTest::accessKeys()
@@ -754,6 +773,7 @@ void FormTest::focusOrder_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("order");
 
+    // clang-format off
     QTest::newRow("start-up") << QStringList{}
                               << QStringList{"InputMemo", "UTFBtn", "UTF8HEXMemo", "UTF8BitstreamMemo", "DelTextBtn",
                                              "CloseBtn", "RetryBtn", "PaddingRadioJA", "CheckBox1",
@@ -764,6 +784,7 @@ void FormTest::focusOrder_data()
         << QStringList{"InputMemo", "UTF8HEXMemo", "UTF8BitstreamMemo", "SeperateBtn", "BASE64Btn", "CloseBtn",
                        "RetryBtn", "PaddingRadioNEIN", "CheckBox1", "BASE64BitstreamMemo", "BASE64Memo",
                        "CharsetRadioWindows1252", "PictureBtn", "InputMemo"};
+    // clang-format on
 }
 
 void FormTest::focusOrder()

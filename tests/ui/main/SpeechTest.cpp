@@ -3,10 +3,10 @@
 // accessibility bus, read through a connection of the test's own, with the
 // accessibility bridge on as when a screen reader listens.
 #include "AccessibleTestMain.h"
+#include "BitBtn.h"
 #include "ExerciseWindow.h"
 #include "FormHarness.h"
 #include "Memo.h"
-#include "BitBtn.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,9 +35,9 @@ public:
 
     BusListener()
     {
-        const QDBusMessage ask = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress"));
+        const QDBusMessage ask
+            = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
         const QString address = QDBusConnection::sessionBus().call(ask).arguments().value(0).toString();
         QDBusConnection bus = QDBusConnection::connectToBus(address, kListener);
         bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
@@ -78,9 +78,8 @@ private:
     // Asks the object the event names for its name, as a screen reader would.
     static QString NameOf(const QDBusMessage& event)
     {
-        QDBusMessage ask = QDBusMessage::createMethodCall(event.service(), event.path(),
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            event.service(), event.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         ask << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
         // The program answers on this thread: keep its events going while waiting.
         const QDBusMessage answer = QDBusConnection(kListener).call(ask, QDBus::BlockWithGui, 5'000);
@@ -181,6 +180,7 @@ void SpeechTest::everyButtonIsHeard_data()
     QTest::addColumn<QString>("on"); // the control the learner is on afterwards
 
     const QString code136 = QStringLiteral("QUFB").repeated(10);
+    // clang-format off
     QTest::newRow("conversion") << QStringList{"type=Man"} << "UTFBtn"
                                 << "3 Zeichen in Hex-Code und Bitmuster umgewandelt."
                                 << "Eingabetext in HEX konverteiert";
@@ -212,6 +212,7 @@ void SpeechTest::everyButtonIsHeard_data()
                                          << "Eingabetext löschen";
     QTest::newRow("a refusal is a notice, not heard twice")
         << QStringList{"type="} << "DelTextBtn" << "" << "";
+    // clang-format on
 }
 
 // Pressed with the Space key on the focused button, as a learner does.
@@ -249,12 +250,14 @@ void SpeechTest::everyExerciseFeedbackIsHeard_data()
     QTest::addColumn<QString>("heard");
     QTest::addColumn<QString>("on");
 
+    // clang-format off
     QTest::newRow("a slip") << "65 114 109"
                             << "65 ist der Code von Zeichen 1 („A“) im Zehnersystem (dezimal). Schreibe jeden Code "
                                "mit zwei Hex-Ziffern, also 41."
                             << "Hex-Codes";
     QTest::newRow("a right stage, heard on the next field") << "41 72 6D" << "Richtig." << "Bits";
     QTest::newRow("a solution shown") << "" << "Die Lösung für „Hex-Codes“ steht jetzt im Feld." << "Bits";
+    // clang-format on
 }
 
 // The feedback is heard once, on the field the learner is on afterwards.

@@ -132,6 +132,7 @@ void BlockPictureWindowTest::drawsEveryBlockAsQtEncodesIt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("withMarks");
+    // clang-format off
     QTest::newRow("three bytes in the last block") << "Man" << true;
     QTest::newRow("two bytes") << "ManMa" << true;
     QTest::newRow("one byte") << "ManM" << true;
@@ -139,6 +140,7 @@ void BlockPictureWindowTest::drawsEveryBlockAsQtEncodesIt_data()
     QTest::newRow("one byte, without marks") << "M" << false;
     QTest::newRow("a line break across a block's edge") << "xy\nzä" << true;
     QTest::newRow("the start text") << QString::fromStdString(std::string(kStartText)) << true;
+    // clang-format on
 }
 
 void BlockPictureWindowTest::drawsEveryBlockAsQtEncodesIt()
@@ -295,6 +297,7 @@ void BlockPictureWindowTest::followsTheTrace_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("block"); // of the byte or group at the position, counted by hand
     // "ManManM" converted, grouped and encoded: "4D 61 6E 4D 61 6E 4D", bits in eights, groups in sixes.
+    // clang-format off
     QTest::newRow("input, last of block 1") << "InputMemo" << 2 << 0;
     QTest::newRow("input, first of block 2") << "InputMemo" << 3 << 1;
     QTest::newRow("hex, last of block 2") << "UTF8HEXMemo" << 16 << 1;
@@ -305,6 +308,7 @@ void BlockPictureWindowTest::followsTheTrace_data()
     QTest::newRow("groups, first of block 3") << "BASE64BitstreamMemo" << 7 * 8 << 2;
     QTest::newRow("code, last of block 1") << "BASE64Memo" << 3 << 0;
     QTest::newRow("code, a padding mark") << "BASE64Memo" << 11 << 2;
+    // clang-format on
 }
 
 void BlockPictureWindowTest::followsTheTrace()

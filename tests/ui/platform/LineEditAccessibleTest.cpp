@@ -53,12 +53,14 @@ void LineEditAccessibleTest::initTestCase()
 void LineEditAccessibleTest::everyBoundaryAsQtsTextEditTellsIt_data()
 {
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("a word") << "Man";
     QTest::newRow("after a low quotation mark") << "„Das";
     QTest::newRow("hex codes") << "41 72 6D";
     QTest::newRow("bits, blanks at both ends") << " 01000001 0111 ";
     QTest::newRow("sentences") << "Kodiere „Arm“ in Base64. Dekodiere „RWk=“!";
     QTest::newRow("empty") << "";
+    // clang-format on
 }
 
 void LineEditAccessibleTest::everyBoundaryAsQtsTextEditTellsIt()
@@ -88,7 +90,10 @@ void LineEditAccessibleTest::everyBoundaryAsQtsTextEditTellsIt()
                 const QString want = Answer(expected, ask, offset, type);
                 if (got != want)
                     differing << QStringLiteral("%1 %2 boundary %3: %4, Qt's text edit %5")
-                                     .arg(QString::fromLatin1(name)).arg(offset).arg(type).arg(got, want);
+                                     .arg(QString::fromLatin1(name))
+                                     .arg(offset)
+                                     .arg(type)
+                                     .arg(got, want);
             }
         }
     }

@@ -29,10 +29,10 @@ QString PdfPage(const QString& file, int page)
 // Where pdftotext finds the first word of a page, in points: xMin, yMin, xMax, yMax.
 QList<double> FirstWordBox(const QString& file, int page)
 {
-    const QRegularExpressionMatch word =
-        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                          "yMax=\"([\\d.]+)\">"))
-            .match(PdfText(file, page, page, QStringLiteral("-bbox")));
+    const QRegularExpressionMatch word
+        = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                            "yMax=\"([\\d.]+)\">"))
+              .match(PdfText(file, page, page, QStringLiteral("-bbox")));
     QList<double> box;
     for (int coordinate = 1; word.hasMatch() && coordinate <= 4; ++coordinate)
         box << word.captured(coordinate).toDouble();
@@ -198,12 +198,14 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows_data()
     QTest::addColumn<bool>("cut");
 
     const QString sheetFull = QString(3 * kWorksheetRows, u'x');
+    // clang-format off
     QTest::newRow("Man") << "Man" << false;
     QTest::newRow("AB") << "AB" << false;
     QTest::newRow("A") << "A" << false;
     QTest::newRow("a line break") << "Zeile 1\nZeile 2" << false;
     QTest::newRow("as much as a sheet holds") << sheetFull << false;
     QTest::newRow("one byte more than a sheet holds") << sheetFull + u'y' << true;
+    // clang-format on
 }
 
 // The solution pages hold, block by block, the characters and the stages
@@ -255,8 +257,10 @@ void WorksheetTest::theWorksheetHoldsTheStagesTheWindowShows()
     QStringList counterLines; // each line of the solution, without blanks
     for (const QString& line : text.mid(solutionStart).split(u'\n'))
         counterLines << WithoutBlanks(line);
-    for (const auto& [label, value] : {std::pair{"Zeichen:", h->Panel(1)}, {"Hex-Codes:", h->Panel(3)},
-                                       {"Bits:", h->Panel(5)}, {"6-Bit-Gruppen:", h->Panel(7)},
+    for (const auto& [label, value] : {std::pair{"Zeichen:", h->Panel(1)},
+                                       {"Hex-Codes:", h->Panel(3)},
+                                       {"Bits:", h->Panel(5)},
+                                       {"6-Bit-Gruppen:", h->Panel(7)},
                                        {"Padding-Bits:", h->Panel(9)},
                                        {"Base64-Zeichen:", h->Value(QStringLiteral("BASE64Edit"))},
                                        {"Verhältnis:", h->Value(QStringLiteral("PercentLbl")) + u'%'}})
@@ -278,8 +282,10 @@ void WorksheetTest::aWorksheetOfNoTextIsRefused_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("notice");
 
+    // clang-format off
     QTest::newRow("empty") << "" << "Die Eingabeseite darf nicht leer sein!";
     QTest::newRow("a character outside Windows-1252") << "aŁ" << "(U+0141) an Position 2";
+    // clang-format on
 }
 
 // Refused as the conversion refuses it, before any file is asked for.
@@ -355,8 +361,9 @@ void WorksheetTest::aPrinterGetsTheSameSheet()
         QCOMPARE(printedBox.size(), 4);
         QCOMPARE(writtenBox.size(), 4);
         for (int coordinate = 0; coordinate < 4; ++coordinate) // the same place and size on the page, to a point
-            QVERIFY2(std::abs(printedBox[coordinate] - writtenBox[coordinate]) < 1.0,
-                     qPrintable(QStringLiteral("%1 against %2").arg(printedBox[coordinate]).arg(writtenBox[coordinate])));
+            QVERIFY2(
+                std::abs(printedBox[coordinate] - writtenBox[coordinate]) < 1.0,
+                qPrintable(QStringLiteral("%1 against %2").arg(printedBox[coordinate]).arg(writtenBox[coordinate])));
     }
 }
 
@@ -365,12 +372,14 @@ void WorksheetTest::everyBlockHasABoxPerItemAtPenSize_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("withMarks");
 
+    // clang-format off
     QTest::newRow("three bytes a block") << "Man Man" << true;
     QTest::newRow("two marks in the last block") << "Hallo Welt" << true;
     QTest::newRow("one mark") << "AB" << true;
     QTest::newRow("no marks asked for") << "Hallo Welt" << false;
     QTest::newRow("a line break") << "A\nB" << true;
     QTest::newRow("blocks over several pages") << "Base64 macht aus drei Bytes vier Zeichen." << true;
+    // clang-format on
 }
 
 // The exercise pages and the solution pages as drawn, measured in
@@ -416,7 +425,8 @@ void WorksheetTest::everyBlockHasABoxPerItemAtPenSize()
             QCOMPARE(lines[line].size(), expected[line].size());
             for (qsizetype box = 0; box < lines[line].size(); ++box) {
                 const QRect drawn = lines[line][box];
-                const QString where = QStringLiteral("pages %1-%2, line %3, box %4").arg(first).arg(last).arg(line).arg(box);
+                const QString where
+                    = QStringLiteral("pages %1-%2, line %3, box %4").arg(first).arg(last).arg(line).arg(box);
                 QVERIFY2(Millimetres(drawn.width(), kDpi) >= 5.0 * expected[line][box], qPrintable(where));
                 QVERIFY2(Millimetres(drawn.height(), kDpi) >= 7.0, qPrintable(where));
             }
@@ -445,9 +455,11 @@ void WorksheetTest::theWorksheetCarriesTheCodeTableOfItsText_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("charset");
 
+    // clang-format off
     QTest::newRow("printable ASCII") << "Man" << "Windows-1252";
     QTest::newRow("umlauts, a line break and the euro") << "Grüße, Welt!\nfür 5 €" << "Windows-1252";
     QTest::newRow("the same in UTF-8") << "Grüße, Welt!\nfür 5 €" << "UTF-8";
+    // clang-format on
 }
 
 // The exercise pages hold the code table a pupil needs, after the blocks:
@@ -479,8 +491,10 @@ void WorksheetTest::aBoxOfBitsHasAFaintCellPerBit_data()
 {
     QTest::addColumn<QString>("input");
 
+    // clang-format off
     QTest::newRow("three bytes a block") << "Man";
     QTest::newRow("two marks in the last block") << "Hallo Welt";
+    // clang-format on
 }
 
 // As drawn: in each box of eight bits seven faint lines, in each of six bits
@@ -562,9 +576,11 @@ void WorksheetTest::theSavedSheetSaysWhereItIs_data()
     QTest::addColumn<QString>("expected");
 
     const QString file = QStringLiteral("/tmp/Klasse 7b/Blatt.pdf");
+    // clang-format off
     QTest::newRow("the worksheet") << SavedWorksheetSpeech(file) << "Arbeitsblatt gespeichert in /tmp/Klasse 7b.";
     QTest::newRow("a class set") << SavedClassSetSpeech(30, file)
                                  << "Klassensatz mit 30 Blättern gespeichert in /tmp/Klasse 7b.";
+    // clang-format on
 }
 
 void WorksheetTest::theSavedSheetSaysWhereItIs()

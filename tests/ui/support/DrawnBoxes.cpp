@@ -81,8 +81,8 @@ QString PdfText(const QString& file, int first, int last, const QString& mode)
 
 int PdfPageCount(const QString& file)
 {
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                              .match(Poppler(QStringLiteral("pdfinfo"), {file}));
+    const QRegularExpressionMatch pages
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Poppler(QStringLiteral("pdfinfo"), {file}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -91,9 +91,10 @@ QImage RenderedPdfPage(const QString& file, int page, int dpi)
     QTemporaryDir folder;
     const QString prefix = folder.filePath(QStringLiteral("page"));
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                               QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                               QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                   file, prefix});
     if (!process.waitForFinished(30'000) || process.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral(".png"));

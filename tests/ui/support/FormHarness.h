@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TForm1.h"
 #include "MemoryHeadroom.h"
-#include "WorkshopSession.h"
 #include "ReplacedDialogs.h"
+#include "TForm1.h"
+#include "WorkshopSession.h"
 
 #include <QList>
 #include <QString>

@@ -68,16 +68,20 @@ QStringList WindowState(FormHarness& h)
            << QApplication::focusWidget()->objectName();
     const WorkingState& s = h.state;
     values << QString::fromStdString(s.HexString + s.BitString + s.Base64String)
-           << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(s.InputCharCount).arg(s.CurrentCharCode).arg(s.WorkLength)
-                  .arg(s.PaddingBitCount).arg(s.GroupCount).arg(s.RatioPercent);
+           << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(s.InputCharCount)
+                  .arg(s.CurrentCharCode)
+                  .arg(s.WorkLength)
+                  .arg(s.PaddingBitCount)
+                  .arg(s.GroupCount)
+                  .arg(s.RatioPercent);
     return values;
 }
 
 double RelativeLuminance(QColor colour)
 {
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
+    const auto channel
+        = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
@@ -176,6 +180,7 @@ void TraceTest::caretsAndSelectionsTraceTheirItems_data()
         return QStringList{QStringLiteral("type=") + QString::fromUtf8(input), "convert", "base64", "toggle"};
     };
     // In the groups each bit is tinted by its byte: A's last two, B's eight, then two padding bits.
+    // clang-format off
     QTest::newRow("the caret on B, its path through every box")
         << groupedAB << "InputMemo" << 1 << 1
         << QStringList{"", "42", "01000010", "010100 001000", "UI="} << 4
@@ -222,6 +227,7 @@ void TraceTest::caretsAndSelectionsTraceTheirItems_data()
     QTest::newRow("three texts, the last one unpadded")
         << withPadding("A") + QStringList{"reset"} + withPadding("AB") + QStringList{"reset"} + withPadding("Man")
         << "InputMemo" << 2 << 2 << QStringList{"", "6E", "01101110", "000101 101110", "Fu"} << -1 << nOfMan;
+    // clang-format on
 }
 
 void TraceTest::caretsAndSelectionsTraceTheirItems()
@@ -257,8 +263,10 @@ void TraceTest::longPathsListEightItems_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("hexList");
 
+    // clang-format off
     QTest::newRow("eight characters") << 8 << QStringLiteral("Hex 41 42 43 44 45 46 47 48 =");
     QTest::newRow("nine characters") << 9 << QStringLiteral("Hex 41 42 43 44 45 46 47 48 … (9 insgesamt) =");
+    // clang-format on
 }
 
 void TraceTest::longPathsListEightItems()
@@ -357,7 +365,9 @@ void TraceTest::theTraceIsDrawnOverAnOldSelection_data()
     QTest::addColumn<QString>("memo");
 
     for (const char* memo : kMemos)
+        // clang-format off
         QTest::newRow(memo) << memo;
+    // clang-format on
 }
 
 // The learner selected all of a box earlier; the trace from another box must
@@ -399,7 +409,7 @@ void TraceTest::f8StepsThroughBlocksOfThreeBytes()
     QTest::keyClick(hex, Qt::Key_F8);
     QCOMPARE(Selected(hex), QStringLiteral("47"));
     QTRY_COMPARE(Highlighted(Box("BASE64Memo")), QStringLiteral("Rw==")); // the last block with its marks
-    QTest::keyClick(hex, Qt::Key_F8); // the last block stays
+    QTest::keyClick(hex, Qt::Key_F8);                                     // the last block stays
     QCOMPARE(Selected(hex), QStringLiteral("47"));
     QTest::keyClick(hex, Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(Selected(hex), QStringLiteral("44 45 46"));
@@ -423,8 +433,10 @@ void TraceTest::f8WalksEveryBoxWhateverTheLineBreaks_data()
                                 QStringLiteral("ab\n\ncd\ne")};
     for (const QString& input : inputs) {
         for (const char* memo : kMemos)
+            // clang-format off
             QTest::addRow("%s in %s", qPrintable(QString(input).replace(u'\n', u'|')), memo) << input << memo;
     }
+    // clang-format on
 }
 
 // Every press moves on to the next block, from the first to the last and
@@ -496,8 +508,9 @@ void TraceTest::hoveringAnItemNamesItsPath()
 
     QCoreApplication::sendEvent(code->viewport(), &hover);
 
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Padding-Bits 00 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) → "
-                                                  "Base64 „I“, Padding-Zeichen „=“"));
+    QTRY_COMPARE(QToolTip::text(),
+                 QStringLiteral("Padding-Bits 00 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) → "
+                                "Base64 „I“, Padding-Zeichen „=“"));
     // Nothing to name beyond the text.
     const QPoint below(cell.center().x(), code->viewport()->height() - 2);
     QHelpEvent away(QEvent::ToolTip, below, code->viewport()->mapToGlobal(below));
@@ -524,6 +537,7 @@ void TraceTest::hoveringEveryItemNamesItsExactPath_data()
                         "→ Base64 „U“";
     const QString abI = "Zeichen 2 „B“ = Hex 42 = Bits 01000010 → 6-Bit-Gruppe 3 (001000, darin 2 Padding-Bits) "
                         "→ Base64 „I“, Padding-Zeichen „=“";
+    // clang-format off
     QTest::newRow("AB: A in the input") << "AB" << "InputMemo" << QList<int>{0} << abA;
     QTest::newRow("AB: B in the input") << "AB" << "InputMemo" << QList<int>{1} << abB;
     QTest::newRow("AB: 41") << "AB" << "UTF8HEXMemo" << QList<int>{0, 1} << abA;
@@ -579,6 +593,7 @@ void TraceTest::hoveringEveryItemNamesItsExactPath_data()
     QTest::newRow("ABCD: group blanks") << "ABCD" << "BASE64BitstreamMemo" << QList<int>{6, 13, 20, 27, 34}
                                         << QString();
     QTest::newRow("ABCD: ==") << "ABCD" << "BASE64Memo" << QList<int>{6, 7} << padding;
+    // clang-format on
 }
 
 void TraceTest::hoveringEveryItemNamesItsExactPath()
@@ -616,6 +631,7 @@ void TraceTest::aBase64CharacterTracesItsSixBits_data()
     QTest::addColumn<QString>("hex");  // the bytes they come from
 
     // "Man": 01001101 01100001 01101110 -> 010011 010110 000101 101110 = "TWFu".
+    // clang-format off
     QTest::newRow("first of a block") << "Man" << 0 << "010011" << "4D";
     QTest::newRow("second of a block") << "Man" << 1 << "01 0110" << "4D 61";
     QTest::newRow("third of a block") << "Man" << 2 << "0001 01" << "61 6E";
@@ -623,6 +639,7 @@ void TraceTest::aBase64CharacterTracesItsSixBits_data()
     // "Ma": 01001101 01100001 00 -> "TWE=": the third character holds two padding bits.
     QTest::newRow("third, with padding bits") << "Ma" << 2 << "0001 00" << "61";
     QTest::newRow("a mark: the padding only") << "Ma" << 3 << "00" << "";
+    // clang-format on
 }
 
 // The bit box shows exactly the six bits of a Base64 character, the hex box the bytes they come from.
@@ -644,9 +661,11 @@ void TraceTest::everyByteTracesBackToItsCharacter_data()
 {
     QTest::addColumn<QString>("input");
 
+    // clang-format off
     QTest::newRow("lines of every length") << "Hallo\nWelt\n\nÄ€ß\nx";
     QTest::newRow("line breaks at each place of a block") << "a\nbc\nd\n\nef";
     QTest::newRow("only line breaks") << "\n\n\n";
+    // clang-format on
 }
 
 // Traced back from each hex code and from each Base64 character, the input box
@@ -690,12 +709,14 @@ void TraceTest::highlightsAndSelectionsAreReadable_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("memo");
 
+    // clang-format off
     QTest::newRow("input box") << "BASE64Memo" << 0 << "InputMemo";
     QTest::newRow("hex codes") << "InputMemo" << 0 << "UTF8HEXMemo";
     QTest::newRow("bits") << "InputMemo" << 0 << "UTF8BitstreamMemo";
     QTest::newRow("6-bit groups: both bytes") << "InputMemo" << 0 << "BASE64BitstreamMemo";
     QTest::newRow("6-bit groups: the padding") << "BASE64Memo" << 3 << "BASE64BitstreamMemo";
     QTest::newRow("Base64 code") << "InputMemo" << 0 << "BASE64Memo";
+    // clang-format on
 }
 
 // Measures, as painted, every highlight of the trace against its memo's
@@ -722,7 +743,8 @@ void TraceTest::highlightsAndSelectionsAreReadable()
         const double againstBackground = Contrast(painted, background);
         const double ownText = Contrast(painted, highlight.format.foreground().color());
         qInfo("%s: trace %s on %s: %.2f:1 against the background, %.2f:1 against its text, %.2f:1 with its own "
-              "text", qPrintable(memo), qPrintable(painted.name()), qPrintable(background.name()), againstBackground,
+              "text",
+              qPrintable(memo), qPrintable(painted.name()), qPrintable(background.name()), againstBackground,
               Contrast(painted, text), ownText);
         QVERIFY(againstBackground >= 3.0);
         QVERIFY(ownText >= 4.5);

@@ -77,8 +77,7 @@ void ScreenFitTest::theWholeWindowIsOnTheScreen()
     const int percent = h.form.Zoom().Percent();
     qInfo("%d %%, the frame at %d,%d", percent, h.form.frameGeometry().x(), h.form.frameGeometry().y());
 
-    QVERIFY2(available.contains(h.form.frameGeometry()),
-             qPrintable(QStringLiteral("%1 %").arg(percent)));
+    QVERIFY2(available.contains(h.form.frameGeometry()), qPrintable(QStringLiteral("%1 %").arg(percent)));
     const QStringList outside = OutsideOf(h.form, available);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     // The largest step up to 100 % that fits, told from the frame as drawn.

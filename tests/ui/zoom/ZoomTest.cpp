@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -92,8 +92,13 @@ int Render(int argc, char** argv)
         return 1;
     const QMap<QString, QRect> controls = Controls(h.form);
     for (auto control = controls.begin(); control != controls.end(); ++control)
-        file.write(QStringLiteral("%1 %2 %3 %4 %5\n").arg(control.key()).arg(control->x()).arg(control->y())
-                       .arg(control->width()).arg(control->height()).toUtf8());
+        file.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                       .arg(control.key())
+                       .arg(control->x())
+                       .arg(control->y())
+                       .arg(control->width())
+                       .arg(control->height())
+                       .toUtf8());
     return h.form.grab().toImage().save(out.filePath(QStringLiteral("window.png"))) ? 0 : 1;
 }
 
@@ -106,8 +111,8 @@ QMap<QString, QRect> ReadControls(const QString& path)
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 5)
-            controls[QString::fromUtf8(fields[0])] =
-                QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+            controls[QString::fromUtf8(fields[0])]
+                = QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
     }
     return controls;
 }
@@ -193,8 +198,10 @@ void ZoomTest::zoomedAsQtScales_data()
     QTest::addColumn<QString>("stage");
     for (const int percent : {75, 150, 200}) {
         for (const QString& stage : kStages)
+            // clang-format off
             QTest::addRow("%d %% %s", percent, qPrintable(stage)) << percent << stage;
     }
+    // clang-format on
 }
 
 void ZoomTest::zoomedAsQtScales()
@@ -226,8 +233,14 @@ void ZoomTest::zoomedAsQtScales()
         if (std::abs(zoomed.x() - oracle.x()) > 1 || std::abs(zoomed.y() - oracle.y()) > 1
             || std::abs(zoomed.width() - oracle.width()) > 1 || std::abs(zoomed.height() - oracle.height()) > 1)
             misplaced << QStringLiteral("%1: zoomed %2,%3 %4x%5, Qt's scaling %6,%7 %8x%9")
-                             .arg(control.key()).arg(zoomed.x()).arg(zoomed.y()).arg(zoomed.width())
-                             .arg(zoomed.height()).arg(oracle.x()).arg(oracle.y()).arg(oracle.width())
+                             .arg(control.key())
+                             .arg(zoomed.x())
+                             .arg(zoomed.y())
+                             .arg(zoomed.width())
+                             .arg(zoomed.height())
+                             .arg(oracle.x())
+                             .arg(oracle.y())
+                             .arg(oracle.width())
                              .arg(oracle.height());
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("\n"))));
@@ -248,7 +261,9 @@ void ZoomTest::zoomingLeavesTheWindowsContentAlone_data()
 {
     QTest::addColumn<QString>("stage");
     for (const QString& stage : kStages)
+        // clang-format off
         QTest::newRow(qPrintable(stage)) << stage;
+    // clang-format on
 }
 
 void ZoomTest::zoomingLeavesTheWindowsContentAlone()
@@ -278,8 +293,9 @@ void ZoomTest::zoomingLeavesTheWindowsContentAlone()
             const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
             const QRect told = control->rect();
             controls << control->text(QAccessible::Name)
-                     << (told == shown ? QStringLiteral("as shown")
-                                       : shown.contains(told) ? QStringLiteral("inside") : QStringLiteral("elsewhere"));
+                     << (told == shown              ? QStringLiteral("as shown")
+                             : shown.contains(told) ? QStringLiteral("inside")
+                                                    : QStringLiteral("elsewhere"));
         }
         return controls;
     };
@@ -358,10 +374,12 @@ void ZoomTest::fullScreenPicksTheStepThatFits_data()
     QTest::addColumn<int>("percent");
     QTest::addColumn<QSize>("window"); // as it started, and is again after full screen
 
+    // clang-format off
     QTest::newRow("1024 x 768") << QSize(1024, 768) << 85 << QSize(827, 691);
     QTest::newRow("1280 x 800") << QSize(1280, 800) << 85 << QSize(827, 691);
     QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 125 << QSize(973, 813);
     QTest::newRow("2560 x 1600") << QSize(2560, 1600) << 175 << QSize(973, 813);
+    // clang-format on
 }
 
 // A copy of this program on a screen of that size, as a projector gives it.
@@ -374,9 +392,12 @@ void ZoomTest::fullScreenPicksTheStepThatFits()
     const QString config = folder.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("{\"screens\": [{\"name\": \"Projektor\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
-                              "\"logicalDpi\": 96, \"logicalBpp\": 32, \"dpr\": 1}]}")
-                   .arg(screen.width()).arg(screen.height()).toUtf8());
+    file.write(
+        QStringLiteral("{\"screens\": [{\"name\": \"Projektor\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                       "\"logicalDpi\": 96, \"logicalBpp\": 32, \"dpr\": 1}]}")
+            .arg(screen.width())
+            .arg(screen.height())
+            .toUtf8());
     file.close();
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -406,8 +427,10 @@ void ZoomTest::aKeptZoomBuildsTheWindowAsZoomingItAfterwards_data()
     QTest::addColumn<QString>("stage");
     for (const int percent : {75, 150, 200}) {
         for (const QString& stage : {QStringLiteral("start"), QStringLiteral("base64"), QStringLiteral("trace")})
+            // clang-format off
             QTest::addRow("%d %% %s", percent, qPrintable(stage)) << percent << stage;
     }
+    // clang-format on
 }
 
 // A window that starts at the zoom kept from the start before is built at
@@ -440,14 +463,16 @@ void ZoomTest::everyWayOfZoomingIsKeptForTheNextStart_data()
     QTest::addColumn<QString>("way"); // a key with Ctrl, "wheel:<angle>" with Ctrl, or F11
     QTest::addColumn<int>("kept");    // at the next start, from 125 % kept from the start before
 
-    const std::pair<const char*, int> ways[] = {{"+", 150},       {"=", 150},         {"-", 100},
-                                                {"0", 100},       {"wheel:120", 150}, {"wheel:-120", 100}};
+    const std::pair<const char*, int> ways[]
+        = {{"+", 150}, {"=", 150}, {"-", 100}, {"0", 100}, {"wheel:120", 150}, {"wheel:-120", 100}};
     for (const char* window : {"main", "handbook", "exercises"}) {
         for (const auto& [way, kept] : ways)
+            // clang-format off
             QTest::addRow("%s, %s", window, way) << QString::fromLatin1(window) << QString::fromLatin1(way) << kept;
     }
     // Full screen picks a step for the screen, which is not the learner's own.
     QTest::newRow("main, F11") << "main" << "F11" << 125;
+    // clang-format on
 }
 
 // Each window's zoom, however it changed, is where the next start begins.

@@ -51,8 +51,7 @@ public:
     // from to to, clamped, a stretch at a time (the whole of a text at hand)
     // as long as it returns true; whether it always did. visit may read the
     // paragraph too.
-    template <typename Visit>
-    bool EveryStretch(int from, int to, Visit visit) const;
+    template <typename Visit> bool EveryStretch(int from, int to, Visit visit) const;
 
 private:
     void ReadStretchAround(int offset) const;
@@ -66,8 +65,7 @@ private:
     mutable int stretchStart_ = 0; // of stretch_ in the paragraph: negative where stretch_ begins before it
 };
 
-template <typename Visit>
-bool ParagraphText::EveryStretch(int from, int to, Visit visit) const
+template <typename Visit> bool ParagraphText::EveryStretch(int from, int to, Visit visit) const
 {
     from = std::max(from, 0);
     to = std::min(to, length_);

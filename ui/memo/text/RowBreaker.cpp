@@ -24,10 +24,8 @@ bool DrawnSpecially(QChar character)
     case QChar::Other_Surrogate:
     case QChar::Other_NotAssigned:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return character == QChar::SoftHyphen;
+    case QChar::Separator_Paragraph: return true;
+    default: return character == QChar::SoftHyphen;
     }
 }
 
@@ -310,8 +308,8 @@ int RowBreaker::BreakUniform(const ParagraphText& text, int start, bool anywhere
     const int length = text.Length();
     const int advance = FixedAdvance();
     const int columns = width_ / advance;
-    const std::vector<bool> breaks =
-        anywhere ? std::vector<bool>() : TextBoundaries::LineBreaks(text, start, start + columns + 2);
+    const std::vector<bool> breaks
+        = anywhere ? std::vector<bool>() : TextBoundaries::LineBreaks(text, start, start + columns + 2);
     const auto breakBefore = [&](int offset) {
         const int index = offset - start - 1;
         return index >= 0 && index < static_cast<int>(breaks.size()) && breaks[static_cast<std::size_t>(index)];

@@ -41,10 +41,8 @@ bool PlainForGraphemes(QChar c)
     case QChar::Punctuation_Other:
     case QChar::Symbol_Math:
     case QChar::Symbol_Currency:
-    case QChar::Separator_Space:
-        return true;
-    default:
-        return false;
+    case QChar::Separator_Space: return true;
+    default: return false;
     }
 }
 
@@ -91,12 +89,10 @@ bool InsideWordsOnly(const ParagraphText& text, int at)
 // the same boundaries after it whether the text before it is there or not,
 // and find none at it. Between two characters that plain says need nothing
 // before them, for graphemes and line breaks.
-template <typename Plain>
-auto Between(Plain plain)
+template <typename Plain> auto Between(Plain plain)
 {
-    return [plain](const ParagraphText& text, int offset) {
-        return plain(text.At(offset - 1)) && plain(text.At(offset));
-    };
+    return
+        [plain](const ParagraphText& text, int offset) { return plain(text.At(offset - 1)) && plain(text.At(offset)); };
 }
 
 // Qt's sentence rules start over after a blank that follows a letter or
@@ -112,8 +108,7 @@ bool SentenceEndCut(const ParagraphText& text, int offset)
     return text.At(offset - 1).isLetter();
 }
 
-template <typename Cut>
-bool CutAt(const ParagraphText& text, int offset, Cut cut)
+template <typename Cut> bool CutAt(const ParagraphText& text, int offset, Cut cut)
 {
     if (offset <= 0 || offset >= text.Length())
         return true;
@@ -121,8 +116,7 @@ bool CutAt(const ParagraphText& text, int offset, Cut cut)
 }
 
 // The last cut at or before offset: the paragraph's start if none is near.
-template <typename Cut>
-int CutBefore(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
+template <typename Cut> int CutBefore(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
 {
     if (text.Tailored())
         return 0;
@@ -134,8 +128,7 @@ int CutBefore(const ParagraphText& text, int offset, Cut cut, int search = kSear
     return stop == 0 ? 0 : -1;
 }
 
-template <typename Cut>
-int CutAfter(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
+template <typename Cut> int CutAfter(const ParagraphText& text, int offset, Cut cut, int search = kSearch)
 {
     if (text.Tailored())
         return text.Length();
@@ -157,13 +150,14 @@ bool IsSpace(QChar c)
 bool IsWordSeparator(QChar c)
 {
     switch (c.unicode()) {
+    // clang-format off
     case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':': case ';': case '-':
     case '<': case '>': case '[': case ']': case '(': case ')': case '{': case '}': case '=': case '/':
     case '+': case '%': case '&': case '^': case '*': case '\'': case '"': case '`': case '~': case '|':
     case '\\':
+        // clang-format on
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -4,6 +4,7 @@
 // what it comes from.
 import {$} from "../shell/dom.js";
 import {announce} from "../shell/telling.js";
+
 import {printSheet} from "./sheetPages.js";
 
 // The class set of the task on display: a sheet per learner, each with a

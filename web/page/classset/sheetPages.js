@@ -4,7 +4,11 @@
 // in millimetres from the page's top left corner.
 import {$, element} from "../shell/dom.js";
 
-const kFamilies = {Serif: "serif", Sans: "sans", Mono: "mono"};
+const kFamilies = {
+    Serif: "serif",
+    Sans: "sans",
+    Mono: "mono"
+};
 // A box's edge is 0.3 mm, centred on its outline as a pen draws it.
 const kEdge = 0.3;
 // A line between bit cells: 0.2 mm of light grey (.sheet-cell-border), as the desktop's painter draws it.
@@ -31,17 +35,20 @@ function text(written, place, font, align) {
 
 // A box, and in a filled one its characters, a square each.
 function box(item) {
-    const outline = {left: item.left - kEdge / 2, top: item.top - kEdge / 2, width: item.width + kEdge,
-                     height: item.height + kEdge};
+    const outline = {
+        left: item.left - kEdge / 2,
+        top: item.top - kEdge / 2,
+        width: item.width + kEdge,
+        height: item.height + kEdge
+    };
     const squares = (item.squares || []).map((square) => text(square.text, square, item.font, "Centre"));
     return [placed(element("span", "sheet-box"), outline), ...squares];
 }
 
 // The faint lines between a box's bit cells, from its top edge to its bottom edge.
 function bitCells(item) {
-    return item.borders.map((border) =>
-        placed(element("span", "sheet-cell-border"), {left: border - kCellLine / 2, top: item.top, width: kCellLine,
-                                                      height: item.height}));
+    return item.borders.map((border) => placed(element("span", "sheet-cell-border"),
+                                {left: border - kCellLine / 2, top: item.top, width: kCellLine, height: item.height}));
 }
 
 function drawn(item) {

@@ -3,6 +3,7 @@
 // as the desktop prints it (Ctrl+P): the exercise, then its solution from a
 // page of its own on.
 import {notice} from "../shell/telling.js";
+
 import {printSheet} from "./sheetPages.js";
 
 // The decimal separator of the learner's language, as the desktop takes the system's.

@@ -3,10 +3,15 @@
 // what it then holds, as the desktop's exercise window does.
 import {$, element, setText} from "../shell/dom.js";
 import {announce} from "../shell/telling.js";
+
 import {Tables} from "./tables.js";
 
 // The keyboard a tablet or phone shows for a field: digits for values and bits, letters for the rest.
-const kInputModes = {Values: "numeric", Bits: "numeric", SixBitGroups: "numeric"};
+const kInputModes = {
+    Values: "numeric",
+    Bits: "numeric",
+    SixBitGroups: "numeric"
+};
 
 export class Exercises {
     constructor(core) {
@@ -20,9 +25,9 @@ export class Exercises {
             radio.addEventListener("change", () => this.present(this.session.chooseDirection(radio.value)));
         for (const radio of document.querySelectorAll("input[name=charset]"))
             radio.addEventListener("change", () => this.present(this.session.chooseCharset(radio.value)));
-        $("TaskNumberBox").addEventListener("change", () => {
-            this.present(this.session.chooseTask(Number($("TaskNumberBox").value)));
-        });
+        $("TaskNumberBox")
+            .addEventListener(
+                "change", () => { this.present(this.session.chooseTask(Number($("TaskNumberBox").value))); });
         $("CheckBtn").addEventListener("click", () => {
             const stage = this.session.fieldToCheck();
             if (stage)

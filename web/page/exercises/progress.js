@@ -11,7 +11,7 @@ function stored() {
     try {
         return JSON.parse(localStorage.getItem(kStorageKey)) || null;
     } catch {
-        return null; // storage the browser refuses (a private window, a file it keeps apart)
+        return null;  // storage the browser refuses (a private window, a file it keeps apart)
     }
 }
 
@@ -33,8 +33,7 @@ export class Progress {
         if (parameters.has(this.names.text))
             inputBox.value = parameters.get(this.names.text);
         const linked = core.readTaskLink(parameters.get(this.names.task) || "",
-                                         parameters.get(this.names.direction) || "",
-                                         parameters.get(this.names.charset) || "");
+            parameters.get(this.names.direction) || "", parameters.get(this.names.charset) || "");
         const kept = {...stored()};
         for (const [key, value] of Object.entries(linked)) {
             if (value !== null)
@@ -56,8 +55,8 @@ export class Progress {
     // The page's address with the input text and the task on display, opening at the exercises.
     link() {
         const {number, direction, charset} = this.exercises.session.progress();
-        const parameters = new URLSearchParams([[this.names.text, this.inputBox.value],
-                                                ...this.core.taskLinkParameters(number, direction, charset)]);
+        const parameters = new URLSearchParams(
+            [[this.names.text, this.inputBox.value], ...this.core.taskLinkParameters(number, direction, charset)]);
         return location.href.split(/[?#]/)[0] + "?" + parameters + "#uebungen";
     }
 
@@ -70,7 +69,7 @@ export class Progress {
         try {
             await navigator.clipboard.writeText(this.link());
         } catch {
-            $("TaskLinkField").select(); // the learner copies it by hand
+            $("TaskLinkField").select();  // the learner copies it by hand
             document.execCommand("copy");
         }
         announce(this.core.linkCopiedSpeech());

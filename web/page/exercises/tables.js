@@ -4,7 +4,7 @@
 // show they follow the task on display. Their words and rows are the core's.
 import {$, element} from "../shell/dom.js";
 
-const kAccessKey = "t"; // of „Tabelle“, as in the desktop's window
+const kAccessKey = "t";  // of „Tabelle“, as in the desktop's window
 
 function captionedTable(shown, id) {
     const table = element("table", "lookup-table");
@@ -72,7 +72,7 @@ export class Tables {
             return;
         const {number, charset, direction} = this.exercises.session.view();
         const tables = this.core.exerciseTables(number, charset, direction);
-        this.panel.replaceChildren(captionedTable(tables.alphabet, "AlphabetCaption"),
-                                   captionedTable(tables.codes, "CodeTableCaption"));
+        this.panel.replaceChildren(
+            captionedTable(tables.alphabet, "AlphabetCaption"), captionedTable(tables.codes, "CodeTableCaption"));
     }
 }

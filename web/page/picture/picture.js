@@ -16,8 +16,13 @@ const kButtons = [
     {control: "Back", caption: "Zurück", key: "z", run: (session) => session.back()},
     {control: "Forward", caption: "Weiter", key: "e", run: (session) => session.forward()},
 ];
-const kEnabled = {PreviousBlock: "previousBlock", NextBlock: "nextBlock", Play: "play", Back: "back",
-                  Forward: "forward"};
+const kEnabled = {
+    PreviousBlock: "previousBlock",
+    NextBlock: "nextBlock",
+    Play: "play",
+    Back: "back",
+    Forward: "forward"
+};
 const kBoxes = ["Text", "HexCodes", "Bits", "SixBitGroups", "Base64"];
 
 export class BlockPicture {
@@ -30,7 +35,7 @@ export class BlockPicture {
         this.charset = null;
         container.classList.add("block-picture");
         this.table = element("table", "picture-table");
-        this.table.tabIndex = 0; // the keys and a screen reader walk it from here
+        this.table.tabIndex = 0;  // the keys and a screen reader walk it from here
         this.caption = element("caption", "picture-heading");
         this.body = element("tbody");
         this.table.append(this.caption, this.body);

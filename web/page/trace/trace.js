@@ -13,8 +13,8 @@ export class Trace {
     constructor(workshop) {
         this.workshop = workshop;
         this.session = workshop.session;
-        this.source = null; // the box last traced from
-        this.selections = {}; // each box's last selection
+        this.source = null;    // the box last traced from
+        this.selections = {};  // each box's last selection
         this.pending = null;
         for (const box of Object.values(workshop.boxes))
             this.watch(box);

@@ -134,7 +134,9 @@ export class ResultBox {
             }
             return low;
         };
-        return [firstBelow(box.top) * this.piece, Math.min((firstBelow(box.bottom) + 1) * this.piece, this.text.length)];
+        return [
+            firstBelow(box.top) * this.piece, Math.min((firstBelow(box.bottom) + 1) * this.piece, this.text.length)
+        ];
     }
 
     // Marks runs [{from, to, kind}] of positions, and nothing else; only the pieces they touch change.
@@ -210,8 +212,8 @@ export class InputBox {
     }
 
     selection() {
-        return document.activeElement === this.element
-            ? [this.element.selectionStart, this.element.selectionEnd] : null;
+        return document.activeElement === this.element ? [this.element.selectionStart, this.element.selectionEnd] :
+                                                         null;
     }
 
     select([from, to]) {

@@ -4,6 +4,7 @@
 import {begin, end} from "../shell/busy.js";
 import {$, setText} from "../shell/dom.js";
 import {announce, notice} from "../shell/telling.js";
+
 import {InputBox, ResultBox} from "./boxes.js";
 
 // The boxes by stage, in the order a learner reads them.
@@ -14,7 +15,13 @@ const kBoxIds = {
     SixBitGroups: "BASE64BitstreamMemo",
     Base64: "BASE64Memo",
 };
-const kCounterPanels = {InputChars: 1, HexCodes: 3, InputBits: 5, SixBitGroups: 7, PaddingBits: 9};
+const kCounterPanels = {
+    InputChars: 1,
+    HexCodes: 3,
+    InputBits: 5,
+    SixBitGroups: 7,
+    PaddingBits: 9
+};
 const kUnknown = "???";
 
 // The decimal separator of the learner's language, as the desktop takes the system's.
@@ -90,7 +97,8 @@ export class Workshop {
         const capacity = 3 * text.length + 1;
         const pointer = this.core._malloc(capacity);
         try {
-            const {written} = new TextEncoder().encodeInto(text, this.core.HEAPU8.subarray(pointer, pointer + capacity));
+            const {written}
+            = new TextEncoder().encodeInto(text, this.core.HEAPU8.subarray(pointer, pointer + capacity));
             return this.session.convertUtf8(pointer, written, charset);
         } finally {
             this.core._free(pointer);
@@ -153,8 +161,8 @@ export class Workshop {
         for (const [counter, panel] of Object.entries(kCounterPanels))
             setText($("panel" + panel), view.counters[counter]);
         setText($("BASE64Edit"), view.base64Length);
-        setText($("PercentLbl"), view.percent === null ? kUnknown : this.core.formatPercent(view.percent,
-                                                                                            this.separator));
+        setText(
+            $("PercentLbl"), view.percent === null ? kUnknown : this.core.formatPercent(view.percent, this.separator));
         $("UTFBtn").disabled = !view.enabled.convert;
         $("SeperateBtn").disabled = !view.enabled.separators;
         $("BASE64Btn").disabled = !view.enabled.base64;

@@ -46,9 +46,11 @@ describe("a result box", () => {
         box.set("z".repeat(20000), false);
         box.markRuns([{from: 16378, to: 16388, kind: "OddByte"}]);
         const marks = [...box.element.querySelectorAll("mark")];
-        assert.deepEqual(marks.map((mark) => [mark.textContent.length, mark.className]), [[6, "OddByte"], [4, "OddByte"]]);
+        assert.deepEqual(
+            marks.map((mark) => [mark.textContent.length, mark.className]), [[6, "OddByte"], [4, "OddByte"]]);
         box.mark([1, 3]);
-        assert.deepEqual([...box.element.querySelectorAll("mark")].map((mark) => box.positionOf(mark.firstChild, 0)), [1]);
+        assert.deepEqual(
+            [...box.element.querySelectorAll("mark")].map((mark) => box.positionOf(mark.firstChild, 0)), [1]);
         assert.equal(box.element.textContent, "z".repeat(20000), "marks change no character");
     });
 

@@ -9,17 +9,19 @@ import path from "node:path";
 import {fileURLToPath} from "node:url";
 
 const require = createRequire(import.meta.url);
-const {JSDOM} = require("jsdom"); // Debian's, found through NODE_PATH
+const {JSDOM} = require("jsdom");  // Debian's, found through NODE_PATH
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const pageFolder = path.join(here, "..", "..", "page");
 
-const kGlobals = ["window", "document", "navigator", "location", "history", "Node", "NodeFilter", "Event",
-                  "MouseEvent", "HTMLElement", "requestAnimationFrame", "MutationObserver"];
+const kGlobals = [
+    "window", "document", "navigator", "location", "history", "Node", "NodeFilter", "Event", "MouseEvent",
+    "HTMLElement", "requestAnimationFrame", "MutationObserver"
+];
 
 // A fresh document of the page (the handbook left empty), its window's globals made the test's own.
 export function freshPage(language = "de-DE") {
-    const html = fs.readFileSync(path.join(pageFolder, "index.html"), "utf8").replace("@HANDBOOK@",
-        '<h2 id="wozu-base64">Wozu Base64?</h2><h3 id="üben">Üben</h3>');
+    const html = fs.readFileSync(path.join(pageFolder, "index.html"), "utf8")
+                     .replace("@HANDBOOK@", "<h2 id=\"wozu-base64\">Wozu Base64?</h2><h3 id=\"üben\">Üben</h3>");
     const dom = new JSDOM(html, {pretendToBeVisual: true, url: "file:///Base64-Werkstatt.html"});
     Object.defineProperty(dom.window.navigator, "language", {value: language});
     // jsdom lays nothing out: scrolling to an element is nothing to it.

@@ -47,37 +47,41 @@ describe("the block picture", () => {
     });
 
     const row = (name) => container.querySelector(`tr.${name}`);
-    const texts = (name) => [...row(name).querySelectorAll("td")].map((cell) => cell.querySelector("[aria-hidden]").textContent);
+    const texts = (name) => [...row(name).querySelectorAll("td")].map(
+        (cell) => cell.querySelector("[aria-hidden]").textContent);
     const caption = () => container.querySelector("caption").textContent;
     const button = (control) => container.querySelector(`button[data-control=${control}]`);
     const shownRows = () => [...container.querySelectorAll("tr")].map((line) => (line.hidden ? "-" : "+")).join("");
 
-    for (const [text, withMarks] of [["Man", true], ["ManMa", true], ["ManM", true], ["Ma", false], ["M", false],
-                                     ["xy\nzä", true]]) {
-        test(`draws every block of ${JSON.stringify(text)} ${withMarks ? "with" : "without"} marks as Node encodes it`, () => {
-            const workshop = workshopOf(text, withMarks);
-            picture.showRun(workshop.boxText("HexCodes"), withMarks, "Windows1252");
-            const bytes = bytesOf(text);
-            const blocks = Math.ceil(bytes.length / 3);
-            for (let block = 0; block < blocks; ++block) {
-                picture.showBlock(block);
-                const three = bytes.subarray(3 * block, 3 * block + 3);
-                const bits = bitsOf(three);
-                const padded = bits.padEnd(Math.ceil(bits.length / 6) * 6, "0");
-                const code = three.toString("base64");
-                assert.ok(caption().startsWith(`Block ${block + 1} von ${blocks}: Zeichen ${3 * block + 1}`), caption());
-                assert.equal(texts("HexCodes").join(""), three.toString("hex").toUpperCase());
-                assert.equal(texts("Bits").join(""), padded);
-                assert.equal(texts("Code").join(""), withMarks ? code : code.replace(/=+$/, ""));
-                assert.deepEqual(texts("Values").filter(Boolean),
-                                 padded.match(/.{6}/g).map((group) => String(parseInt(group, 2))));
-                const paddingBits = [...row("Bits").querySelectorAll("td")].map((cell) => cell.classList.contains("Padding"));
-                assert.equal(paddingBits.filter(Boolean).length, padded.length - bits.length);
-                for (const line of container.querySelectorAll("tr"))
-                    assert.equal([...line.querySelectorAll("td")].reduce((sum, cell) => sum + cell.colSpan, 0), 24);
-            }
-            workshop.delete();
-        });
+    for (const [text, withMarks] of [
+             ["Man", true], ["ManMa", true], ["ManM", true], ["Ma", false], ["M", false], ["xy\nzä", true]]) {
+        test(`draws every block of ${JSON.stringify(text)} ${withMarks ? "with" : "without"} marks as Node encodes it`,
+            () => {
+                const workshop = workshopOf(text, withMarks);
+                picture.showRun(workshop.boxText("HexCodes"), withMarks, "Windows1252");
+                const bytes = bytesOf(text);
+                const blocks = Math.ceil(bytes.length / 3);
+                for (let block = 0; block < blocks; ++block) {
+                    picture.showBlock(block);
+                    const three = bytes.subarray(3 * block, 3 * block + 3);
+                    const bits = bitsOf(three);
+                    const padded = bits.padEnd(Math.ceil(bits.length / 6) * 6, "0");
+                    const code = three.toString("base64");
+                    assert.ok(
+                        caption().startsWith(`Block ${block + 1} von ${blocks}: Zeichen ${3 * block + 1}`), caption());
+                    assert.equal(texts("HexCodes").join(""), three.toString("hex").toUpperCase());
+                    assert.equal(texts("Bits").join(""), padded);
+                    assert.equal(texts("Code").join(""), withMarks ? code : code.replace(/=+$/, ""));
+                    assert.deepEqual(texts("Values").filter(Boolean),
+                        padded.match(/.{6}/g).map((group) => String(parseInt(group, 2))));
+                    const paddingBits =
+                        [...row("Bits").querySelectorAll("td")].map((cell) => cell.classList.contains("Padding"));
+                    assert.equal(paddingBits.filter(Boolean).length, padded.length - bits.length);
+                    for (const line of container.querySelectorAll("tr"))
+                        assert.equal([...line.querySelectorAll("td")].reduce((sum, cell) => sum + cell.colSpan, 0), 24);
+                }
+                workshop.delete();
+            });
     }
 
     test("draws a text read in UTF-8 character by character over the columns of its bytes", () => {
@@ -100,8 +104,10 @@ describe("the block picture", () => {
                 const after = at + character.length;
                 const shown = character.equals(Buffer.from("\r\n")) ? "CR LF" : character.toString("utf8");
                 if (Math.max(at, begin) < Math.min(after, end))
-                    expected.push([(at < begin ? "…" : "") + shown + (after > end ? "…" : ""),
-                                   8 * (Math.min(after, end) - Math.max(at, begin))]);
+                    expected.push([
+                        (at < begin ? "…" : "") + shown + (after > end ? "…" : ""),
+                        8 * (Math.min(after, end) - Math.max(at, begin))
+                    ]);
                 at = after;
             }
             for (let missing = end; missing < begin + 3; ++missing)
@@ -118,10 +124,12 @@ describe("the block picture", () => {
         const workshop = workshopOf("Man", true);
         picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
         assert.equal(caption(), "Block 1 von 1: Zeichen 1–3");
-        assert.deepEqual([...container.querySelectorAll("th")].map((header) => [header.scope, header.textContent]),
-                         [["row", "Zeichen"], ["row", "Hex-Codes"], ["row", "Bytes"], ["row", "Bits"],
-                          ["row", "6-Bit-Gruppen"], ["row", "Werte"], ["row", "Base64"]]);
-        const words = (name, index) => row(name).querySelectorAll("td")[index].querySelector(".visually-hidden").textContent;
+        assert.deepEqual([...container.querySelectorAll("th")].map((header) => [header.scope, header.textContent]), [
+            ["row", "Zeichen"], ["row", "Hex-Codes"], ["row", "Bytes"], ["row", "Bits"], ["row", "6-Bit-Gruppen"],
+            ["row", "Werte"], ["row", "Base64"]
+        ]);
+        const words
+            = (name, index) => row(name).querySelectorAll("td")[index].querySelector(".visually-hidden").textContent;
         assert.equal(words("Characters", 0), "Zeichen 1, Spalten 1–8: „M“");
         assert.equal(words("Bits", 5), "Bits, Spalte 6: 1, aus Byte 1");
         assert.equal(words("Groups", 1), "6-Bit-Gruppe 2, Spalten 7–12: 010110");
@@ -144,7 +152,8 @@ describe("the block picture", () => {
         assert.equal(button("NextBlock").disabled, true);
         assert.equal(document.activeElement, button("PreviousBlock"));
         await nextFrame();
-        assert.match(document.getElementById("announcement").textContent, /^Block 3 von 3: Zeichen 7\. Der letzte Block/);
+        assert.match(
+            document.getElementById("announcement").textContent, /^Block 3 von 3: Zeichen 7\. Der letzte Block/);
         container.querySelector("table").dispatchEvent(
             new window.KeyboardEvent("keydown", {key: "F8", shiftKey: true, bubbles: true}));
         assert.ok(caption().startsWith("Block 2 von 3"));
@@ -159,7 +168,7 @@ describe("the block picture", () => {
         assert.equal(shownRows(), "+------");
         await nextFrame();
         assert.equal(document.getElementById("announcement").textContent,
-                     "Schritt 1 von 6: Zeichen. Der letzte Block nimmt nur ein Zeichen: „M“.");
+            "Schritt 1 von 6: Zeichen. Der letzte Block nimmt nur ein Zeichen: „M“.");
         button("Forward").click();
         button("Forward").click();
         assert.equal(shownRows(), "++++---");
@@ -169,7 +178,8 @@ describe("the block picture", () => {
         assert.equal(container.querySelector(".picture-note").hidden, true);
         button("Forward").click();
         assert.equal(texts("Bits").join(""), "010011010000");
-        assert.match(container.querySelector(".picture-step").textContent, /^Schritt 4 von 6: 6-Bit-Gruppen und Padding-Bits/);
+        assert.match(
+            container.querySelector(".picture-step").textContent, /^Schritt 4 von 6: 6-Bit-Gruppen und Padding-Bits/);
         button("Forward").focus();
         button("Forward").click();
         button("Forward").click();
@@ -182,8 +192,7 @@ describe("the block picture", () => {
     });
 
     for (const [box, position, grouped, block] of [["HexCodes", 5, false, 0], ["HexCodes", 6, false, 1],
-                                                     ["Bits", 25, true, 0], ["Bits", 27, true, 1],
-                                                     ["Base64", 8, false, 2], ["Text", 3, false, 1]]) {
+             ["Bits", 25, true, 0], ["Bits", 27, true, 1], ["Base64", 8, false, 2], ["Text", 3, false, 1]]) {
         test(`follows the trace from ${box} at ${position} to block ${block + 1}`, () => {
             const workshop = workshopOf("ManManM", true, grouped);
             picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");

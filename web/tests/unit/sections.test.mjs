@@ -7,9 +7,9 @@ import {freshPage} from "./page.mjs";
 
 const {Sections} = await import("../../page/handbook/sections.js");
 
-for (const [hash, section, focused] of [["", "werkstatt", "werkstatt-title"], ["#uebungen", "uebungen", "uebungen-title"],
-                                        ["#handbuch", "handbuch", "handbuch-title"], ["#%C3%BCben", "handbuch", "üben"],
-                                        ["#unbekannt", "werkstatt", "werkstatt-title"]]) {
+for (const [hash, section, focused] of [["", "werkstatt", "werkstatt-title"],
+         ["#uebungen", "uebungen", "uebungen-title"], ["#handbuch", "handbuch", "handbuch-title"],
+         ["#%C3%BCben", "handbuch", "üben"], ["#unbekannt", "werkstatt", "werkstatt-title"]]) {
     test(`the address "${hash}" shows ${section} and takes the focus to ${focused}`, () => {
         const window = freshPage();
         window.history.pushState(null, "", hash || "#");

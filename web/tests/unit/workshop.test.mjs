@@ -21,8 +21,9 @@ test("the start: the session's text in the input box, the first buttons", () => 
     new Workshop(core);
     assert.match(document.getElementById("InputMemo").value, /^„Das maximale Volumen subterraner \n/);
     assert.equal(document.activeElement.id, "InputMemo");
-    assert.deepEqual(["UTFBtn", "SeperateBtn", "BASE64Btn", "DelTextBtn"].map((id) => document.getElementById(id).disabled),
-                     [false, true, true, false]);
+    assert.deepEqual(
+        ["UTFBtn", "SeperateBtn", "BASE64Btn", "DelTextBtn"].map((id) => document.getElementById(id).disabled),
+        [false, true, true, false]);
 });
 
 for (const [language, percent] of [["de-DE", "133,33"], ["en-GB", "133.33"], ["fr-CH", "133,33"]]) {
@@ -53,7 +54,10 @@ test("a box is written again only when the session wrote it", () => {
     const written = [];
     for (const [stage, box] of Object.entries(workshop.boxes)) {
         const set = box.set.bind(box);
-        box.set = (...text) => { written.push(stage); set(...text); };
+        box.set = (...text) => {
+            written.push(stage);
+            set(...text);
+        };
     }
     click("SeperateBtn");
     assert.deepEqual(written.sort(), ["Bits", "HexCodes"]);
