@@ -30,14 +30,28 @@ WorksheetRow RowOf(const StageItems& stages, std::string_view bytes, std::size_t
     return row;
 }
 
+std::uint64_t CharacterCount(std::string_view bytes, Charset charset)
+{
+    if (charset == Charset::Windows1252)
+        return bytes.size();
+    return static_cast<std::uint64_t>(std::count_if(bytes.begin(), bytes.end(), StartsUtf8Character));
+}
+
 } // namespace
 
-Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows)
+Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows, Charset charset)
 {
     Worksheet sheet;
+    sheet.charset = charset;
     sheet.inputBytes = bytes.size();
-    const std::string_view shown = bytes.substr(0, std::min<std::uint64_t>(bytes.size(), kBlockBytes * maxRows));
+    sheet.inputCharacters = CharacterCount(bytes, charset);
+    std::size_t cut = std::min<std::uint64_t>(bytes.size(), kBlockBytes * maxRows);
+    if (charset == Charset::Utf8)
+        while (cut < bytes.size() && cut > 0 && !StartsUtf8Character(bytes[cut]))
+            --cut;
+    const std::string_view shown = bytes.substr(0, cut);
     sheet.shownBytes = shown.size();
+    sheet.shownCharacters = CharacterCount(shown, charset);
     const StageItems stages = RunStages(shown, withMarks);
     sheet.bits = kByteBits * stages.bytes.size();
     sheet.paddingBits = stages.paddingBits;

@@ -25,6 +25,8 @@ struct Worksheet {
     Charset charset = Charset::Windows1252; // what its bytes are: one a character, or UTF-8
     std::uint64_t inputBytes = 0;           // of the whole text
     std::uint64_t shownBytes = 0;           // on the sheet
+    std::uint64_t inputCharacters = 0;      // of the whole text
+    std::uint64_t shownCharacters = 0;      // on the sheet
     std::uint64_t bits = 0;
     std::uint64_t paddingBits = 0;
     std::uint64_t groups = 0;
@@ -37,6 +39,8 @@ struct Worksheet {
 // few lines, on some six pages.
 inline constexpr std::uint64_t kWorksheetRows = 28;
 
-// The sheet of the first maxRows blocks of bytes, with or without the "=" marks.
-// Its stages are those the window shows for the same bytes.
-Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows);
+// The sheet of the first maxRows blocks of bytes, with or without the "=" marks;
+// in UTF-8 it ends before a character it could not hold whole. Its stages are
+// those the window shows for the same bytes.
+Worksheet MakeWorksheet(std::string_view bytes, bool withMarks, std::uint64_t maxRows,
+                        Charset charset = Charset::Windows1252);

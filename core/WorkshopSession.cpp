@@ -262,9 +262,7 @@ WorkshopSession::WorksheetRequest WorkshopSession::WorksheetOf(const InputBytes&
         return {Notice{UnmappableNotice(*input.unmappable), kRefusedCaption}, {}};
     if (input.bytes.empty())
         return {Notice{std::string(kEmptyInputNotice), kRefusedCaption}, {}};
-    Worksheet sheet = MakeWorksheet(input.bytes, withMarks_, kWorksheetRows);
-    sheet.charset = charset_;
-    return {std::nullopt, std::move(sheet)};
+    return {std::nullopt, MakeWorksheet(input.bytes, withMarks_, kWorksheetRows, charset_)};
 }
 
 // ---- The trace: positions of the boxes, bits of the run.

@@ -25,8 +25,7 @@ std::vector<std::string> Characters(std::string_view text)
 {
     std::vector<std::string> characters;
     for (const char byte : text) {
-        const bool leads = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        if (leads || characters.empty())
+        if (StartsUtf8Character(byte) || characters.empty())
             characters.emplace_back();
         characters.back() += byte;
     }

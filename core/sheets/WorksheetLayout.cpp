@@ -31,11 +31,6 @@ std::string InputText(const Worksheet& sheet)
     return text;
 }
 
-bool StartsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
 // The characters over the bytes of block index, as a table names them ("SP" for a blank): in
 // Windows-1252 one a byte, in UTF-8 each over all its bytes, one that two blocks share in both.
 std::vector<CharacterOverBytes> CharactersOf(const Worksheet& sheet, std::size_t index)
@@ -50,11 +45,11 @@ std::vector<CharacterOverBytes> CharactersOf(const Worksheet& sheet, std::size_t
         return characters;
     }
     std::size_t start = first;
-    while (start > 0 && !StartsCharacter(bytes[start]))
+    while (start > 0 && !StartsUtf8Character(bytes[start]))
         --start;
     for (std::size_t at = start; at < end;) {
         std::size_t next = at + 1;
-        while (next < bytes.size() && !StartsCharacter(bytes[next]))
+        while (next < bytes.size() && !StartsUtf8Character(bytes[next]))
             ++next;
         const std::string text = next - at == 1 ? CharacterAbbreviation(bytes[at]) : bytes.substr(at, next - at);
         const std::size_t from = std::max(at, first);
@@ -65,14 +60,6 @@ std::vector<CharacterOverBytes> CharactersOf(const Worksheet& sheet, std::size_t
 }
 
 // The characters on the sheet, as the counters count them.
-std::uint64_t CharactersOn(const Worksheet& sheet)
-{
-    if (sheet.charset == Charset::Windows1252)
-        return sheet.shownBytes;
-    const std::string bytes = BytesOf(sheet);
-    return static_cast<std::uint64_t>(std::count_if(bytes.begin(), bytes.end(), StartsCharacter));
-}
-
 struct Counter {
     const char* label;
     std::string value;
@@ -81,7 +68,7 @@ struct Counter {
 
 void Counters(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSeparator, bool solved)
 {
-    const Counter counters[] = {{"Zeichen:", std::to_string(CharactersOn(sheet))},
+    const Counter counters[] = {{"Zeichen:", std::to_string(sheet.shownCharacters)},
                                 {"Hex-Codes:", std::to_string(sheet.shownBytes)},
                                 {"Bits:", std::to_string(sheet.bits)},
                                 {"Padding-Bits:", std::to_string(sheet.paddingBits)},
@@ -118,7 +105,7 @@ void Pages(PageFlow& flow, const Worksheet& sheet, std::string_view decimalSepar
     flow.Skip(30);
     flow.Paragraph(ItemKind::Paragraph, FontRole::Text, InputTextLine(InputText(sheet)));
     if (sheet.IsCut())
-        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, CutTextLine(sheet.shownBytes, sheet.inputBytes));
+        flow.Paragraph(ItemKind::Paragraph, FontRole::Text, CutTextLine(sheet.shownCharacters, sheet.inputCharacters));
     if (!solved)
         flow.Paragraph(ItemKind::Paragraph, FontRole::Text, WorksheetInstructions());
     flow.Skip(50);

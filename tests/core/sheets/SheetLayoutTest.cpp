@@ -600,6 +600,60 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf<Solution>);
 // clang-format on
 
+// ---- A long text: the sheet holds its first 28 blocks, in UTF-8 only whole characters, and says so.
+
+struct Cut {
+    const char* name;
+    Charset charset;
+    std::string text;
+    std::uint64_t shownBytes;
+    std::string line; // the sheet's words on the cut; none if the text fits
+};
+
+std::ostream& operator<<(std::ostream& out, const Cut& cut)
+{
+    return out << cut.name;
+}
+
+class ALongText : public testing::TestWithParam<Cut> { };
+
+TEST_P(ALongText, IsCutBeforeTheFirstCharacterThatDoesNotFit)
+{
+    const Cut& cut = GetParam();
+    const Worksheet sheet = MakeWorksheet(cut.text, true, kWorksheetRows, cut.charset);
+    EXPECT_EQ(sheet.shownBytes, cut.shownBytes);
+    std::vector<std::string> lines;
+    for (const SheetPage& page : LayOutWorksheet(sheet, ",").pages)
+        for (const SheetItem& item : page.items)
+            if (item.text.starts_with("Das Blatt zeigt"))
+                lines.push_back(item.text);
+    EXPECT_EQ(lines, cut.line.empty() ? std::vector<std::string>{} : std::vector<std::string>(2, cut.line))
+        << "once on the sheet and once on its solution's first page";
+}
+
+std::string Times(std::size_t count, const std::string& piece)
+{
+    std::string text;
+    for (std::size_t index = 0; index < count; ++index)
+        text += piece;
+    return text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sheets, ALongText, testing::Values(
+    Cut{"Windows1252Fits", Charset::Windows1252, Times(84, "a"), 84, ""},
+    Cut{"Windows1252OneOver", Charset::Windows1252, Times(85, "a"), 84,
+        "Das Blatt zeigt die ersten 84 von 85 Zeichen des Eingabetexts."},
+    Cut{"Utf8Fits", Charset::Utf8, Times(82, "a") + "ä", 84, ""},
+    Cut{"Utf8CharacterAcrossTheEdge", Charset::Utf8, Times(83, "a") + "ä", 83,
+        "Das Blatt zeigt die ersten 83 von 84 Zeichen des Eingabetexts."},
+    Cut{"Utf8CharacterEndingAtTheEdge", Charset::Utf8, Times(42, "ä") + "b", 84,
+        "Das Blatt zeigt die ersten 42 von 43 Zeichen des Eingabetexts."},
+    Cut{"Utf8FourBytesAcrossTheEdge", Charset::Utf8, Times(82, "a") + "😀", 82,
+        "Das Blatt zeigt die ersten 82 von 83 Zeichen des Eingabetexts."}),
+    NameOf<Cut>);
+// clang-format on
+
 // ---- Paragraphs broken where the desktop's Qt broke them, as high as Qt made them.
 
 struct Wrapped {
