@@ -23,8 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -83,6 +85,7 @@ private:
 
 ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHandbook, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , area_(new QScrollArea(this))
     , sentence_(new QLabel(this))
     , fields_(new QFormLayout)
     , feedback_(new QLabel(this))
@@ -105,7 +108,18 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     solvedCount_->setObjectName(QStringLiteral("SolvedCountLabel"));
 
-    auto* besideTables = new QHBoxLayout(this);
+    // Zoomed beyond the screen, the window stays on it and shows the rest by scroll bars.
+    area_->setObjectName(QStringLiteral("ExerciseArea"));
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(true);
+    area_->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, not to the area holding them
+    auto* content = new QWidget(area_);
+    auto* besideTables = new QHBoxLayout(content);
+    // The margins of the window's own layout, as if it held the controls itself.
+    besideTables->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                                     style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                                     style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                                     style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
     auto* layout = new QVBoxLayout;
     besideTables->addLayout(layout, 1);
     besideTables->addWidget(tables_);
@@ -117,12 +131,18 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     layout->addWidget(solvedCount_);
     layout->addWidget(MakeButtons());
     layout->addStretch();
+    area_->setWidget(content);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(area_);
 
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { MakeClassSet(); }); });
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             &ExerciseWindow::RepeatFeedback);
     focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && area_->widget()->isAncestorOf(now))
+            area_->ensureWidgetVisible(now);
         for (const AnswerFieldWidgets& field : stages_) {
             if (field.edit == now)
                 session_.EnterField(field.stage);
@@ -133,11 +153,28 @@ ExerciseWindow::ExerciseWindow(std::function<void(const QString& anchor)> openHa
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [openHandbook] { openHandbook(QStringLiteral("üben")); });
     OpenWhatsThisLinks(*this, openHandbook);
-    resize(std::max(720, sizeHint().width()), sizeHint().height());
+    content->installEventFilter(this);
+    // Measured as shown: polished by the style, the layout's hints taken afresh.
+    for (QWidget* control : content->findChildren<QWidget*>())
+        control->ensurePolished();
+    content->layout()->invalidate();
+    content->layout()->activate();
+    HoldTheLayout();
+    resize(std::max(720, content->sizeHint().width()), content->sizeHint().height());
     widthAtFullSize_ = width();
     scaler_ = new LayoutWindowScaler(this);
     zoomScaler_ = std::make_unique<ZoomBesideTables>(*scaler_, [this](qreal scale) { FitWidth(scale); });
     zoom_ = new WindowZoom(this, QStringLiteral("Übungen"), *zoomScaler_);
+    connect(zoom_, &WindowZoom::Zoomed, this, [this] {
+        // Once the scroll area has taken the layout's new size.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget* now = focusWidget())
+                    area_->ensureWidgetVisible(now);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ExerciseWindow::~ExerciseWindow()
@@ -343,9 +380,29 @@ void ExerciseWindow::ShowTables(bool shown)
 
 void ExerciseWindow::FitWidth(qreal scale)
 {
-    layout()->activate(); // the window's least size without the tables, once hidden
-    const int beside = tables_->isHidden() ? 0 : layout()->spacing() + tables_->sizeHint().width();
+    QWidget* content = area_->widget();
+    content->layout()->activate(); // the least size without the tables, once hidden
+    HoldTheLayout();
+    const int beside = tables_->isHidden() ? 0 : content->layout()->spacing() + tables_->sizeHint().width();
     resize(qRound(widthAtFullSize_ * scale) + beside, height());
+    if (zoom_)
+        zoom_->KeepOnScreen();
+}
+
+// The window no smaller than its layout while the screen has room for it;
+// beyond that the window stays on the screen and scrolls.
+void ExerciseWindow::HoldTheLayout()
+{
+    const QSize least = area_->widget()->minimumSizeHint();
+    setMinimumSize(zoom_ ? least.boundedTo(zoom_->Room()) : least);
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the layout has taken its new least size: a longer task or feedback, a zoom step.
+    if (watched == area_->widget() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ExerciseWindow::HoldTheLayout, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 QLineEdit* ExerciseWindow::Field(Stage stage) const

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class ExerciseTablesPanel;
 class LayoutWindowScaler;
@@ -56,6 +57,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct AnswerFieldWidgets {
@@ -76,11 +78,13 @@ private:
     void SetFonts();
     // As wide as the window is at the scale, and the tables beside it where they are shown.
     void FitWidth(qreal scale);
+    void HoldTheLayout();
 
     ExerciseSession session_;
     QButtonGroup* directions_;
     QButtonGroup* charsets_;
     QSpinBox* number_;
+    QScrollArea* area_; // holds the whole window's layout
     QLabel* sentence_;
     QFormLayout* fields_;
     QLabel* feedback_;
@@ -93,5 +97,5 @@ private:
     int widthAtFullSize_ = 0; // without the tables
     LayoutWindowScaler* scaler_ = nullptr;
     std::unique_ptr<WindowScaler> zoomScaler_;
-    WindowZoom* zoom_;
+    WindowZoom* zoom_ = nullptr;
 };

@@ -106,13 +106,17 @@ void WindowZoom::ApplyStep(int step)
     emit Zoomed(step);
 }
 
-// A window grown past the screen's edge moves back onto it, no larger than the screen.
+QSize WindowZoom::Room() const
+{
+    return window_->screen()->availableGeometry().size() - Frame();
+}
+
 void WindowZoom::KeepOnScreen()
 {
     if (window_->isFullScreen() || !window_->isVisible())
         return;
     const QRect available = window_->screen()->availableGeometry();
-    const QSize room = available.size() - Frame();
+    const QSize room = Room();
     if (window_->width() > room.width() || window_->height() > room.height())
         window_->resize(window_->size().boundedTo(room));
     const QRect frame = window_->frameGeometry();

@@ -48,6 +48,10 @@ public:
     QSize BaseSize() const { return baseSize_; }
     void ZoomIn();
     void ZoomOut();
+    // A window grown past the screen's edge moves back onto it, no larger than the screen.
+    void KeepOnScreen();
+    // The largest the window may be on its screen, its frame around it.
+    QSize Room() const;
 
 signals:
     void Zoomed(int percent);
@@ -60,7 +64,6 @@ private:
     QSize Frame() const;
     bool TakeKey(QKeyEvent* key);
     void TellStep();
-    void KeepOnScreen();
 
     QWidget* window_;
     QString name_;

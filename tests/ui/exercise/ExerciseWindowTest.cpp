@@ -106,7 +106,7 @@ void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
     QVERIFY(exercises->isWindow());
     QVERIFY(!exercises->isModal());
     QCOMPARE(exercises->windowTitle(), QStringLiteral("Übungen – Base64-Werkstatt"));
-    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    QTRY_COMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     const auto* task = exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"));
     QCOMPARE(task->text(),
              QStringLiteral("Aufgabe 1: Kodiere „%1“ in Base64.").arg(QString::fromStdString(exercises->Task().word)));
@@ -180,7 +180,7 @@ void ExerciseWindowTest::aWrongStageNamesItsSlipAndStays()
     QVERIFY2(Type(Stage::HexCodes, decimal), "the field has not the focus");
 
     QVERIFY2(Feedback().contains(QStringLiteral("(dezimal)")), qPrintable(Feedback()));
-    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    QTRY_COMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     QVERIFY(!exercises->Field(Stage::HexCodes)->isReadOnly());
 
     // An answer like no known slip: its first wrong place, and from the second
@@ -221,7 +221,7 @@ void ExerciseWindowTest::aNewTaskComesNext()
     QVERIFY(exercises->Task().word != first);
     QCOMPARE(exercises->findChild<QSpinBox*>()->value(), 2);
     QVERIFY(exercises->Field(Stage::HexCodes)->text().isEmpty());
-    QCOMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
+    QTRY_COMPARE(FocusedName(), QStringLiteral("Hex-Codes"));
     QVERIFY(Feedback().isEmpty());
     for (const Stage stage : StagesOf(Direction::Encode)) // the new task, said with the field's name
         QCOMPARE(exercises->Field(stage)->accessibleDescription(),

@@ -4,16 +4,22 @@
 // control lie on the screen's free area, at its place where it fits there,
 // else moved and, where the screen is smaller than the layout, at the largest
 // zoom step that fits; F11 shows the whole layout.
+#include "ExerciseTablesPanel.h"
+#include "ExerciseWindow.h"
 #include "FormHarness.h"
+#include "Handbook.h"
 #include "Memo.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -59,6 +65,8 @@ private slots:
     void theWholeWindowIsOnTheScreen();
     void fullScreenShowsTheWholeLayout();
     void beyondTheScreenTheLayoutGrowsInsideTheWindow();
+    void theHandbookAndTheExercisesGrowInsideTheirWindows_data();
+    void theHandbookAndTheExercisesGrowInsideTheirWindows();
 };
 
 void ScreenFitTest::init()
@@ -135,6 +143,70 @@ void ScreenFitTest::beyondTheScreenTheLayoutGrowsInsideTheWindow()
     QTRY_VERIFY(QApplication::focusWidget() == memo);
     const QRect shown(memo->mapTo(area->viewport(), QPoint(0, 0)), memo->size());
     QVERIFY2(area->viewport()->rect().intersects(shown), "the memo in use out of view");
+}
+
+void ScreenFitTest::theHandbookAndTheExercisesGrowInsideTheirWindows_data()
+{
+    QTest::addColumn<bool>("exercises");
+
+    QTest::newRow("exercises") << true;
+    QTest::newRow("handbook") << false;
+}
+
+// Opened within the screen, and at every step up to the largest still on it, the
+// rest shown by scroll bars inside, the control in use in view.
+void ScreenFitTest::theHandbookAndTheExercisesGrowInsideTheirWindows()
+{
+    QFETCH(bool, exercises);
+    FormHarness h;
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    QWidget* window = nullptr;
+    WindowZoom* zoom = nullptr;
+    QWidget* inUse = nullptr;
+    QAbstractScrollArea* area = nullptr;
+    if (exercises) {
+        ExerciseWindow& shown = h.form.ExercisesWindow();
+        shown.ShowWindow();
+        window = &shown;
+        zoom = &shown.Zoom();
+        inUse = shown.Tables().Codes(); // at the window's right, once the tables show
+        area = shown.findChild<QScrollArea*>(QStringLiteral("ExerciseArea"));
+    } else {
+        Handbook& shown = h.form.HandbookWindow();
+        shown.ShowSection(QStringLiteral("üben"));
+        window = &shown;
+        zoom = &shown.Zoom();
+        inUse = area = shown.Browser();
+    }
+    QVERIFY(area);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().size() != window->size(), 10'000);
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->frameGeometry()), "opened off the screen");
+    if (exercises) {
+        // The alphabet and the code table beside the task: the widest the window gets.
+        window->findChild<QPushButton*>(QStringLiteral("TablesBtn"))->click();
+        QTRY_VERIFY2(available.contains(window->frameGeometry()), "grown off the screen by the tables");
+    }
+    window->activateWindow();
+    inUse->setFocus();
+
+    for (const int step : kZoomSteps) {
+        if (step > zoom->Percent())
+            zoom->ZoomIn();
+    }
+
+    QCOMPARE(zoom->Percent(), kZoomSteps[std::size(kZoomSteps) - 1]);
+    QTRY_VERIFY2(
+        available.contains(window->frameGeometry()),
+        qPrintable(
+            QStringLiteral("%1 on %2").arg(QDebug::toString(window->frameGeometry()), QDebug::toString(available))));
+    QTRY_VERIFY2(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible(),
+                 "the rest not shown by scroll bars");
+    QTRY_VERIFY(QApplication::focusWidget() == inUse);
+    const auto inWindow
+        = [window](const QWidget* control) { return QRect(control->mapTo(window, QPoint(0, 0)), control->size()); };
+    QTRY_VERIFY2(inWindow(area->viewport()).intersects(inWindow(inUse)), "the control in use out of view");
 }
 
 QTEST_MAIN(ScreenFitTest)
