@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's Chromium, headless: first paint from file://, each
 // button and a trace from the input to the painted page at 100,000 and at
-// 1,000,000 characters, the file's size. Each figure is the best of three.
+// 1,000,000 characters, each next to its floor (the browser's own btoa of the
+// same text) and marked with "!" over its budget; the file's size. Each
+// figure is the best of three.
 //   node web_bench.js Base64-Werkstatt.html
 "use strict";
 const fs = require("fs");
@@ -44,6 +46,13 @@ async function run(context, characters) {
             = "Base64 macht aus drei Bytes vier Zeichen. ".repeat(count / 42 + 1).slice(0, count);
     }, characters);
     const figures = {paint};
+    // The floor: the browser's own Base64 of the same text, no page around it.
+    figures.floor = await page.evaluate(() => {
+        const text = document.getElementById("InputMemo").value;
+        const start = performance.now();
+        btoa(text);
+        return performance.now() - start;
+    });
     figures.convert = await clickToPaint(page, "#UTFBtn");
     if (await page.textContent("#UTF8HEXMemo") !== "") {
         figures.group = await clickToPaint(page, "#SeperateBtn");
@@ -93,14 +102,24 @@ async function main() {
         await browser.close();
     }
     const show = (key) => (best[key] === undefined ? "-" : best[key].toFixed(1));
-    console.log("The page in Chromium, click to painted page, ms, the best of three (budgets at 100,000 characters: " +
-        "buttons 100, trace 16; first paint 300)");
-    console.log(["step", "100000", "1000000"].map((cell) => cell.padStart(10)).join(""));
+    const budget = (characters, step) => (step === "trace" ? 16 : characters === 100000 ? 30 : 100);
+    const over = [];
+    const cell = (characters, step) => {
+        const key = `${characters} ${step}`;
+        if (best[key] === undefined)
+            return "-";
+        const late = best[key] > budget(characters, step);
+        if (late)
+            over.push(`${step} at ${characters}`);
+        return show(key) + (late ? "!" : "") + ` (${(best[key] / best[characters + " floor"]).toFixed(0)}×)`;
+    };
+    console.log("The page in Chromium, click to painted page, ms, the best of three; in brackets the ratio to the " +
+        "floor, the browser's btoa of the same text; ! over its budget (buttons 30 at 100,000 characters and 100 " +
+        "at 1,000,000, the trace 16)");
+    console.log(["step", "100000", "1000000"].map((text) => text.padStart(18)).join(""));
+    console.log(["floor", show("100000 floor"), show("1000000 floor")].map((text) => text.padStart(18)).join(""));
     for (const step of ["convert", "group", "block", "base64", "trace"])
-        console.log([step, show("100000 " + step), show("1000000 " + step)].map((cell) => cell.padStart(10)).join(""));
-    const over = ["convert", "group", "block", "base64"].filter((step) => best["100000 " + step] > 100);
-    if (best["100000 trace"] > 16)
-        over.push("trace");
+        console.log([step, cell(100000, step), cell(1000000, step)].map((text) => text.padStart(18)).join(""));
     console.log(`100,000 pasted lines converted: ${best.lines.toFixed(0)} ms (budget 100)`);
     if (best.lines > 100)
         over.push("100,000 lines");
