@@ -387,20 +387,6 @@ QString WithoutBlanks(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// The cells of a sheet's code table as pdftotext reads them, row by row: a character, then its hex codes.
-QList<QPair<QString, QString>> CodeCells(const QString& table)
-{
-    static const QRegularExpression hexCode(QStringLiteral("^[0-9A-F]{2}$"));
-    QList<QPair<QString, QString>> cells;
-    for (const QString& word : table.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (!hexCode.match(word).hasMatch() || cells.isEmpty())
-            cells.append({word, QString()});
-        else
-            cells.last().second += (cells.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    return cells;
-}
-
 // The printable ASCII characters, the blank as "SP", then each other character of the word, with their hex
 // codes from Qt's encoder.
 QList<QPair<QString, QString>> CodeTableOf(const QString& word, const char* charset)

@@ -72,20 +72,6 @@ QString WithoutRowWords(QString text)
     return text;
 }
 
-// The cells of a code table as pdftotext reads them, row by row: a character, then its hex codes.
-QList<QPair<QString, QString>> CodeCells(const QString& table)
-{
-    static const QRegularExpression hexCode(QStringLiteral("^[0-9A-F]{2}$"));
-    QList<QPair<QString, QString>> cells;
-    for (const QString& word : table.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (!hexCode.match(word).hasMatch() || cells.isEmpty())
-            cells.append({word, QString()});
-        else
-            cells.last().second += (cells.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    return cells;
-}
-
 // The code table a pupil needs for a text, as Qt's encoder makes it: the printable ASCII characters, then each
 // other character once, named as the sheet names it.
 QList<QPair<QString, QString>> CodeTableFor(const QString& text, const QString& charset)

@@ -86,6 +86,19 @@ int PdfPageCount(const QString& file)
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+QList<QPair<QString, QString>> CodeCells(const QString& table)
+{
+    static const QRegularExpression hexCode(QStringLiteral("^[0-9A-F]{2}$"));
+    QList<QPair<QString, QString>> cells;
+    for (const QString& word : table.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!hexCode.match(word).hasMatch() || cells.isEmpty())
+            cells.append({word, QString()});
+        else
+            cells.last().second += (cells.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return cells;
+}
+
 QImage RenderedPdfPage(const QString& file, int page, int dpi)
 {
     QTemporaryDir folder;

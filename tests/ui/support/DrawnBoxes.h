@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,8 @@ QString Poppler(const QString& tool, const QStringList& arguments);
 QString PdfText(const QString& file, int first = 1, int last = -1, const QString& mode = QStringLiteral("-layout"));
 // How many pages a PDF file has, as pdfinfo says; -1 if it cannot tell.
 int PdfPageCount(const QString& file);
+// The cells of a sheet's code table as pdftotext reads them, row by row: a character, then its hex codes.
+QList<QPair<QString, QString>> CodeCells(const QString& table);
 
 // A page of a PDF file as poppler's pdftoppm draws it, at dpi; a null image if it fails.
 QImage RenderedPdfPage(const QString& file, int page, int dpi);
