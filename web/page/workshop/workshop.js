@@ -97,8 +97,8 @@ export class Workshop {
         const capacity = 3 * text.length + 1;
         const pointer = this.core._malloc(capacity);
         try {
-            const {written}
-            = new TextEncoder().encodeInto(text, this.core.HEAPU8.subarray(pointer, pointer + capacity));
+            const memory = this.core.HEAPU8.subarray(pointer, pointer + capacity);
+            const {written} = new TextEncoder().encodeInto(text, memory);
             return this.session.convertUtf8(pointer, written, charset);
         } finally {
             this.core._free(pointer);
