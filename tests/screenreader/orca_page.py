@@ -103,8 +103,11 @@ def the_handbook(orca):
 def main():
     orca = Orca(sys.argv[1], "Chromium")
     activate_window("Base64-Werkstatt - Chromium")
-    orca.expect("the page announced", r"Base64-Werkstatt - Chromium frame\.", r"Finished loading Base64-Werkstatt\.",
-                r"Eingabetext entry\.")
+    orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.", r"Eingabetext entry\.")
+    named = re.compile(r"Base64-Werkstatt - Chromium frame\.|Finished loading Base64-Werkstatt\.")
+    if orca.find(0, "said", named.fullmatch) is None:
+        # The window came up before the page's title and Orca said neither: the title bar, asked for, names it.
+        orca.press("Insert+KP_Enter", "the page's name asked for", r"Base64-Werkstatt - Chromium.*")
     the_workshop(orca)
     the_exercises(orca)
     the_handbook(orca)
