@@ -600,6 +600,78 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf<Solution>);
 // clang-format on
 
+// ---- What a sheet says a pupil needs: the alphabet's values, how to check a class-set sheet.
+
+// RFC 4648, table 1: the characters of the values 0 to 63.
+constexpr std::string_view kRfcAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+class TheAlphabet : public testing::TestWithParam<Sheet> { };
+
+TEST_P(TheAlphabet, GivesEveryCharacterItsValue)
+{
+    std::vector<std::string> entries;
+    for (const SheetPage& page : GetParam().make().pages)
+        for (const SheetItem& item : page.items)
+            if (item.kind == ItemKind::AlphabetEntry)
+                entries.push_back(item.text);
+    std::vector<std::string> expected;
+    for (std::size_t value = 0; value < kRfcAlphabet.size(); ++value)
+        expected.push_back(kRfcAlphabet[value] + ("=" + std::to_string(value)));
+    EXPECT_EQ(entries, expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sheets, TheAlphabet, testing::Values(
+    Sheet{"Worksheet", [] { return WorksheetOf("Man", true); }},
+    Sheet{"ClassSetSheet",
+          [] { return LayOutClassSet({TaskOf("Arm", Charset::Windows1252)}, Direction::Decode); }}),
+    NameOf<Sheet>);
+// clang-format on
+
+struct CheckLines {
+    const char* name;
+    Charset charset;
+    Direction direction;
+    std::string charsetLine; // under the pupil's name
+    std::string checkLine;   // under the tables
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckLines& lines)
+{
+    return out << lines.name;
+}
+
+class AClassSetSheet : public testing::TestWithParam<CheckLines> { };
+
+TEST_P(AClassSetSheet, SaysItsCharacterSetAndHowToCheckItInTheProgram)
+{
+    const CheckLines& lines = GetParam();
+    const ExerciseTask task = ExerciseTaskNumbered(7, lines.charset);
+    const LaidOutSheet sheet = LayOutClassSet({task}, lines.direction);
+    std::vector<std::string> paragraphs;
+    for (const SheetItem& item : sheet.pages.front().items)
+        if (item.kind == ItemKind::Paragraph)
+            paragraphs.push_back(item.text);
+    const auto holds = [&](const std::string& line) {
+        return std::find(paragraphs.begin(), paragraphs.end(), line) != paragraphs.end();
+    };
+    EXPECT_TRUE(holds(lines.charsetLine)) << lines.charsetLine;
+    EXPECT_TRUE(holds(lines.checkLine)) << lines.checkLine;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sheets, AClassSetSheet, testing::Values(
+    CheckLines{"EncodingInWindows1252", Charset::Windows1252, Direction::Encode, "Zeichensatz: Windows-1252",
+               "Prüfen im Programm: Übungen (F2), Aufgabe 7, Kodieren, Zeichensatz Windows-1252."},
+    CheckLines{"DecodingInWindows1252", Charset::Windows1252, Direction::Decode, "Zeichensatz: Windows-1252",
+               "Prüfen im Programm: Übungen (F2), Aufgabe 7, Dekodieren, Zeichensatz Windows-1252."},
+    CheckLines{"EncodingInUtf8", Charset::Utf8, Direction::Encode, "Zeichensatz: UTF-8",
+               "Prüfen im Programm: Übungen (F2), Aufgabe 7, Kodieren, Zeichensatz UTF-8."},
+    CheckLines{"DecodingInUtf8", Charset::Utf8, Direction::Decode, "Zeichensatz: UTF-8",
+               "Prüfen im Programm: Übungen (F2), Aufgabe 7, Dekodieren, Zeichensatz UTF-8."}),
+    NameOf<CheckLines>);
+// clang-format on
+
 // ---- A long text: the sheet holds its first 28 blocks, in UTF-8 only whole characters, and says so.
 
 struct Cut {
