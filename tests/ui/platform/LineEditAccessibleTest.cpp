@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
@@ -42,6 +43,8 @@ private slots:
     void everyBoundaryAsQtsTextEditTellsIt_data();
     void everyBoundaryAsQtsTextEditTellsIt();
     void theWholeTextIsOneRun();
+    void selectionsAsQtsTextEditTellsAndTakesThem_data();
+    void selectionsAsQtsTextEditTellsAndTakesThem();
     void passwordsKeepQtsOwn();
 };
 
@@ -113,6 +116,59 @@ void LineEditAccessibleTest::theWholeTextIsOneRun()
         QCOMPARE(start, 0);
         QCOMPARE(end, 8);
     }
+}
+
+void LineEditAccessibleTest::selectionsAsQtsTextEditTellsAndTakesThem_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("none") << 4 << 4;
+    QTest::newRow("forward") << 3 << 8;
+    QTest::newRow("backward") << 8 << 3;
+    QTest::newRow("the whole line") << 0 << 11;
+}
+
+// A selection the learner made, as a screen reader reads it, and one a screen
+// reader sets, as the line then has it: each as in Qt's own text edit.
+void LineEditAccessibleTest::selectionsAsQtsTextEditTellsAndTakesThem()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    const QString line = QStringLiteral("QXJt RWk= x");
+    QLineEdit edit(line);
+    QPlainTextEdit model(line);
+    edit.setCursorPosition(anchor);
+    if (position != anchor)
+        edit.setSelection(anchor, position - anchor);
+    QTextCursor cursor = model.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    model.setTextCursor(cursor);
+    QAccessibleTextInterface* text = TextOf(&edit);
+    QAccessibleTextInterface* oracle = TextOf(&model);
+    QVERIFY(text && oracle);
+
+    QCOMPARE(text->selectionCount(), oracle->selectionCount());
+    QCOMPARE(text->cursorPosition(), oracle->cursorPosition());
+    const auto selected = [](QAccessibleTextInterface* of) {
+        int start = -1;
+        int end = -1;
+        of->selection(0, &start, &end);
+        return QPair<int, int>(start, end);
+    };
+    if (oracle->selectionCount() > 0)
+        QCOMPARE(selected(text), selected(oracle));
+
+    text->setSelection(0, 2, 6);
+    oracle->setSelection(0, 2, 6);
+    QCOMPARE(edit.selectedText(), model.textCursor().selectedText());
+    text->removeSelection(0);
+    oracle->removeSelection(0);
+    QCOMPARE(edit.hasSelectedText(), model.textCursor().hasSelection());
+    text->addSelection(5, 9);
+    oracle->addSelection(5, 9);
+    QCOMPARE(edit.selectedText(), model.textCursor().selectedText());
 }
 
 void LineEditAccessibleTest::passwordsKeepQtsOwn()
