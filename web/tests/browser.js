@@ -62,10 +62,12 @@ async function openPage(context, file, viewport = {
             page.errors.push(message.text());
     });
     // Each page starts with nothing kept from an earlier one (the profile is shared); a reload keeps it.
+    // The tab's name marks the first load: it stays over a reload at once, where what a page stores
+    // reaches the next document only some time later on a busy machine.
     await page.addInitScript(() => {
-        if (!sessionStorage.getItem("werkstatt-test-page")) {
+        if (window.name !== "werkstatt-test-page") {
             localStorage.clear();
-            sessionStorage.setItem("werkstatt-test-page", "opened");
+            window.name = "werkstatt-test-page";
         }
     });
     await page.goto("file://" + path.resolve(file));
