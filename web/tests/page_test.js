@@ -84,6 +84,30 @@ async function reflows(page, what) {
     equal(overflow.cut.join(", "), "", what + ": cut off");
 }
 
+// Another document of the page's origin, to see what the page has stored as the browser holds it; closed
+// with the page.
+async function anotherDocument(context, page) {
+    const blank = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-")), "blank.html");
+    fs.writeFileSync(blank, "<!doctype html><title>blank</title>");
+    const other = await context.newPage();
+    await other.goto("file://" + blank);
+    page.once("close", () => other.close());
+    return other;
+}
+
+// Waits until another document sees the progress stored: a reload reads it then. On a busy machine what a
+// page stores reaches the browser, and so a reloaded page, some time after the page has it.
+async function stored(elsewhere, solved, number, what) {
+    await elsewhere
+        .waitForFunction(
+            ([count, task]) => {
+                const kept = JSON.parse(localStorage.getItem("base64-werkstatt.uebungen") || "{}");
+                return kept.solved === count && kept.number === task;
+            },
+            [solved, number])
+        .catch(() => { throw new Error(`${what}: not stored within the wait`); });
+}
+
 // clang-format off
 const cases = [
     ["the page starts as the window does", async (page) => {
@@ -394,7 +418,8 @@ const cases = [
         await opened.close();
     }],
 
-    ["a reload keeps the exercises' progress; starting afresh forgets it", async (page) => {
+    ["a reload keeps the exercises' progress; starting afresh forgets it", async (page, context) => {
+        const elsewhere = await anotherDocument(context, page);
         await openSection(page, "uebungen");
         await page.focus("#HexCodesField");
         await page.keyboard.type("41 72 6D");
@@ -403,6 +428,7 @@ const cases = [
         await page.fill("#TaskNumberBox", "3");
         await page.dispatchEvent("#TaskNumberBox", "change");
         await shows(page, "TaskLabel", /^Aufgabe 3:/, "task 3");
+        await stored(elsewhere, 1, 3, "the count and the task");
         await page.reload();
         await page.waitForSelector("body[data-ready=true]", {state: "attached"});
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 1", "the count after a reload");
@@ -411,6 +437,7 @@ const cases = [
         await page.click("#StartAfreshBtn");
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 0", "afresh");
         await shows(page, "TaskLabel", /^Aufgabe 1:/, "the first task");
+        await stored(elsewhere, 0, 1, "the fresh start");
         await page.reload();
         await page.waitForSelector("body[data-ready=true]", {state: "attached"});
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 0", "afresh after a reload");
