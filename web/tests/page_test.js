@@ -84,6 +84,20 @@ async function reflows(page, what) {
     equal(overflow.cut.join(", "), "", what + ": cut off");
 }
 
+// The worksheet Ctrl+P makes of a text in the workshop, printed to a PDF file and read back by pdftotext; the
+// browser's print dialog stays shut.
+async function printedWorksheet(page, text) {
+    await page.evaluate(() => { window.print = () => {}; });
+    await typeInput(page, text);
+    await page.focus("#InputMemo");
+    await page.keyboard.press("Control+P");
+    await page.waitForFunction(() => document.getElementById("sheets").children.length > 0);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-"));
+    await page.pdf({path: path.join(folder, "sheet.pdf"), format: "A4", preferCSSPageSize: true});
+    const sheet = execFileSync("pdftotext", ["-layout", path.join(folder, "sheet.pdf"), "-"], {encoding: "utf8"});
+    return {sheet, folder};
+}
+
 // Another document of the page's origin, to see what the page has stored as the browser holds it; closed
 // with the page.
 async function anotherDocument(context, page) {
@@ -444,14 +458,7 @@ const cases = [
     }],
 
     ["Ctrl+P in the workshop prints the worksheet of its text; the page's own print, the boxes", async (page) => {
-        await page.evaluate(() => { window.print = () => {}; });
-        await typeInput(page, "Hallo");
-        await page.focus("#InputMemo");
-        await page.keyboard.press("Control+P");
-        await page.waitForFunction(() => document.getElementById("sheets").children.length > 0);
-        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-"));
-        await page.pdf({path: path.join(folder, "sheet.pdf"), format: "A4", preferCSSPageSize: true});
-        const sheet = execFileSync("pdftotext", ["-layout", path.join(folder, "sheet.pdf"), "-"], {encoding: "utf8"});
+        const {sheet, folder} = await printedWorksheet(page, "Hallo");
         check(sheet.includes("Arbeitsblatt: Base64 von Hand"), "the worksheet's title");
         // The solution writes each block's hex codes into its boxes, a digit a square.
         const solution = sheet.slice(sheet.indexOf("Lösung")).replace(/\s/g, "");
@@ -467,15 +474,8 @@ const cases = [
     }],
 
     ["with UTF-8 chosen, the worksheet shows a character over all its bytes", async (page) => {
-        await page.evaluate(() => { window.print = () => {}; });
         await page.check("input[name=workshop-charset][value=Utf8]");
-        await typeInput(page, "Größe");
-        await page.focus("#InputMemo");
-        await page.keyboard.press("Control+P");
-        await page.waitForFunction(() => document.getElementById("sheets").children.length > 0);
-        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-"));
-        await page.pdf({path: path.join(folder, "sheet.pdf"), format: "A4", preferCSSPageSize: true});
-        const sheet = execFileSync("pdftotext", ["-layout", path.join(folder, "sheet.pdf"), "-"], {encoding: "utf8"});
+        const {sheet} = await printedWorksheet(page, "Größe");
         check(sheet.includes("Hex-Codes in UTF-8"), "the code table in UTF-8");
         const solution = sheet.slice(sheet.indexOf("Lösung")).replace(/\s/g, "");
         check(solution.includes("Hex-Codes4772C3") && solution.includes("Hex-CodesB6C39F"), "the bytes of ö and ß");
