@@ -61,15 +61,12 @@ async function openPage(context, file, viewport = {
         if (message.type() === "error")
             page.errors.push(message.text());
     });
-    // Each page starts with nothing kept from an earlier one (the profile is shared); a reload keeps it.
-    // The tab's name marks the first load: it stays over a reload at once, where what a page stores
-    // reaches the next document only some time later on a busy machine.
-    await page.addInitScript(() => {
-        if (window.name !== "werkstatt-test-page") {
-            localStorage.clear();
-            window.name = "werkstatt-test-page";
-        }
-    });
+    // Each page starts with nothing kept from an earlier one (the profile is shared); a reload keeps it. Cleared
+    // by the browser before the page opens: cleared by the page itself, on a busy machine what it stored next
+    // now and then never reached the browser, so a reload found nothing.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Storage.clearDataForOrigin", {origin: "file://", storageTypes: "local_storage"});
+    await cdp.detach();
     await page.goto("file://" + path.resolve(file));
     await page.waitForSelector("body[data-ready=true]", {state: "attached"});
     return page;
