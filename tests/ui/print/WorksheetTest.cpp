@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 QString PdfPage(const QString& file, int page)
@@ -100,6 +102,26 @@ QList<QPair<QString, QString>> CodeTableFor(const QString& text, const QString& 
         cells.append({name, hex(QString(character))});
     }
     return cells;
+}
+
+// What each box of a worksheet holds, line by line: per block the window's hex codes, bits, 6-bit groups and
+// Base64 characters, then the seven counters; each box given its row's figure (characters or bits per box).
+QList<QList<int>> PerBoxOfTheWindowsStages(const FormHarness& h, std::array<int, 5> perRow)
+{
+    const auto [hex, bits, groups, code, counters] = perRow;
+    const qsizetype bytes = h.Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
+    const qsizetype groupCount = h.Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
+    const qsizetype codeLength = h.Value(QStringLiteral("BASE64Memo")).size();
+    QList<QList<int>> lines;
+    for (qsizetype block = 0; 3 * block < bytes; ++block) {
+        const qsizetype blockBytes = std::min<qsizetype>(3, bytes - 3 * block);
+        lines << QList<int>(blockBytes, hex) << QList<int>(blockBytes, bits)
+              << QList<int>(std::min<qsizetype>(4, groupCount - 4 * block), groups)
+              << QList<int>(std::min<qsizetype>(4, codeLength - 4 * block), code);
+    }
+    for (int counter = 0; counter < 7; ++counter)
+        lines << QList<int>{counters};
+    return lines;
 }
 
 } // namespace
@@ -385,19 +407,7 @@ void WorksheetTest::everyBlockHasABoxPerItemAtPenSize()
     h->Run(QStringLiteral("type=") + input);
     for (const char* action : {"convert", "toggle", "base64"})
         h->Run(QString::fromLatin1(action));
-    const qsizetype bytes = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
-    const qsizetype groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
-    const qsizetype code = h->Value(QStringLiteral("BASE64Memo")).size();
-    // Characters per box, line by line.
-    QList<QList<int>> expected;
-    for (qsizetype block = 0; 3 * block < bytes; ++block) {
-        const qsizetype blockBytes = std::min<qsizetype>(3, bytes - 3 * block);
-        expected << QList<int>(blockBytes, 2) << QList<int>(blockBytes, 8)
-                 << QList<int>(std::min<qsizetype>(4, groups - 4 * block), 6)
-                 << QList<int>(std::min<qsizetype>(4, code - 4 * block), 1);
-    }
-    for (int counter = 0; counter < 7; ++counter)
-        expected << QList<int>{8};
+    const QList<QList<int>> expected = PerBoxOfTheWindowsStages(*h, {2, 8, 6, 1, 8}); // characters
 
     constexpr int kDpi = 144;
     const QString text = PdfText(file);
@@ -495,18 +505,7 @@ void WorksheetTest::aBoxOfBitsHasAFaintCellPerBit()
     h->Run(QStringLiteral("type=") + input);
     for (const char* action : {"convert", "toggle", "base64"})
         h->Run(QString::fromLatin1(action));
-    const qsizetype bytes = h->Value(QStringLiteral("UTF8HEXMemo")).split(u' ').size();
-    const qsizetype groups = h->Value(QStringLiteral("BASE64BitstreamMemo")).split(u' ').size();
-    const qsizetype code = h->Value(QStringLiteral("BASE64Memo")).size();
-    QList<QList<int>> bitsPerBox; // line by line: the window's stages, then the counters
-    for (qsizetype block = 0; 3 * block < bytes; ++block) {
-        const qsizetype blockBytes = std::min<qsizetype>(3, bytes - 3 * block);
-        bitsPerBox << QList<int>(blockBytes, 0) << QList<int>(blockBytes, 8)
-                   << QList<int>(std::min<qsizetype>(4, groups - 4 * block), 6)
-                   << QList<int>(std::min<qsizetype>(4, code - 4 * block), 0);
-    }
-    for (int counter = 0; counter < 7; ++counter)
-        bitsPerBox << QList<int>{0};
+    const QList<QList<int>> bitsPerBox = PerBoxOfTheWindowsStages(*h, {0, 8, 6, 0, 0});
 
     constexpr int kDpi = 144;
     const QString text = PdfText(file);
