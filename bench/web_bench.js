@@ -12,27 +12,50 @@ const {launch, openPage} = require("../web/tests/browser");
 
 const file = process.argv[2];
 
+// In the page: once the page has done what a step set off (its main part no longer data-busy), the next frame,
+// and the task after it, which runs once that frame is painted.
+function paintedAfterSteps() {
+    const main = document.querySelector("main");
+    const idle = new Promise((resolve) => {
+        if (!main.dataset.busy)
+            return resolve();
+        const observer = new MutationObserver(() => {
+            if (!main.dataset.busy) {
+                observer.disconnect();
+                resolve();
+            }
+        });
+        observer.observe(main, {attributes: true, attributeFilter: ["data-busy"]});
+    });
+    return idle.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+}
+
 // ms from a click to the page painted after it.
 async function clickToPaint(page, selector) {
-    return page.evaluate(async (target) => {
+    return page.evaluate(async ([target, painted]) => {
         const button = document.querySelector(target);
+        button.focus();
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
         const start = performance.now();
         button.click();
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        await eval(painted)();
         return performance.now() - start;
-    }, selector);
+    }, [selector, `(${paintedAfterSteps})`]);
 }
 
 async function traceToPaint(page) {
-    return page.evaluate(async () => {
+    return page.evaluate(async (painted) => {
         // The caret to the 1000th hex code, as a learner's click puts it.
         const memo = document.getElementById("UTF8HEXMemo");
         memo.focus();
+        await eval(painted)();
         const start = performance.now();
+        const moved = new Promise((resolve) => document.addEventListener("selectionchange", resolve, {once: true}));
         document.getSelection().collapse(memo.firstChild.firstChild, 2000);
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        await moved;
+        await eval(painted)();
         return performance.now() - start;
-    });
+    }, `(${paintedAfterSteps})`);
 }
 
 async function run(context, characters) {
@@ -64,7 +87,8 @@ async function run(context, characters) {
     return figures;
 }
 
-// The conversion of 100,000 lines of eight letters, the caret after the last, as after pasting them.
+// The conversion of 100,000 lines of eight letters, the caret after the last, as after pasting them; then the
+// focus on the button, as a click or Tab takes it there.
 async function manyLines(context) {
     const page = await openPage(context, file);
     const ms = await page.evaluate(async () => {
@@ -72,6 +96,8 @@ async function manyLines(context) {
         input.value = "abcdefgh\n".repeat(100000);
         input.focus();
         input.setSelectionRange(input.value.length, input.value.length);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        document.getElementById("UTFBtn").focus();
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         const start = performance.now();
         document.getElementById("UTFBtn").click();
@@ -84,7 +110,9 @@ async function manyLines(context) {
 }
 
 async function main() {
-    const browser = await launch();
+    // A frame as soon as there is something to paint, not at the display's next beat: what is measured is the
+    // page's work and its painting, not how long until the beat (up to 16.7 ms at 60 Hz).
+    const browser = await launch(["--disable-frame-rate-limit", "--disable-gpu-vsync"]);
     const best = {};
     try {
         for (const characters of [100000, 1000000]) {

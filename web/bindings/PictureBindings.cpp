@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The block picture's session as the page calls it: fed with the hex box's
-// text (the run's bytes, in either form), the padding choice, the character
-// set the run was read in and the workshop's trace; each operation returns
+// The block picture's session as the page calls it: fed with the workshop's
+// session (its run, padding choice, character set and boxes' forms, read in
+// the core) and the workshop's trace; each operation returns
 // its outcome and the view as plain objects, every cell with its words as
 // they are to be said now.
 #include "Names.h"
 #include "PictureSession.h"
+#include "WorkshopPicture.h"
+#include "WorkshopSessionHolder.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -91,21 +93,6 @@ val ViewObject(const PictureView& view)
     return object;
 }
 
-// The hex box's text without the blanks of its grouped form.
-std::string HexDigitsOf(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
-BoxForms FormsOf(const val& forms)
-{
-    BoxForms named{};
-    for (const Stage box : kWorkshopBoxes)
-        named[BoxIndex(box)] = ValueNamed(kFormNames, forms[NameOf(kStageNames, box)].as<std::string>());
-    return named;
-}
-
 TraceView MarksOf(const val& marks)
 {
     TraceView trace;
@@ -121,15 +108,12 @@ TraceView MarksOf(const val& marks)
 class Picture {
 public:
     val View() const { return ViewObject(session_.View()); }
-    // charset: by name, as the workshop's conversion takes it.
-    val ShowRun(const std::string& hexText, bool withMarks, const std::string& charset)
+    // The workshop's run as its session holds it, with its padding choice and character set.
+    val ShowRunOf(const WorkshopSessionHolder& workshop) { return Outcome(::ShowRunOf(session_, workshop.Session())); }
+    // marks: a trace's marks by box, as the workshop's trace() gives them.
+    val FollowTrace(const val& marks, const WorkshopSessionHolder& workshop)
     {
-        return Outcome(session_.ShowRun(HexDigitsOf(hexText), withMarks, ValueNamed(kCharsetNames, charset)));
-    }
-    // marks: a trace's marks by box, as Workshop.trace() gives them; forms: each box's form by name.
-    val FollowTrace(const val& marks, const val& forms)
-    {
-        return Outcome(session_.FollowTrace(MarksOf(marks), FormsOf(forms)));
+        return Outcome(session_.FollowTrace(MarksOf(marks), FormsOf(workshop.Session().View())));
     }
     val ShowBlock(double block) { return Outcome(session_.ShowBlock(static_cast<std::uint64_t>(block))); }
     val PreviousBlock() { return Outcome(session_.PreviousBlock()); }
@@ -158,7 +142,7 @@ EMSCRIPTEN_BINDINGS(picture)
     emscripten::class_<Picture>("Picture")
         .constructor<>()
         .function("view", &Picture::View)
-        .function("showRun", &Picture::ShowRun)
+        .function("showRunOf", &Picture::ShowRunOf)
         .function("followTrace", &Picture::FollowTrace)
         .function("showBlock", &Picture::ShowBlock)
         .function("previousBlock", &Picture::PreviousBlock)

@@ -4,7 +4,7 @@
 // page asks for it, once its version has changed.
 #include "Names.h"
 #include "PercentText.h"
-#include "WorkshopSession.h"
+#include "WorkshopSessionHolder.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -78,11 +78,9 @@ val NoticeObject(const std::optional<Notice>& notice)
     return result;
 }
 
-class Workshop {
+class Workshop : public WorkshopSessionHolder {
 public:
     val View() const { return ViewObject(session_.View()); }
-    // The character set the run on display was read in, which the block picture names its characters by.
-    std::string ConvertedCharset() const { return NameOf(kCharsetNames, session_.ConvertedCharset()); }
     // A box's text as a view of the core's own bytes (UTF-8; the result boxes
     // hold ASCII), which the page decodes at once: no copy in two passes as
     // embind's strings make it. The view holds while the session keeps the text.
@@ -100,10 +98,6 @@ public:
         return Outcome(session_.Convert(ReadInputTextIn(utf8, session_.CurrentCharset())));
     }
 
-    std::string BoxText(const std::string& stage) const
-    {
-        return *session_.View().Box(ValueNamed(kStageNames, stage)).text;
-    }
     // Read from the session's own text: a long one does not cross for it.
     std::string BoxSummary(const std::string& stage) const
     {
@@ -181,8 +175,6 @@ private:
         result.set("view", View());
         return result;
     }
-
-    WorkshopSession session_;
 };
 
 std::string PercentWith(double value, const std::string& decimalSeparator)
@@ -203,11 +195,10 @@ val TintNames()
 
 EMSCRIPTEN_BINDINGS(workshop)
 {
-    emscripten::class_<Workshop>("Workshop")
+    emscripten::class_<WorkshopSessionHolder>("WorkshopSessionHolder");
+    emscripten::class_<Workshop, emscripten::base<WorkshopSessionHolder>>("Workshop")
         .constructor<>()
         .function("view", &Workshop::View)
-        .function("boxText", &Workshop::BoxText)
-        .function("convertedCharset", &Workshop::ConvertedCharset)
         .function("boxBytes", &Workshop::BoxBytes)
         .function("convertUtf8", &Workshop::ConvertUtf8)
         .function("boxSummary", &Workshop::BoxSummary)

@@ -45,8 +45,6 @@ export interface TraceView {
 
 export declare class Workshop {
     view(): WorkshopView;
-    boxText(stage: BoxName): string;
-    convertedCharset(): CharsetName; // the set the run on display was read in
     boxBytes(stage: BoxName): Uint8Array; // a view of the core's memory, valid until the session's next step
     convertUtf8(bytes: number, length: number, charset: CharsetName): WorkshopOutcome; // UTF-8 at bytes in HEAPU8
     boxSummary(stage: BoxName): string; // what a screen reader says of the box after its name
@@ -192,9 +190,9 @@ export interface PictureOutcome {
 
 export declare class Picture {
     view(): PictureView;
-    // the hex box's text, in either form, and the character set the run was read in
-    showRun(hexText: string, withMarks: boolean, charset: CharsetName): PictureOutcome;
-    followTrace(marks: Record<BoxName, Range | null>, forms: Record<BoxName, FormName>): PictureOutcome;
+    // the workshop's run as its session holds it: the bytes, the padding choice, the character set read in
+    showRunOf(workshop: Workshop): PictureOutcome;
+    followTrace(marks: Record<BoxName, Range | null>, workshop: Workshop): PictureOutcome;
     showBlock(block: number): PictureOutcome;
     previousBlock(): PictureOutcome;
     nextBlock(): PictureOutcome;

@@ -21,10 +21,9 @@ function wirePicture(core, workshop, trace, sections) {
         if (run === shown)
             return;
         shown = run;
-        picture.showRun(view.boxes.HexCodes.empty ? "" : workshop.session.boxText("HexCodes"), workshop.marksTaken,
-            workshop.session.convertedCharset());
+        picture.showRunOf(workshop.session);
     });
-    trace.whenTraced((view) => picture.followTrace(view, workshop.session.view()));
+    trace.whenTraced((view) => picture.followTrace(view, workshop.session));
     sections.focusers.blockbild = () => picture.focus();
 }
 

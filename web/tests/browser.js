@@ -9,7 +9,8 @@ const {chromium} = require("playwright-core");
 
 const kWait = 20000;  // ms for any one thing the page must do
 
-async function launch() {
+// extraArgs: more of Chromium's switches (the benchmark's frames unbound to the display's rate).
+async function launch(extraArgs = []) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "werkstatt-chromium-"));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: "/usr/bin/chromium",
@@ -19,7 +20,7 @@ async function launch() {
         // The machine's network is closed: no background connections, no sandbox as root.
         args: [
             "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync"
+            "--disable-component-update", "--disable-sync", ...extraArgs
         ],
     });
     context.setDefaultTimeout(kWait);

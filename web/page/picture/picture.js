@@ -23,7 +23,6 @@ const kEnabled = {
     Back: "back",
     Forward: "forward"
 };
-const kBoxes = ["Text", "HexCodes", "Bits", "SixBitGroups", "Base64"];
 
 export class BlockPicture {
     // container: the element the picture is drawn into; core: the loaded WerkstattCore.
@@ -71,22 +70,15 @@ export class BlockPicture {
         this.present(event.shiftKey ? this.session.previousBlock() : this.session.nextBlock());
     }
 
-    // The workshop's run: the hex box's text (in either form), the padding
-    // choice and the character set ("Windows1252", "Utf8") it was read in,
-    // after each step of the workshop; the same run is not read again.
-    showRun(hexText, withMarks, charset) {
-        if (hexText === this.hexText && withMarks === this.withMarks && charset === this.charset)
-            return;
-        this.hexText = hexText;
-        this.withMarks = withMarks;
-        this.charset = charset;
-        this.present(this.session.showRun(hexText, withMarks, charset));
+    // The workshop's run, as the session of the workshop (core.Workshop) holds it: its bytes, the padding choice
+    // and the character set it was read in.
+    showRunOf(workshop) {
+        this.present(this.session.showRunOf(workshop));
     }
 
-    // The block the workshop's trace is in: what Workshop.trace() returned and the Workshop's view.
-    followTrace(trace, view) {
-        const forms = Object.fromEntries(kBoxes.map((box) => [box, view.boxes[box].form]));
-        this.present(this.session.followTrace(trace.marks, forms));
+    // The block the workshop's trace is in: what Workshop.trace() returned, and the workshop's session.
+    followTrace(trace, workshop) {
+        this.present(this.session.followTrace(trace.marks, workshop));
     }
 
     showBlock(block) {

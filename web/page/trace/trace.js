@@ -57,12 +57,13 @@ export class Trace {
         this.tracedListeners.push(listener);
     }
 
-    // Once per task, after whatever changed the boxes or the caret.
+    // Once before the next frame, after whatever changed the boxes or the caret: the marks are painted with
+    // the step that moved them, not a frame later.
     schedule() {
         if (this.pending)
             return;
         begin();
-        this.pending = setTimeout(() => {
+        this.pending = requestAnimationFrame(() => {
             this.pending = null;
             this.update(false);
             end();

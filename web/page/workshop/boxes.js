@@ -235,4 +235,13 @@ export class InputBox {
     }
 
     showMark() {}
+
+    // Once the learner has left the box, the page's selection may still lie in it, at the end of a long pasted
+    // text: the browser then works through the box's lines again for each node a step puts in the page (seconds
+    // for 100,000 lines). The box keeps its own selection and takes it back when the learner returns.
+    releaseSelection() {
+        const selection = document.getSelection();
+        if (document.activeElement !== this.element && selection.anchorNode === this.element.parentNode)
+            selection.removeAllRanges();
+    }
 }

@@ -121,6 +121,7 @@ export class Workshop {
         const button = $(id);
         button.addEventListener("click", async () => {
             begin();
+            this.boxes.Text.releaseSelection();
             const hadFocus = document.activeElement === button;
             const outcome = step();
             await this.present(outcome);

@@ -58,7 +58,7 @@ describe("the block picture", () => {
         test(`draws every block of ${JSON.stringify(text)} ${withMarks ? "with" : "without"} marks as Node encodes it`,
             () => {
                 const workshop = workshopOf(text, withMarks);
-                picture.showRun(workshop.boxText("HexCodes"), withMarks, "Windows1252");
+                picture.showRunOf(workshop);
                 const bytes = bytesOf(text);
                 const blocks = Math.ceil(bytes.length / 3);
                 for (let block = 0; block < blocks; ++block) {
@@ -89,7 +89,7 @@ describe("the block picture", () => {
         const workshop = new core.Workshop();
         workshop.convert(codePointsOf(text), "Utf8");
         workshop.encodeBase64(true);
-        picture.showRun(workshop.boxText("HexCodes"), true, "Utf8");
+        picture.showRunOf(workshop);
         const bytes = Buffer.from(text.replaceAll("\n", "\r\n"), "utf8");
         const characters = [...text].map((character) => Buffer.from(character === "\n" ? "\r\n" : character, "utf8"));
         const spans = (name) => [...row(name).querySelectorAll("td")].map((cell) => cell.colSpan);
@@ -122,7 +122,7 @@ describe("the block picture", () => {
 
     test("is a table a screen reader reads: caption, row headers, each cell's words", () => {
         const workshop = workshopOf("Man", true);
-        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
+        picture.showRunOf(workshop);
         assert.equal(caption(), "Block 1 von 1: Zeichen 1–3");
         assert.deepEqual([...container.querySelectorAll("th")].map((header) => [header.scope, header.textContent]), [
             ["row", "Zeichen"], ["row", "Hex-Codes"], ["row", "Bytes"], ["row", "Bits"], ["row", "6-Bit-Gruppen"],
@@ -139,7 +139,7 @@ describe("the block picture", () => {
 
     test("goes through the blocks by button and F8, says each and keeps the focus on a button that works", async () => {
         const workshop = workshopOf("ManManM", true);
-        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
+        picture.showRunOf(workshop);
         assert.equal(button("PreviousBlock").disabled, true);
         picture.focus();
         container.querySelector("table").dispatchEvent(new window.KeyboardEvent("keydown", {key: "F8", bubbles: true}));
@@ -162,7 +162,7 @@ describe("the block picture", () => {
 
     test("builds the picture row by row: Abspielen, Weiter, Zurück", async () => {
         const workshop = workshopOf("M", true);
-        picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
+        picture.showRunOf(workshop);
         button("Play").focus();
         button("Play").click();
         assert.equal(shownRows(), "+------");
@@ -195,9 +195,9 @@ describe("the block picture", () => {
              ["Bits", 25, true, 0], ["Bits", 27, true, 1], ["Base64", 8, false, 2], ["Text", 3, false, 1]]) {
         test(`follows the trace from ${box} at ${position} to block ${block + 1}`, () => {
             const workshop = workshopOf("ManManM", true, grouped);
-            picture.showRun(workshop.boxText("HexCodes"), true, "Windows1252");
+            picture.showRunOf(workshop);
             picture.showBlock(block === 0 ? 1 : 0);
-            picture.followTrace(workshop.trace(box, position, position, false), workshop.view());
+            picture.followTrace(workshop.trace(box, position, position, false), workshop);
             assert.ok(caption().startsWith(`Block ${block + 1} von 3`), caption());
             workshop.delete();
         });
