@@ -70,11 +70,16 @@ async function run(context, characters) {
     }, characters);
     const figures = {paint};
     // The floor: the browser's own Base64 of the same text, no page around it.
+    // Repeated for 50 ms: once takes less than the clock's step at 100,000 characters.
     figures.floor = await page.evaluate(() => {
         const text = document.getElementById("InputMemo").value;
         const start = performance.now();
-        btoa(text);
-        return performance.now() - start;
+        let runs = 0;
+        do {
+            btoa(text);
+            ++runs;
+        } while (performance.now() - start < 50);
+        return (performance.now() - start) / runs;
     });
     figures.convert = await clickToPaint(page, "#UTFBtn");
     if (await page.textContent("#UTF8HEXMemo") !== "") {
@@ -129,6 +134,7 @@ async function main() {
     } finally {
         await browser.close();
     }
+    const floor = (characters) => best[characters + " floor"].toFixed(2);
     const show = (key) => (best[key] === undefined ? "-" : best[key].toFixed(1));
     const budget = (characters, step) => (step === "trace" ? 16 : characters === 100000 ? 30 : 100);
     const over = [];
@@ -145,7 +151,7 @@ async function main() {
         "floor, the browser's btoa of the same text; ! over its budget (buttons 30 at 100,000 characters and 100 " +
         "at 1,000,000, the trace 16)");
     console.log(["step", "100000", "1000000"].map((text) => text.padStart(18)).join(""));
-    console.log(["floor", show("100000 floor"), show("1000000 floor")].map((text) => text.padStart(18)).join(""));
+    console.log(["floor", floor(100000), floor(1000000)].map((text) => text.padStart(18)).join(""));
     for (const step of ["convert", "group", "block", "base64", "trace"])
         console.log([step, cell(100000, step), cell(1000000, step)].map((text) => text.padStart(18)).join(""));
     console.log(`100,000 pasted lines converted: ${best.lines.toFixed(0)} ms (budget 100)`);

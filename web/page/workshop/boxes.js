@@ -8,11 +8,13 @@
 // How far into the input box a trace is marked.
 const kMostMarkedInput = 50000;
 
-// Pieces of 16380 characters keep groups of 3, 7 and 9 whole, of 16384 those of 2 and 8. Fewer
-// pieces are quicker where the page holds much else: each is one more for the browser to keep
-// out of layout until it comes into view, which costs in proportion to all the page lays out.
-const kBlockPiece = 16384;
-const kGroupedPiece = 16380;
+// A box's text stands in pieces of whole groups: 4096 characters keep groups of 2, 4 and 8 whole, 4095 those of 3,
+// 7 and 9, and so does each doubling. The browser lays out a piece in view whole, so pieces are small; but each is
+// one more for it to keep out of layout until it comes into view, which costs with every piece the page holds: a
+// long text's pieces are doubled until the box holds at most 512.
+const kBlockPiece = 4096;
+const kGroupedPiece = 4095;
+const kMostPieces = 512;
 
 export class ResultBox {
     constructor(element, stage) {
@@ -48,6 +50,8 @@ export class ResultBox {
     set(text, grouped) {
         this.text = text;
         this.piece = grouped ? kGroupedPiece : kBlockPiece;
+        while (text.length / this.piece > kMostPieces)
+            this.piece *= 2;
         this.marked = [];
         this.edited = false;
         const pieces = [];
