@@ -23,6 +23,7 @@ export class ResultBox {
         this.text = "";
         this.piece = kBlockPiece;
         this.marked = [];
+        this.runsShown = "[]";
         this.edited = false;
         // What the learner changes is no longer what the program wrote: no mark is drawn over it.
         element.addEventListener("input", () => {
@@ -53,6 +54,7 @@ export class ResultBox {
         while (text.length / this.piece > kMostPieces)
             this.piece *= 2;
         this.marked = [];
+        this.runsShown = "[]";
         this.edited = false;
         const pieces = [];
         for (let at = 0; at < text.length; at += this.piece) {
@@ -143,8 +145,13 @@ export class ResultBox {
         ];
     }
 
-    // Marks runs [{from, to, kind}] of positions, and nothing else; only the pieces they touch change.
+    // Marks runs [{from, to, kind}] of positions, and nothing else; only the pieces they touch change, and
+    // nothing when the runs are those shown: a piece put back lays out anew.
     markRuns(runs) {
+        const shown = JSON.stringify(runs);
+        if (shown === this.runsShown)
+            return;
+        this.runsShown = shown;
         for (const index of this.marked)
             this.element.children[index].textContent = this.text.slice(index * this.piece, (index + 1) * this.piece);
         this.marked = [];
@@ -229,12 +236,19 @@ export class InputBox {
     // before it anew for every mark, seconds for a hundred thousand lines.
     mark(range) {
         if (!range || range[0] >= range[1] || range[0] > kMostMarkedInput) {
-            this.backdrop.replaceChildren();
+            if (this.backdrop.firstChild)
+                this.backdrop.replaceChildren();
             return;
         }
-        const mark = document.createElement("mark");
-        mark.textContent = this.text.slice(range[0], range[1]);
-        this.backdrop.replaceChildren(this.text.slice(0, range[0]), mark);
+        const before = this.text.slice(0, range[0]);
+        const marked = this.text.slice(range[0], range[1]);
+        const mark = this.backdrop.lastChild;
+        if (this.backdrop.childNodes.length !== 2 || this.backdrop.firstChild.data !== before
+            || mark.textContent !== marked) {
+            const drawn = document.createElement("mark");
+            drawn.textContent = marked;
+            this.backdrop.replaceChildren(before, drawn);
+        }
         this.backdrop.scrollTop = this.element.scrollTop;
     }
 

@@ -75,6 +75,18 @@ describe("a result box", () => {
         assert.equal(box.element.textContent, "z".repeat(20000), "marks change no character");
     });
 
+    test("draws marks anew only when they change or the text is new", () => {
+        const runs = () => [{from: 4090, to: 4100, kind: "EvenByte"}];
+        box.set("z".repeat(20000), false);
+        box.markRuns(runs());
+        const drawn = box.element.querySelector("mark");
+        box.markRuns(runs());
+        assert.equal(box.element.querySelector("mark"), drawn, "the same runs: the pieces as they were");
+        box.set("z".repeat(20000), false);
+        box.markRuns(runs());
+        assert.equal(box.element.querySelectorAll("mark").length, 2, "a new text: the same runs drawn on it");
+    });
+
     test("marks only what it shows while the session knows of a longer text", () => {
         box.set("abc", false);
         box.markRuns([{from: 1, to: 10}]);
