@@ -12,22 +12,22 @@ const {launch, openPage} = require("../web/tests/browser");
 
 const file = process.argv[2];
 
-// In the page: once the page has done what a step set off (its main part no longer data-busy), the next frame,
-// and the task after it, which runs once that frame is painted.
+// In the page: the page painted with all that a step set off. While the page is at it, its main part is data-busy;
+// its last change is made in a frame's callback, so the task posted then runs once that frame is painted. With
+// nothing under way, the next frame.
 function paintedAfterSteps() {
     const main = document.querySelector("main");
-    const idle = new Promise((resolve) => {
-        if (!main.dataset.busy)
-            return resolve();
+    if (!main.dataset.busy)
+        return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    return new Promise((resolve) => {
         const observer = new MutationObserver(() => {
             if (!main.dataset.busy) {
                 observer.disconnect();
-                resolve();
+                setTimeout(resolve);
             }
         });
         observer.observe(main, {attributes: true, attributeFilter: ["data-busy"]});
     });
-    return idle.then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
 }
 
 // ms from a click to the page painted after it.
@@ -96,20 +96,14 @@ async function run(context, characters) {
 // focus on the button, as a click or Tab takes it there.
 async function manyLines(context) {
     const page = await openPage(context, file);
-    const ms = await page.evaluate(async () => {
+    await page.evaluate(async () => {
         const input = document.getElementById("InputMemo");
         input.value = "abcdefgh\n".repeat(100000);
         input.focus();
         input.setSelectionRange(input.value.length, input.value.length);
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        document.getElementById("UTFBtn").focus();
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        const start = performance.now();
-        document.getElementById("UTFBtn").click();
-        await new Promise((resolve) => setTimeout(resolve));
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        return performance.now() - start;
     });
+    const ms = await clickToPaint(page, "#UTFBtn");
     await page.close();
     return ms;
 }

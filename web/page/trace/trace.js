@@ -18,8 +18,16 @@ export class Trace {
         this.pending = null;
         for (const box of Object.values(workshop.boxes))
             this.watch(box);
-        document.addEventListener("selectionchange", () => this.schedule());
-        workshop.whenShown(() => this.schedule());
+        this.shownViews = 0;  // the session's views the page has shown, each traced anew
+        this.lastTraced = null;
+        document.addEventListener("selectionchange", () => {
+            if (!this.tracesAsLast())
+                this.schedule();
+        });
+        workshop.whenShown(() => {
+            ++this.shownViews;
+            this.schedule();
+        });
         this.tracedListeners = [];
         for (const box of Object.values(workshop.boxes)) {
             box.element.addEventListener("input", () => {
@@ -79,19 +87,35 @@ export class Trace {
         return this.selections[box.stage] || [0, 0];
     }
 
+    // What a trace would follow now: the box the learner is in (or was in last), its selection, the view.
+    traceKey() {
+        const active = Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
+        const source = active || this.source;
+        return source && [source.stage, ...this.selectionOf(source), this.shownViews].join(" ");
+    }
+
+    // A caret put where the last trace already followed it (the focus's arrival traced at once) changes nothing.
+    tracesAsLast() {
+        return this.lastTraced !== null && this.traceKey() === this.lastTraced;
+    }
+
     update(focusArrived) {
         const active = Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
         if (active)
             this.source = active;
         if (!this.source)
             return;
+        this.lastTraced = this.traceKey();
         const [from, to] = this.selectionOf(this.source);
+        // What the 6-bit box shows is read before any mark is drawn: read after, the browser would lay out the
+        // page once more for it.
+        const visible = this.workshop.boxes.SixBitGroups.visiblePositions();
         const view = this.session.trace(this.source.stage, from, to, focusArrived);
         for (const box of Object.values(this.workshop.boxes)) {
             if (box.stage !== "SixBitGroups")
                 box.mark(view.marks[box.stage]);
         }
-        this.tint(view.marks.SixBitGroups !== null);
+        this.tint(view.marks.SixBitGroups !== null, visible);
         if (view.moved) {
             for (const box of Object.values(this.workshop.boxes))
                 box.showMark();
@@ -103,16 +127,11 @@ export class Trace {
             announce(view.spoken);
     }
 
-    // The traced 6-bit groups' bits as far as the box shows them.
-    tint(traced = this.traced) {
+    // The traced 6-bit groups' bits as far as the box shows them ([from, to) of its text).
+    tint(traced = this.traced, [from, to] = this.workshop.boxes.SixBitGroups.visiblePositions()) {
         this.traced = traced;
         const box = this.workshop.boxes.SixBitGroups;
-        if (!traced) {
-            box.markRuns([]);
-            return;
-        }
-        const [from, to] = box.visiblePositions();
-        box.markRuns(this.session.sixBitTints(from, to));
+        box.markRuns(traced ? this.session.sixBitTints(from, to) : []);
     }
 
     stepBlock(box, direction) {
