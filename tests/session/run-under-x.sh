@@ -33,6 +33,27 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' \
     || { cat "$work/openbox.log" >&2; fail "openbox did not take over the screen within 10 s"; }
 
+# PANEL_HEIGHT: a panel of that height along the screen's top, as a desktop's task bar: the window manager keeps
+# windows off it, and the screen's free area is smaller than the screen.
+if [ -n "${PANEL_HEIGHT:-}" ]; then
+    width=${SCREEN_SIZE:-1400x1000}
+    width=${width%x*}
+    xmessage -name werkstatt-panel -geometry "${width}x${PANEL_HEIGHT}+0+0" "" > /dev/null 2>&1 &
+    for _ in $(seq 100); do
+        panel=$(xwininfo -name werkstatt-panel 2> /dev/null | awk '/Window id/ { print $4 }' || true)
+        [ -n "$panel" ] && break
+        sleep 0.1
+    done
+    [ -n "$panel" ] || fail "the panel did not come up within 10 s"
+    xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL \
+        "0, 0, $PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, $((width - 1)), 0, 0"
+    for _ in $(seq 100); do
+        xprop -root _NET_WORKAREA | grep -q "= 0, $PANEL_HEIGHT," && break
+        sleep 0.1
+    done
+    xprop -root _NET_WORKAREA | grep -q "= 0, $PANEL_HEIGHT," || fail "the window manager did not keep the panel free"
+fi
+
 status=0
 "$@" || status=$?
 exit "$status"

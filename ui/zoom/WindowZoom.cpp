@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,8 @@ int WindowZoom::LargestStep() const
 
 void WindowZoom::PlaceOnScreen(QPoint corner)
 {
+    if (!window_->isVisible())
+        fitOnceFramed_ = percent_;
     ApplyStep(std::min(percent_, LargestStep()));
     const QRect available = window_->screen()->availableGeometry();
     const QSize outer = window_->size() + Frame();
@@ -82,8 +85,20 @@ void WindowZoom::PlaceOnScreen(QPoint corner)
     window_->move(x, y);
 }
 
+// The frame as the window manager drew it may be smaller than guessed (a step
+// more fits) or larger (the window grew past the free area).
+void WindowZoom::FitToTheDrawnFrame()
+{
+    if (!fitOnceFramed_ || window_->frameGeometry().size() == window_->size())
+        return;
+    const int wanted = *std::exchange(fitOnceFramed_, std::nullopt);
+    ApplyStep(std::min(wanted, LargestStep()));
+    KeepOnScreen();
+}
+
 void WindowZoom::SetPercent(int percent, bool keep)
 {
+    fitOnceFramed_.reset();
     // Beyond the largest step that fits, the layout grows inside the window,
     // which stays on the screen and shows the rest by its scroll bars.
     int step = kZoomSteps[0];
@@ -183,6 +198,8 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
         return false;
+    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        FitToTheDrawnFrame();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         return TakeKey(static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::Wheel)

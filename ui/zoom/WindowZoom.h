@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -43,7 +45,8 @@ public:
     // Before the window is first shown: at the largest step up to the kept
     // one that fits the screen, its frame's corner at corner where the
     // window fits there, else as near to it as the screen's free area allows.
-    // A smaller step chosen here is not kept.
+    // A smaller step chosen here is not kept. The frame is guessed until the
+    // window manager has drawn it: then the step is chosen once more by it.
     void PlaceOnScreen(QPoint corner);
     QSize BaseSize() const { return baseSize_; }
     void ZoomIn();
@@ -64,11 +67,13 @@ private:
     QSize Frame() const;
     bool TakeKey(QKeyEvent* key);
     void TellStep();
+    void FitToTheDrawnFrame();
 
     QWidget* window_;
     QString name_;
     WindowScaler& scaler_;
     QSize baseSize_; // the window's size at 100 %
     int percent_ = 100;
-    int wheelTurn_ = 0; // of the wheel, not yet a whole notch
+    int wheelTurn_ = 0;                // of the wheel, not yet a whole notch
+    std::optional<int> fitOnceFramed_; // the step wanted, while the step placed was told by a guessed frame
 };
