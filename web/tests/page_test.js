@@ -9,7 +9,7 @@ const {execFileSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {runCases, launchDevice, openPage, shownIn, shows, becomes, check, equal} = require("./browser");
+const {runCases, launchDevice, openPage, shownIn, shows, becomes, check, equal, kWait} = require("./browser");
 
 const file = process.argv[2];
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -54,6 +54,26 @@ async function said(page, id, wanted) {
     }, id);
     check(live === "polite" || live === "status", `#${id} is no live region`);
     await shows(page, id, wanted, `#${id} said`);
+}
+
+// The live region's text as the browser's accessibility tree gives it to a screen reader, once it begins with
+// wanted and differs from the text heard before: a screen reader leaves a text unsaid that equals its last.
+async function heardAnew(page, id, wanted, before) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        const {root} = await cdp.send("DOM.getDocument");
+        const {nodeId} = await cdp.send("DOM.querySelector", {nodeId: root.nodeId, selector: "#" + id});
+        let heard = null;
+        for (const end = Date.now() + kWait; Date.now() < end; await page.waitForTimeout(50)) {
+            const {nodes} = await cdp.send("Accessibility.queryAXTree", {nodeId, role: "StaticText"});
+            heard = nodes.map((node) => node.name?.value ?? "").join("");
+            if (heard.startsWith(wanted) && heard !== before)
+                return heard;
+        }
+        throw new Error(`#${id} heard ${JSON.stringify(heard)}, expected ${JSON.stringify(wanted)} told anew`);
+    } finally {
+        await cdp.detach();
+    }
 }
 
 // No violation of WCAG 2.1 A and AA (and best practice) in the page as it stands.
@@ -298,6 +318,16 @@ const cases = [
         }
         await shows(page, "FeedbackLabel", "Richtig. Die Aufgabe ist gelöst.", "solved");
         await shows(page, "SolvedCountLabel", "Gelöste Schritte: 4", "count");
+    }],
+
+    ["the same feedback twice reaches a screen reader twice, and once more by Alt+R", async (page) => {
+        await openSection(page, "uebungen");
+        await page.focus("#HexCodesField");
+        let heard = null;
+        for (const key of ["Enter", "Enter", "Alt+R"]) {
+            await page.keyboard.press(key);
+            heard = await heardAnew(page, "announcement", "Trag zuerst deine Antwort ein.", heard);
+        }
     }],
 
     ["a whole decoding exercise by keyboard, a solution shown, a new task", async (page) => {
