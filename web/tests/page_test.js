@@ -200,6 +200,22 @@ const cases = [
         await shows(page, "panel9", "2", "padding bits");
     }],
 
+    ["a step leaves the input box's selection where the learner left it", async (page) => {
+        await typeInput(page, "Hallo Welt");
+        await page.focus("#InputMemo");
+        await page.evaluate(() => document.getElementById("InputMemo").setSelectionRange(2, 5));
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        await focused(page, "UTFBtn", "Tab to the conversion");
+        await page.keyboard.press("Space");
+        await focused(page, "UTF8HEXMemo", "converted, the hex box");
+        await page.focus("#InputMemo");
+        await becomes(page, () => {
+            const input = document.getElementById("InputMemo");
+            return input.selectionStart === 2 && input.selectionEnd === 5;
+        }, null, "the selection as the learner left it");
+    }],
+
     ["Wiederholen and Eingabetext löschen", async (page) => {
         await typeInput(page, "AB");
         await page.click("#UTFBtn");
