@@ -8,8 +8,9 @@ Orca+A (the Insert key) switches between them.
 """
 import re
 import sys
+import time
 
-from orca_drive import DECIMAL_SLIP, FIRST_TASK, Orca, activate_window
+from orca_drive import DECIMAL_SLIP, FIRST_TASK, WAIT, Orca, activate_window
 
 # What stands alone among the words Orca says in the page: a counter read out of place.
 COUNTER = r"\?\?\?|\d+(,\d+)?|Anzahl BASE 64.*"
@@ -100,10 +101,30 @@ def the_handbook(orca):
     orca.press("Down", "the handbook read on", r"Handbuch der Base64-Werkstatt heading level 2\.")
 
 
+def the_page_announced(orca):
+    """The window, then the input box with the focus. Orca handles the page's events on a
+    queue that a busy machine can leave out of order: now and then it takes the load's end
+    before its start, says "Loading" after "Finished loading" and waits for an end that has
+    come, saying nothing more. The page is then loaded once more (F5), as a learner would."""
+    orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.")
+    entry, finished = r"Eingabetext entry\.", r"Finished loading Base64-Werkstatt\."
+    said = lambda pattern: re.compile(pattern).fullmatch
+    deadline = time.monotonic() + WAIT
+    while orca.find(orca.heard, "said", said(entry)) is None and time.monotonic() < deadline:
+        ended = orca.find(orca.heard, "said", said(finished))
+        stuck = None if ended is None else orca.find(ended, "said", said(r"Loading\.  Please wait\."))
+        if stuck is not None:
+            orca.heard = stuck + 1
+            orca.press("F5", "the page loaded once more", entry)
+            return
+        time.sleep(0.05)
+    orca.expect("the input box with the focus", entry)
+
+
 def main():
     orca = Orca(sys.argv[1], "Chromium")
     activate_window("Base64-Werkstatt - Chromium")
-    orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.", r"Eingabetext entry\.")
+    the_page_announced(orca)
     named = re.compile(r"Base64-Werkstatt - Chromium frame\.|Finished loading Base64-Werkstatt\.")
     if orca.find(0, "said", named.fullmatch) is None:
         # The window came up before the page's title and Orca said neither: the title bar, asked for, names it.

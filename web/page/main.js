@@ -41,6 +41,10 @@ function wireWorksheet(core, workshop, sections) {
 async function start() {
     /* global WerkstattCore */
     const core = await WerkstattCore();
+    // The focus goes to the input box once the page has loaded: a screen reader says nothing of a focus that
+    // comes while the page still loads, nor of it again when the load ends.
+    if (document.readyState !== "complete")
+        await new Promise((resolve) => window.addEventListener("load", resolve, {once: true}));
     const workshop = new Workshop(core);
     const trace = new Trace(workshop);
     const exercises = new Exercises(core);
