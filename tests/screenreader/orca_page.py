@@ -8,9 +8,8 @@ Orca+A (the Insert key) switches between them.
 """
 import re
 import sys
-import time
 
-from orca_drive import DECIMAL_SLIP, FIRST_TASK, WAIT, Orca, activate_window
+from orca_drive import DECIMAL_SLIP, FIRST_TASK, Orca, activate_window
 
 # What stands alone among the words Orca says in the page: a counter read out of place.
 COUNTER = r"\?\?\?|\d+(,\d+)?|Anzahl BASE 64.*"
@@ -101,23 +100,35 @@ def the_handbook(orca):
     orca.press("Down", "the handbook read on", r"Handbuch der Base64-Werkstatt heading level 2\.")
 
 
+# orca_test.sh starts the session once more on this exit status.
+LOAD_TAKEN_AS_UNENDED = 3
+LOAD_EVENT = re.compile(r" - OBJECT EVENT: (object:state-changed:busy|document:load-complete|document:reload) \((\d+),")
+
+
+def orca_waits_for_the_load(log):
+    """Whether Orca, by the page's load events in the order it handled them, takes the page as
+    still loading: it then leaves every event of the page unsaid. On a busy machine its queue
+    now and then hands it the load's end before its start."""
+    loading, event = False, None
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            if (found := LOAD_EVENT.search(line)) is not None:
+                event = found.groups()
+            elif event is not None:
+                if "role='document web'" in line:
+                    kind, detail = event
+                    loading = kind == "document:reload" or (kind.endswith("busy") and detail == "1")
+                event = None
+    return loading
+
+
 def the_page_announced(orca):
-    """The window, then the input box with the focus. Orca handles the page's events on a
-    queue that a busy machine can leave out of order: now and then it takes the load's end
-    before its start, says "Loading" after "Finished loading" and waits for an end that has
-    come, saying nothing more. The page is then loaded once more (F5), as a learner would."""
+    """The window, then the input box with the focus."""
     orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.")
-    entry, finished = r"Eingabetext entry\.", r"Finished loading Base64-Werkstatt\."
-    said = lambda pattern: re.compile(pattern).fullmatch
-    deadline = time.monotonic() + WAIT
-    while orca.find(orca.heard, "said", said(entry)) is None and time.monotonic() < deadline:
-        ended = orca.find(orca.heard, "said", said(finished))
-        stuck = None if ended is None else orca.find(ended, "said", said(r"Loading\.  Please wait\."))
-        if stuck is not None:
-            orca.heard = stuck + 1
-            orca.press("F5", "the page loaded once more", entry)
-            return
-        time.sleep(0.05)
+    entry = r"Eingabetext entry\."
+    if orca.wait_for(orca.heard, "said", re.compile(entry).fullmatch) is None and orca_waits_for_the_load(orca.log):
+        print("Orca took the end of the page's load for its start and waits for it; it says nothing more")
+        sys.exit(LOAD_TAKEN_AS_UNENDED)
     orca.expect("the input box with the focus", entry)
 
 

@@ -92,9 +92,17 @@ end() { # PID: asked to end, then made to
     ended_within "$1" 5
 }
 
-attempt && exit 0
+status=0
+attempt || status=$?
+[ "$status" = 0 ] && exit 0
 show_logs
-# Once more only where Qt proves it handed a key to the program without Orca's answer.
-grep -q "keyEventError" "$work/program.log" || fail "Orca did not say what a learner must hear"
-echo "Qt gave a key to the program before Orca answered; the session once more, afresh"
+# Once more only where the logs prove the fault was not the program's: Qt handed a key to the
+# program without Orca's answer, or Orca took the page's load as unended (orca_page.py's 3).
+if grep -q "keyEventError" "$work/program.log"; then
+    echo "Qt gave a key to the program before Orca answered; the session once more, afresh"
+elif [ "$session" = page ] && [ "$status" = 3 ]; then
+    echo "Orca handled the page's load events out of order; the session once more, afresh"
+else
+    fail "Orca did not say what a learner must hear"
+fi
 attempt || { show_logs; fail "Orca did not say what a learner must hear"; }
