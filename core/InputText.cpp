@@ -63,6 +63,16 @@ bool IsLineBreak(char32_t codePoint)
     return codePoint == U'\n' || codePoint == U'\r' || codePoint == 0x2028 || codePoint == 0x2029;
 }
 
+// How many bytes from at on are ASCII other than a line break: the same bytes in either
+// character set, one character each, taken over in one piece.
+std::size_t PlainAsciiRun(std::string_view utf8, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80 && utf8[end] != '\n' && utf8[end] != '\r')
+        ++end;
+    return end - at;
+}
+
 } // namespace
 
 std::optional<char> Windows1252Byte(char32_t codePoint)
@@ -103,6 +113,11 @@ InputBytes ReadInputText(std::string_view utf8)
     InputBytes input;
     input.bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
+        if (const std::size_t run = PlainAsciiRun(utf8, at); run > 0) {
+            input.bytes.append(utf8.substr(at, run));
+            at += run;
+            continue;
+        }
         std::size_t length = 1;
         const char32_t codePoint = DecodeAt(utf8, at, length);
         if (IsLineBreak(codePoint)) {
@@ -129,6 +144,12 @@ InputBytes ReadInputTextAsUtf8(std::string_view utf8)
     input.bytes.reserve(utf8.size());
     std::uint64_t characters = 0;
     for (std::size_t at = 0; at < utf8.size();) {
+        if (const std::size_t run = PlainAsciiRun(utf8, at); run > 0) {
+            input.bytes.append(utf8.substr(at, run));
+            characters += run;
+            at += run;
+            continue;
+        }
         std::size_t length = 1;
         const char32_t codePoint = DecodeAt(utf8, at, length);
         if (IsLineBreak(codePoint)) {
