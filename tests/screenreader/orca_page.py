@@ -123,11 +123,14 @@ def orca_waits_for_the_load(log):
 
 
 def the_page_announced(orca):
-    """The window, then the input box with the focus."""
+    """The window, then the input box with the focus; Orca then done with the page's load."""
     orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.")
     entry = r"Eingabetext entry\."
-    if orca.wait_for(orca.heard, "said", re.compile(entry).fullmatch) is None and orca_waits_for_the_load(orca.log):
-        print("Orca took the end of the page's load for its start and waits for it; it says nothing more")
+    if orca.wait_for(orca.heard, "said", re.compile(entry).fullmatch) is not None:
+        orca.settle("the page's load handled")
+    if orca_waits_for_the_load(orca.log):
+        print("Orca took the end of the page's load for its start and waits for it: it would leave the page's "
+              "notices and announcements unsaid")
         sys.exit(LOAD_TAKEN_AS_UNENDED)
     orca.expect("the input box with the focus", entry)
 
