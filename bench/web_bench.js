@@ -43,19 +43,24 @@ async function clickToPaint(page, selector) {
     }, [selector, `(${paintedAfterSteps})`]);
 }
 
+// ms from a learner's key that moves the caret to the next item in the hex box (the 1001st hex code), pressed
+// and let go, to the page painted with the trace followed through every box.
 async function traceToPaint(page) {
-    return page.evaluate(async (painted) => {
-        // The caret to the 1000th hex code, as a learner's click puts it.
+    await page.evaluate(async (painted) => {
         const memo = document.getElementById("UTF8HEXMemo");
         memo.focus();
+        document.getSelection().collapse(memo.firstChild.firstChild, 2001);
         await eval(painted)();
-        const start = performance.now();
-        const moved = new Promise((resolve) => document.addEventListener("selectionchange", resolve, {once: true}));
-        document.getSelection().collapse(memo.firstChild.firstChild, 2000);
-        await moved;
-        await eval(painted)();
-        return performance.now() - start;
+        window.traced = new Promise((resolve) => {
+            let start = null;
+            memo.addEventListener("keydown", () => { start = performance.now(); }, {once: true});
+            // After the page's own handler of the key's release, which traces.
+            memo.addEventListener(
+                "keyup", () => eval(painted)().then(() => resolve(performance.now() - start)), {once: true});
+        });
     }, `(${paintedAfterSteps})`);
+    await page.keyboard.press("ArrowRight");
+    return page.evaluate(() => window.traced);
 }
 
 async function run(context, characters) {
