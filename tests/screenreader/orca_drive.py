@@ -132,6 +132,19 @@ class Orca:
             for modifier in reversed(down):
                 xdotool("keyup", modifier)
 
+    def hold(self, key, step, *utterances):
+        """Presses a key and lets it go only once Orca has said what it must, as a learner's
+        finger leaves a key some moments later. A key that changes the window, let go at once
+        on a busy machine, reaches Orca before the change does: Orca then takes the new window
+        from the key's release and its activation for a window it is already in, and leaves
+        the window's title unsaid."""
+        since = self.mark()
+        self.send(step, "keydown", key, key)
+        try:
+            self.expect(step, *utterances, since=since)
+        finally:
+            xdotool("keyup", key)
+
     def type(self, text, step):
         """Types text a key at a time; Orca echoes each character."""
         for character in text:
@@ -300,7 +313,7 @@ def the_exercises(orca):
     orca.press("ctrl+0", "back to 100 %", r"100 Prozent")
     orca.press("F1", "F1 opens the handbook at its section", r"Handbuch – Base64-Werkstatt\.", r"Üben")
     orca.press("Down", "the handbook is read line by line", r"F2 öffnet das Fenster „Übungen“.*")
-    orca.press("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r".*Aufgabe Nummer 3.*")
+    orca.hold("Escape", "back to the exercises", r"Übungen – Base64-Werkstatt\.", r".*Aufgabe Nummer 3.*")
 
 
 def the_picture(orca):
@@ -335,7 +348,7 @@ def the_picture(orca):
     orca.press("alt+z", "Zurück", r"Schritt 5 von 6: Werte\. Jede Gruppe ist eine Zahl von 0 bis 63: 19, 22 und 4\.")
     orca.press("ctrl+plus", "a zoom step is said", r"125 Prozent")
     orca.press("ctrl+0", "back to 100 %", r"100 Prozent")
-    orca.press("Escape", "Esc closes it", r"BASE64-Codierung auf ASCII-Basis frame\.", r".*")
+    orca.hold("Escape", "Esc closes it", r"BASE64-Codierung auf ASCII-Basis frame\.", r".*")
 
 
 SESSIONS = {"window": the_window, "exercises": the_exercises, "picture": the_picture}
