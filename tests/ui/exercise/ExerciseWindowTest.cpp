@@ -56,6 +56,7 @@ private:
     [[nodiscard]] bool Type(Stage stage, const QString& answer);
     QString Feedback() const;
     QString FocusedName() const;
+    static QString FocusedObjectName();
     std::unique_ptr<FormHarness> h;
     ExerciseWindow* exercises = nullptr;
 };
@@ -99,6 +100,12 @@ QString ExerciseWindowTest::Feedback() const
 QString ExerciseWindowTest::FocusedName() const
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
+}
+
+// While the focus moves no widget may have it: asked then, the name is empty, and QTRY_ asks again.
+QString ExerciseWindowTest::FocusedObjectName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 void ExerciseWindowTest::f2OpensTheExercisesBesideTheWindow()
@@ -282,7 +289,7 @@ void ExerciseWindowTest::everyTaskChangeIsSaidWithTheFields()
     QCOMPARE(exercises->findChild<QLabel*>(QStringLiteral("TaskLabel"))->text(), sentence);
     for (const Stage stage : StagesOf(exercises->CurrentDirection()))
         QCOMPARE(exercises->Field(stage)->accessibleDescription(), sentence);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTRY_COMPARE(FocusedObjectName(), focused);
 }
 
 void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext_data()
@@ -329,7 +336,7 @@ void ExerciseWindowTest::theFocusGoesWhereTheLearnerWritesNext()
 
     // An access key clicks its button a moment later.
     QTRY_VERIFY(!Feedback().isEmpty() || exercises->Task().number == 2);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused); // a new field takes it once shown
+    QTRY_COMPARE(FocusedObjectName(), focused); // a new field takes it once shown
 }
 
 // A label's text reaches a screen reader only as its accessible name: one
