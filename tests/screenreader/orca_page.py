@@ -123,16 +123,22 @@ def orca_waits_for_the_load(log):
 
 
 def the_page_announced(orca):
-    """The window, then the input box with the focus; Orca then done with the page's load."""
+    """The window, then the input box with the focus; Orca then done with the page's load. Where
+    Orca took the focus before the load's end, it says only the load's end and "Focus mode", the
+    focus being where it already was: a learner then goes on a control and back."""
     orca.expect("the page announced", r"(?:Base64-Werkstatt - )?Chromium frame\.")
     entry = r"Eingabetext entry\."
-    if orca.wait_for(orca.heard, "said", re.compile(entry).fullmatch) is not None:
-        orca.settle("the page's load handled")
+    said_entry = orca.wait_for(orca.heard, "said", re.compile(entry).fullmatch) is not None
+    orca.settle("the page's load handled")
     if orca_waits_for_the_load(orca.log):
         print("Orca took the end of the page's load for its start and waits for it: it would leave the page's "
               "notices and announcements unsaid")
         sys.exit(LOAD_TAKEN_AS_UNENDED)
-    orca.expect("the input box with the focus", entry)
+    if said_entry:
+        orca.expect("the input box with the focus", entry)
+    else:
+        orca.press("Tab", "on a control", r"Eingabetext löschen push button\.")
+        orca.press("shift+Tab", "back to where the focus was", entry)
 
 
 def main():
