@@ -30,41 +30,48 @@ function paintedAfterSteps() {
     });
 }
 
+// A page of the file, with paintedAfterSteps() in it.
+async function openMeasuredPage(context) {
+    const page = await openPage(context, file);
+    await page.evaluate(`window.paintedAfterSteps = ${paintedAfterSteps}`);
+    return page;
+}
+
 // ms from a click to the page painted after it.
 async function clickToPaint(page, selector) {
-    return page.evaluate(async ([target, painted]) => {
+    return page.evaluate(async (target) => {
         const button = document.querySelector(target);
         button.focus();
         await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
         const start = performance.now();
         button.click();
-        await eval(painted)();
+        await window.paintedAfterSteps();
         return performance.now() - start;
-    }, [selector, `(${paintedAfterSteps})`]);
+    }, selector);
 }
 
 // ms from a learner's key that moves the caret to the next item in the hex box (the 1001st hex code), pressed
 // and let go, to the page painted with the trace followed through every box.
 async function traceToPaint(page) {
-    await page.evaluate(async (painted) => {
+    await page.evaluate(async () => {
         const memo = document.getElementById("UTF8HEXMemo");
         memo.focus();
         document.getSelection().collapse(memo.firstChild.firstChild, 2001);
-        await eval(painted)();
+        await window.paintedAfterSteps();
         window.traced = new Promise((resolve) => {
             let start = null;
             memo.addEventListener("keydown", () => { start = performance.now(); }, {once: true});
             // After the page's own handler of the key's release, which traces.
             memo.addEventListener(
-                "keyup", () => eval(painted)().then(() => resolve(performance.now() - start)), {once: true});
+                "keyup", () => window.paintedAfterSteps().then(() => resolve(performance.now() - start)), {once: true});
         });
-    }, `(${paintedAfterSteps})`);
+    });
     await page.keyboard.press("ArrowRight");
     return page.evaluate(() => window.traced);
 }
 
 async function run(context, characters) {
-    const page = await openPage(context, file);
+    const page = await openMeasuredPage(context);
     const paint = await page.evaluate(() => {
         const first = performance.getEntriesByType("paint").find((entry) => entry.name === "first-contentful-paint");
         return first ? first.startTime : NaN;
@@ -100,7 +107,7 @@ async function run(context, characters) {
 // The conversion of 100,000 lines of eight letters, the caret after the last, as after pasting them; then the
 // focus on the button, as a click or Tab takes it there.
 async function manyLines(context) {
-    const page = await openPage(context, file);
+    const page = await openMeasuredPage(context);
     await page.evaluate(async () => {
         const input = document.getElementById("InputMemo");
         input.value = "abcdefgh\n".repeat(100000);

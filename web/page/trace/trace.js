@@ -87,26 +87,30 @@ export class Trace {
         return this.selections[box.stage] || [0, 0];
     }
 
-    // What a trace would follow now: the box the learner is in (or was in last), its selection, the view.
-    traceKey() {
-        const active = Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
-        const source = active || this.source;
-        return source && [source.stage, ...this.selectionOf(source), this.shownViews].join(" ");
+    activeBox() {
+        return Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
+    }
+
+    // What a trace follows: a box, its selection and the view shown.
+    keyOf(box, [from, to]) {
+        return [box.stage, from, to, this.shownViews].join(" ");
     }
 
     // A caret put where the last trace already followed it (the focus's arrival traced at once) changes nothing.
     tracesAsLast() {
-        return this.lastTraced !== null && this.traceKey() === this.lastTraced;
+        const source = this.activeBox() || this.source;
+        return source !== null && this.lastTraced === this.keyOf(source, this.selectionOf(source));
     }
 
     update(focusArrived) {
-        const active = Object.values(this.workshop.boxes).find((box) => box.element === document.activeElement);
+        const active = this.activeBox();
         if (active)
             this.source = active;
         if (!this.source)
             return;
-        this.lastTraced = this.traceKey();
-        const [from, to] = this.selectionOf(this.source);
+        const selection = this.selectionOf(this.source);
+        this.lastTraced = this.keyOf(this.source, selection);
+        const [from, to] = selection;
         // What the 6-bit box shows is read before any mark is drawn: read after, the browser would lay out the
         // page once more for it.
         const visible = this.workshop.boxes.SixBitGroups.visiblePositions();
